@@ -1,0 +1,31 @@
+#include "platform/ui/ModalRunner.h"
+
+#include <QDialog>
+#include <QPointer>
+
+namespace {
+ModalResponder g_responder;
+}
+
+int exibeModal(QDialog& dialog) {
+    if (!g_responder)
+        return dialog.exec();
+
+    // As exec() would: start from no result, show the window (its show handlers
+    // may already close it), then let the responder act on it.
+    QPointer<QDialog> guard(&dialog);
+    dialog.setResult(QDialog::Rejected);
+    dialog.setModal(true);
+    dialog.show();
+    if (guard && dialog.isVisible())
+        g_responder(dialog);
+    if (!guard)
+        return QDialog::Rejected;
+    if (dialog.isVisible())
+        dialog.hide();
+    return dialog.result();
+}
+
+void defineRespondedorModal(ModalResponder responder) { g_responder = std::move(responder); }
+
+bool temRespondedorModal() { return static_cast<bool>(g_responder); }
