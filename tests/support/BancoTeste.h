@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ImpressaoQt.h"
+
 #include <memory>
 
 // The five database files of an installation.

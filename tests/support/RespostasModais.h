@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ImpressaoQt.h"
+
 #include <deque>
 #include <functional>
 

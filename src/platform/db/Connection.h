@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// One named connection to a Firebird database through Qt's QIBASE driver.
+// Every connection of the program has the same settings but the database path:
+// user SYSDBA, the program's fixed password, UTF-8 text. Each statement commits
+// by itself unless a caller opens a transaction (see Transaction below).
+//
+// The database path is either a local file (opened by the embedded engine) or
+// "address:path" on a Firebird server.
+class Connection {
+public:
+    explicit Connection(QString name);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const QString& name() const { return m_name; }
+
+    void setDatabase(const QString& path);
+    QString database() const;
+
+    // Opens the connection; false on failure, lastError() tells why.
+    bool connect();
+    void disconnect();
+    bool isConnected() const;
+    QString lastError() const { return m_lastError; }
+
+    // The Qt handle, for queries that run on this connection.
+    QSqlDatabase db() const;
+
+    // Explicit transactions, for the operations whose statements must commit
+    // together. While one is open every statement on this connection belongs to it.
+    bool beginTransaction();
+    bool commit();
+    bool rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
+    static const char* const driverName;
+    static const char* const userName;
+    static const char* const password;
+
+private:
+    QString m_name;
+    QString m_lastError;
+    bool m_inTransaction = false;
+};
+
+// Scope guard over Connection's transaction: rolled back unless commit() was
+// called and succeeded, so an early return or an exception leaves nothing half
+// written.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool isActive() const { return m_active; }
+    bool commit();
+    void rollback();
+    QString lastError() const { return m_connection.lastError(); }
+
+private:
+    Connection& m_connection;
+    bool m_active = false;
+};
