@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+// Printing of fixed-pitch text lines (receipts, 40-column reports): each line is
+// printed as it stands, in the system's monospace font, starting a new page when
+// the page is full. Nothing is wrapped or cut; the printer's page decides what fits.
+
+// The monospace font that stands in for the fixed-pitch font these texts were
+// laid out for; a size below 1 gives 7.
+QFont fixedPitchFont(int pointSize);
+
+struct TextPrintJob {
+    QStringList lines;
+    int pointSize = 7;
+    // The printer as the settings name it: matched without regard to case, the
+    // default printer when no installed printer has that name.
+    QString printerName;
+    // Document name of the job (and of its file under VELUNE_IMPRESSAO_PDF).
+    QString jobName;
+};
+
+struct PrintOutcome {
+    bool ok = false;
+    // Why the job did not print, in words for the operator; empty on success.
+    QString error;
+    // The installed printer the job went to (empty when it went to a PDF file).
+    QString printerName;
+    // The PDF file written under VELUNE_IMPRESSAO_PDF.
+    QString pdfFile;
+};
+
+// Prints the job. Failures (no printer, a printer that will not start or reports
+// an error) come back in the outcome; nothing is thrown and nothing is shown.
+PrintOutcome printTextLines(const TextPrintJob& job);
