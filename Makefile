@@ -30,8 +30,15 @@ run: build
 		xvfb-run -a -s "-screen 0 1366x768x24" $(BUILD)/src/app/velune; \
 	fi
 
+# The suite runs with a Firebird server on 127.0.0.1, as on the machine that serves
+# several workstations; a server this target started is stopped at the end.
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@if ! bash scripts/start-server --check; then \
+		bash scripts/start-server || exit 1; \
+		trap 'bash scripts/stop-server' EXIT; \
+		trap 'exit 130' INT TERM; \
+	fi; \
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,21 +1,18 @@
-#include <QApplication>
-#include <QLocale>
-#include <QMainWindow>
+#include "app/Inicio.h"
 
 #include "platform/system/ProgramEnd.h"
 
+#include <QApplication>
+#include <QMainWindow>
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // Brazilian number and date formats whatever the machine's locale.
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    QApplication::setApplicationName(QStringLiteral("Velune 25 Plus"));
 
-    QMainWindow janela;
-    janela.setWindowTitle(QStringLiteral("Velune 25 Plus"));
-    janela.resize(1024, 700);
-    janela.show();
-
-    if (programaEncerrado())
-        return 0;
-    return app.exec();
+    int resultado = 0;
+    if (QMainWindow* janela = iniciaPrograma(); janela && !programaEncerrado()) {
+        janela->show();
+        resultado = app.exec();
+    }
+    terminaPrograma();
+    return resultado;
 }

@@ -35,3 +35,6 @@ QString FiguraAjuda;
 QString EmpresaSuporte;
 
 QString CalendarioAberto;
+
+QString CodigoEscolhido;
+QString ProdutoEscolhido;

@@ -58,3 +58,11 @@ extern QString EmpresaSuporte;
 
 // "S" exactly while the calendar opened by F3 is on screen.
 extern QString CalendarioAberto;
+
+// What the last picker handed back. CodigoEscolhido: the code chosen in the
+// client, supplier, professional and cash pickers (and the plain code of the
+// product picker); the counter also hands the ticket number to the closing
+// window in it. ProdutoEscolhido: the pick of the product picker, a service
+// composition as "0" followed by its code.
+extern QString CodigoEscolhido;
+extern QString ProdutoEscolhido;

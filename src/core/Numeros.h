@@ -19,19 +19,16 @@ std::optional<double> leNumero(const QString& texto);
 // As leNumero, but a text that is not a number raises ErroConversao.
 double converteNumero(const QString& texto);
 
-// Formats a value by a picture mask in the style the reports use: "0" a digit
-// always shown, "#" a digit shown only when significant, "," anywhere in the
-// integer part asks for thousands grouping, the first "." is the decimal point;
-// any other characters before or after the digits are kept as they are ("R$0.00").
-// The value is rounded half away from zero on its decimal digits (2,675 gives
-// 2,68 with "0.00"), so what is printed is what a person would write. A value
-// that rounds to zero is printed without a minus sign.
+// Formats a value by a picture mask ("#,##0.00", "0000000", "R$0.00"), Brazilian
+// separators unless others are given: the program's one mask formatter,
+// NumberFormat::format of platform/system, which describes the notation and the
+// rounding (half away from zero, so 2,675 gives 2,68 with "0.00").
 QString formataMascara(const QString& mascara, double valor, QChar separadorDecimal = u',',
                        QChar separadorMilhar = u'.');
 
 // Rounds half away from zero to the given number of decimals, on the decimal
 // digits of the value (1,005 becomes 1,01), as formatting by "0.00" and reading
-// back would.
+// back would (NumberFormat::roundHalfAway).
 double arredondaCasas(double valor, int casas);
 
 // Money is stored and compared in cents.

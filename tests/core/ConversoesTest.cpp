@@ -125,15 +125,4 @@ TEST(NumerosTest, ArredondaCentavosPelaMetadeParaLongeDoZero) {
     EXPECT_DOUBLE_EQ(arredondaCasas(2.0005, 3), 2.001);
 }
 
-TEST(NumerosTest, MascaraComLiteraisEDecimaisOpcionais) {
-    EXPECT_EQ(formataMascara(QStringLiteral("R$0.00"), 5), QStringLiteral("R$5,00"));
-    EXPECT_EQ(formataMascara(QStringLiteral("R$0.00"), -5), QStringLiteral("-R$5,00"));
-    EXPECT_EQ(formataMascara(QStringLiteral("0.00 kg"), 1.5), QStringLiteral("1,50 kg"));
-    EXPECT_EQ(formataMascara(QStringLiteral("0.0#"), 1.5), QStringLiteral("1,5"));
-    EXPECT_EQ(formataMascara(QStringLiteral("0.0#"), 1.257), QStringLiteral("1,26"));
-    EXPECT_EQ(formataMascara(QStringLiteral("#,##0"), 1234567.5), QStringLiteral("1.234.568"));
-    EXPECT_EQ(formataMascara(QStringLiteral("0.000"), 1234.5, u'.', u','),
-              QStringLiteral("1234.500"));
-}
-
 } // namespace

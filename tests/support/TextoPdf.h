@@ -1,5 +1,9 @@
 #pragma once
 
+// Reading back what was printed: the text of a PDF through pdftotext and its
+// pages through pdfinfo (poppler-utils), never its pixels; and the switch that
+// sends print jobs to PDF files while a test runs.
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -7,11 +11,23 @@
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <vector>
+
+// The standard output of a poppler tool run on a PDF; empty when it fails.
+inline QString saidaDoPoppler(const QString& programa, const QStringList& argumentos) {
+    QProcess processo;
+    processo.start(programa, argumentos);
+    if (!processo.waitForFinished(60000) || processo.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
 
 // The width of one column of a fixed-pitch font on paper, in points.
 inline double larguraDaColuna(const QFont& fonte) {
@@ -58,17 +74,68 @@ inline QStringList linhasDoPdf(const QString& arquivoPdf, double larguraColuna) 
 
 // Number of pages, from pdfinfo; -1 when it cannot tell.
 inline int paginasDoPdf(const QString& arquivoPdf) {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {arquivoPdf});
-    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
-        return -1;
-    const QStringList linhas =
-        QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (const QString& linha : linhas) {
-        if (linha.startsWith(QStringLiteral("Pages:")))
-            return linha.mid(6).trimmed().toInt();
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                       .match(saidaDoPoppler(QStringLiteral("pdfinfo"), {arquivoPdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Page size in points, as pdfinfo reports it; empty when it cannot tell.
+inline QSizeF tamanhoDaPaginaPdf(const QString& arquivo) {
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+                       .match(saidaDoPoppler(QStringLiteral("pdfinfo"), {arquivo}));
+    if (!m.hasMatch())
+        return {};
+    return QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+}
+
+// The text of each page, laid out as pdftotext -layout reads it (blanks between
+// columns widened or closed up to keep them apart).
+inline QStringList textoDasPaginasPdf(const QString& arquivo) {
+    QStringList paginas = saidaDoPoppler(QStringLiteral("pdftotext"),
+                                         {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), arquivo, QStringLiteral("-")})
+                              .split(u'\f');
+    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
+        paginas.removeLast();
+    return paginas;
+}
+
+// The lines of a page's text with their blanks squeezed to one ("TOTAL 41,00").
+inline QStringList linhasSimples(const QString& pagina) {
+    QStringList linhas;
+    for (const QString& linha : pagina.split(u'\n')) {
+        const QString simples = linha.simplified();
+        if (!simples.isEmpty())
+            linhas << simples;
     }
-    return -1;
+    return linhas;
+}
+
+// Where each word lies on the pages, in points from the page's top-left corner.
+struct PalavraPdf {
+    int pagina;
+    double x;
+    double y;
+    QString texto;
+};
+
+inline std::vector<PalavraPdf> palavrasDoPdf(const QString& arquivo) {
+    const QString html = saidaDoPoppler(QStringLiteral("pdftotext"),
+                                        {QStringLiteral("-bbox"), arquivo, QStringLiteral("-")});
+    std::vector<PalavraPdf> palavras;
+    int pagina = -1;
+    static const QRegularExpression marca(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto it = marca.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++pagina;
+            continue;
+        }
+        palavras.push_back(
+            {pagina, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+    }
+    return palavras;
 }
 
 // The PDF files in a folder, oldest name first.

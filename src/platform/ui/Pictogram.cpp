@@ -27,8 +27,8 @@ const QColor kPaper(0xFF, 0xFF, 0xFF);
 const QColor kOutline(0x7A, 0x7A, 0x7A);
 const QColor kPink(0xF2, 0x9C, 0xB8);
 
-void box(QPainter& p, const QRectF& r, const QColor& fill, const QColor& stroke,
-           qreal radius = 3, qreal width = 2) {
+void box(QPainter& p, const QRectF& r, const QColor& fill, const QColor& stroke, qreal radius = 3,
+         qreal width = 2) {
     p.setPen(stroke.isValid() ? QPen(stroke, width) : Qt::NoPen);
     p.setBrush(fill);
     p.drawRoundedRect(r, radius, radius);
@@ -40,14 +40,14 @@ void line(QPainter& p, QPointF a, QPointF b, const QColor& color, qreal width) {
 }
 
 void circle(QPainter& p, QPointF c, qreal r, const QColor& fill, const QColor& stroke = {},
-             qreal width = 2) {
+            qreal width = 2) {
     p.setPen(stroke.isValid() ? QPen(stroke, width) : Qt::NoPen);
     p.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
     p.drawEllipse(c, r, r);
 }
 
 void polygon(QPainter& p, const QPolygonF& poly, const QColor& fill, const QColor& stroke = {},
-              qreal width = 2) {
+             qreal width = 2) {
     p.setPen(stroke.isValid() ? QPen(stroke, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
                               : Qt::NoPen);
     p.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
@@ -66,8 +66,7 @@ void label(QPainter& p, const QRectF& r, const QString& t, const QColor& color, 
 void person(QPainter& p, QPointF head, qreal scale, const QColor& color) {
     circle(p, head, 10 * scale, color);
     QPainterPath body;
-    const QRectF torso(head.x() - 19 * scale, head.y() + 13 * scale, 38 * scale,
-                        30 * scale);
+    const QRectF torso(head.x() - 19 * scale, head.y() + 13 * scale, 38 * scale, 30 * scale);
     body.addRoundedRect(torso, 15 * scale, 15 * scale);
     QPainterPath clip;
     clip.addRect(torso.adjusted(0, 0, 0, -9 * scale));
@@ -84,7 +83,7 @@ void sheet(QPainter& p, const QRectF& r) {
     polygon(p, poly, kPaper, kOutline);
     QPolygonF corner;
     corner << QPointF(r.right() - fold, r.top()) << QPointF(r.right() - fold, r.top() + fold)
-          << QPointF(r.right(), r.top() + fold);
+           << QPointF(r.right(), r.top() + fold);
     polygon(p, corner, kLightGrey, kOutline);
 }
 
@@ -106,7 +105,7 @@ void draw(QPainter& p, Pictogram kind) {
             for (int col = 0; col < 4; ++col) {
                 const bool today = row == 1 && col == 2;
                 box(p, QRectF(13 + col * 10.5, 28 + row * 9.5, 7, 6), today ? kBlue : kLightGrey,
-                      {}, 1);
+                    {}, 1);
             }
         break;
     case Pictogram::CashRegister:
@@ -140,14 +139,16 @@ void draw(QPainter& p, Pictogram kind) {
         line(p, {21, 50}, {37, 50}, kBlue, 2);
         break;
     case Pictogram::Exchange:
-        polygon(p, QPolygonF() << QPointF(6, 16) << QPointF(40, 16) << QPointF(40, 8)
-                                << QPointF(58, 22) << QPointF(40, 36) << QPointF(40, 28)
-                                << QPointF(6, 28),
-                 kGreen);
-        polygon(p, QPolygonF() << QPointF(58, 40) << QPointF(24, 40) << QPointF(24, 32)
-                                << QPointF(6, 46) << QPointF(24, 60) << QPointF(24, 52)
-                                << QPointF(58, 52),
-                 kOrange);
+        polygon(p,
+                QPolygonF() << QPointF(6, 16) << QPointF(40, 16) << QPointF(40, 8)
+                            << QPointF(58, 22) << QPointF(40, 36) << QPointF(40, 28)
+                            << QPointF(6, 28),
+                kGreen);
+        polygon(p,
+                QPolygonF() << QPointF(58, 40) << QPointF(24, 40) << QPointF(24, 32)
+                            << QPointF(6, 46) << QPointF(24, 60) << QPointF(24, 52)
+                            << QPointF(58, 52),
+                kOrange);
         break;
     case Pictogram::Wallet:
         box(p, {14, 10, 34, 18}, kGreen, kDarkGreen, 2);
@@ -161,9 +162,8 @@ void draw(QPainter& p, Pictogram kind) {
         p.rotate(-45);
         box(p, {-20, -7, 34, 14}, kGold, kDarkGold, 1);
         polygon(p, QPolygonF() << QPointF(14, -7) << QPointF(28, 0) << QPointF(14, 7),
-                 QColor(0xF5, 0xD9, 0xA8), kDarkGold);
-        polygon(p, QPolygonF() << QPointF(23, -2.5) << QPointF(28, 0) << QPointF(23, 2.5),
-                 kGrey);
+                QColor(0xF5, 0xD9, 0xA8), kDarkGold);
+        polygon(p, QPolygonF() << QPointF(23, -2.5) << QPointF(28, 0) << QPointF(23, 2.5), kGrey);
         box(p, {-28, -7, 9, 14}, kPink, QColor(0xC0, 0x60, 0x80), 2);
         p.restore();
         break;
@@ -200,9 +200,10 @@ void draw(QPainter& p, Pictogram kind) {
         p.save();
         p.translate(32, 32);
         p.rotate(-45);
-        polygon(p, QPolygonF() << QPointF(-26, 0) << QPointF(-14, -14) << QPointF(26, -14)
-                                << QPointF(26, 14) << QPointF(-14, 14),
-                 kOrange, kDarkOrange);
+        polygon(p,
+                QPolygonF() << QPointF(-26, 0) << QPointF(-14, -14) << QPointF(26, -14)
+                            << QPointF(26, 14) << QPointF(-14, 14),
+                kOrange, kDarkOrange);
         circle(p, {-12, 0}, 4, kPaper, kDarkOrange);
         line(p, {0, -4}, {18, -4}, kPaper, 3);
         line(p, {0, 4}, {12, 4}, kPaper, 3);
@@ -214,9 +215,9 @@ void draw(QPainter& p, Pictogram kind) {
         box(p, {12, 26, 40, 12}, QColor(0xFD, 0xEB, 0xD0), QColor(0xC0, 0x90, 0x60), 3);
         line(p, {8, 47}, {56, 47}, kPaper, 3);
         box(p, {29, 12, 6, 14}, kBlue, {}, 1);
-        polygon(p, QPolygonF() << QPointF(32, 2) << QPointF(36, 8) << QPointF(32, 12)
-                                << QPointF(28, 8),
-                 kOrange);
+        polygon(
+            p, QPolygonF() << QPointF(32, 2) << QPointF(36, 8) << QPointF(32, 12) << QPointF(28, 8),
+            kOrange);
         break;
     case Pictogram::Bell: {
         QPainterPath bell;
@@ -234,12 +235,14 @@ void draw(QPainter& p, Pictogram kind) {
     }
     case Pictogram::Truck:
         box(p, {4, 14, 36, 30}, kBlue, kDarkBlue, 2);
-        polygon(p, QPolygonF() << QPointF(40, 22) << QPointF(52, 22) << QPointF(60, 32)
-                                << QPointF(60, 44) << QPointF(40, 44),
-                 kOrange, kDarkOrange);
-        polygon(p, QPolygonF() << QPointF(44, 26) << QPointF(51, 26) << QPointF(55, 32)
-                                << QPointF(44, 32),
-                 QColor(0xD6, 0xEC, 0xFA));
+        polygon(p,
+                QPolygonF() << QPointF(40, 22) << QPointF(52, 22) << QPointF(60, 32)
+                            << QPointF(60, 44) << QPointF(40, 44),
+                kOrange, kDarkOrange);
+        polygon(p,
+                QPolygonF() << QPointF(44, 26) << QPointF(51, 26) << QPointF(55, 32)
+                            << QPointF(44, 32),
+                QColor(0xD6, 0xEC, 0xFA));
         circle(p, {16, 48}, 7, QColor(0x33, 0x33, 0x33), kLightGrey, 2);
         circle(p, {48, 48}, 7, QColor(0x33, 0x33, 0x33), kLightGrey, 2);
         break;
@@ -259,8 +262,8 @@ void draw(QPainter& p, Pictogram kind) {
         qreal x = 10;
         for (int i = 0; i < 14; ++i) {
             if (i % 2 == 0)
-                box(p, QRectF(x, 16, widths[i] * 1.6, 28), QColor(0x22, 0x22, 0x22), {}, 0);
-            x += widths[i] * 1.6 + 1.4;
+                box(p, QRectF(x, 16, widths[i] * 1.3, 28), QColor(0x22, 0x22, 0x22), {}, 0);
+            x += widths[i] * 1.3 + 1.2;
         }
         line(p, {12, 49}, {52, 49}, kGrey, 2);
         break;
@@ -283,8 +286,8 @@ void draw(QPainter& p, Pictogram kind) {
         box(p, {12, 6, 40, 54}, QColor(0x5D, 0x7E, 0x9E), QColor(0x3E, 0x56, 0x6E), 2);
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 3; ++col)
-                box(p, QRectF(17 + col * 11.5, 11 + row * 9.5, 7, 6),
-                      QColor(0xCF, 0xE8, 0xFF), {}, 1);
+                box(p, QRectF(17 + col * 11.5, 11 + row * 9.5, 7, 6), QColor(0xCF, 0xE8, 0xFF), {},
+                    1);
         box(p, {27, 48, 10, 12}, kGold, {}, 1);
         break;
     case Pictogram::Folders:
@@ -301,9 +304,10 @@ void draw(QPainter& p, Pictogram kind) {
         break;
     case Pictogram::Layers: {
         auto diamond = [&](qreal y, const QColor& color) {
-            polygon(p, QPolygonF() << QPointF(32, y) << QPointF(58, y + 12) << QPointF(32, y + 24)
-                                    << QPointF(6, y + 12),
-                     color, QColor(255, 255, 255), 2);
+            polygon(p,
+                    QPolygonF() << QPointF(32, y) << QPointF(58, y + 12) << QPointF(32, y + 24)
+                                << QPointF(6, y + 12),
+                    color, QColor(255, 255, 255), 2);
         };
         diamond(32, kPurple);
         diamond(20, kTeal);
@@ -350,9 +354,10 @@ void draw(QPainter& p, Pictogram kind) {
     case Pictogram::Picture:
         box(p, {4, 10, 56, 44}, QColor(0xBF, 0xE3, 0xFA), kGrey, 2);
         circle(p, {44, 22}, 5, kGold);
-        polygon(p, QPolygonF() << QPointF(6, 52) << QPointF(24, 26) << QPointF(36, 42)
-                                << QPointF(42, 34) << QPointF(58, 52),
-                 kGreen);
+        polygon(p,
+                QPolygonF() << QPointF(6, 52) << QPointF(24, 26) << QPointF(36, 42)
+                            << QPointF(42, 34) << QPointF(58, 52),
+                kGreen);
         break;
     case Pictogram::Database:
         for (int i = 2; i >= 0; --i) {
@@ -371,10 +376,11 @@ void draw(QPainter& p, Pictogram kind) {
     case Pictogram::Exit:
         box(p, {8, 6, 30, 52}, QColor(0xA0, 0x6A, 0x3C), QColor(0x6E, 0x40, 0x18), 2);
         circle(p, {31, 34}, 2.5, kGold);
-        polygon(p, QPolygonF() << QPointF(30, 26) << QPointF(46, 26) << QPointF(46, 16)
-                                << QPointF(62, 32) << QPointF(46, 48) << QPointF(46, 38)
-                                << QPointF(30, 38),
-                 kRed, QColor(255, 255, 255), 2);
+        polygon(p,
+                QPolygonF() << QPointF(30, 26) << QPointF(46, 26) << QPointF(46, 16)
+                            << QPointF(62, 32) << QPointF(46, 48) << QPointF(46, 38)
+                            << QPointF(30, 38),
+                kRed, QColor(255, 255, 255), 2);
         break;
     }
 }
@@ -475,7 +481,18 @@ QPixmap pictogramPixmap(Pictogram kind, int size, PictogramBadge badge, qreal de
 
 QIcon pictogram(Pictogram kind, PictogramBadge badge) {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(pictogramPixmap(kind, size, badge));
+    for (int size : {16, 24, 32, 48, 64}) {
+        const QPixmap normal = pictogramPixmap(kind, size, badge);
+        icon.addPixmap(normal);
+        // A button not available yet keeps its colours, faded, rather than
+        // the grey of the style: the ribbon stays readable.
+        QPixmap faded(normal.size());
+        faded.fill(Qt::transparent);
+        QPainter p(&faded);
+        p.setOpacity(0.35);
+        p.drawPixmap(0, 0, normal);
+        p.end();
+        icon.addPixmap(faded, QIcon::Disabled);
+    }
     return icon;
 }

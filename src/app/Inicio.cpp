@@ -1,0 +1,72 @@
+#include "app/Inicio.h"
+
+#include "cash/UnitAbrFec.h"
+#include "core/uMensagem.h"
+#include "data/UnitLogon.h"
+#include "data/UnitTabela.h"
+#include "main/UnitPrincipal.h"
+#include "platform/system/DataFolder.h"
+#include "platform/system/ProgramEnd.h"
+#include "platform/system/SingleInstance.h"
+#include "platform/ui/ModalRunner.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMainWindow>
+
+#include <memory>
+
+namespace {
+
+// Held until the program ends; a second copy finds it taken.
+std::unique_ptr<SingleInstance> g_instancia;
+std::unique_ptr<QMainWindow> g_janela;
+
+} // namespace
+
+QMainWindow* iniciaPrograma() {
+    // Brazilian number and date formats whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+    g_instancia = std::make_unique<SingleInstance>(QStringLiteral("InstanciaIniciadaVelune25"),
+                                                   DataFolder::root());
+    if (!g_instancia->tryLock()) {
+        g_instancia.reset();
+        // The answer changes nothing: the second copy ends either way.
+        Mensagem(QStringLiteral("ATENÇÃO"),
+                 QStringLiteral("Ja existe uma copia do programa em execução."),
+                 QStringLiteral("2"));
+        encerraPrograma();
+        return nullptr;
+    }
+
+    QApplication::setApplicationName(QStringLiteral("Velune 25 Plus"));
+
+    LOGON = new TLOGON;
+    LOGON->DataModuleCreate();
+    if (programaEncerrado())
+        return nullptr;
+
+    // The shared tables, all closed until a window opens them.
+    Tabela = new TTabela(*LOGON);
+
+    // The windows the ribbon opens, by class name (their guards are the ribbon's).
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormAbrFec"), [] {
+        TFormAbrFec janela;
+        exibeModal(janela);
+    });
+
+    // Its creation brings the main database's schema up to date, reads the
+    // settings files and shows the login.
+    g_janela = std::make_unique<TFormPrincipal>();
+    return g_janela.get();
+}
+
+void terminaPrograma() {
+    g_janela.reset();
+    delete Tabela;
+    Tabela = nullptr;
+    delete LOGON;
+    LOGON = nullptr;
+    g_instancia.reset();
+}

@@ -1,0 +1,68 @@
+#include "core/JanelaRelatorio.h"
+
+#include "platform/db/Dataset.h"
+#include "platform/report/Fonts.h"
+
+using namespace report;
+
+namespace {
+
+constexpr double kLinha = 18;
+
+QString campoTexto(const Dataset& tabela, const QString& campo) {
+    const Field* f = tabela.findField(campo);
+    return f && tabela.isOpen() && !tabela.isEmpty() ? f->asString().trimmed() : QString();
+}
+
+} // namespace
+
+QString periodo(const QString& primeiraData, const QString& ultimaData) {
+    return primeiraData + QStringLiteral(" A ") + ultimaData;
+}
+
+QString codigoENome(const QString& codigo, const QString& nome) {
+    return codigo + QStringLiteral(" - ") + nome;
+}
+
+DadosEmpresa dadosEmpresa(const Dataset& tabEmpresa) {
+    return {campoTexto(tabEmpresa, QStringLiteral("Empresa")),
+            campoTexto(tabEmpresa, QStringLiteral("Endereco")),
+            campoTexto(tabEmpresa, QStringLiteral("Cidade")),
+            campoTexto(tabEmpresa, QStringLiteral("Estado")),
+            campoTexto(tabEmpresa, QStringLiteral("CNPJ"))};
+}
+
+double blocoEmpresa(Band& banda, double y, const DadosEmpresa& empresa, bool comEstado) {
+    const QFont rotulo = reportFont(QStringLiteral("Arial"), 9, true);
+    const QFont valor = reportFont(QStringLiteral("Arial"), 9);
+    const double direita = banda.report().bandWidth() * 0.58;
+    auto par = [&](double x, double linha, double recuo, const QString& nome, const QString& texto) {
+        banda.addLabel({x, y + linha * kLinha, recuo - 6, 16}, nome).setFont(rotulo);
+        banda.addLabel({x + recuo, y + linha * kLinha, 300, 16}, texto).setFont(valor);
+    };
+    par(0, 0, 90, QStringLiteral("EMPRESA"), empresa.empresa);
+    par(0, 1, 90, QStringLiteral("ENDEREÇO"), empresa.endereco);
+    par(0, 2, 90, QStringLiteral("CIDADE"), empresa.cidade);
+    par(direita, 0, 64, QStringLiteral("CNPJ"), empresa.cnpj);
+    if (comEstado)
+        par(direita, 2, 64, QStringLiteral("ESTADO"), empresa.estado);
+    return 3 * kLinha;
+}
+
+LegendasEmpresa linhaEmpresa(Band& banda, double y, const QString& rotuloDaSegunda) {
+    const QFont rotulo = reportFont(QStringLiteral("Arial"), 9, true);
+    const QFont valor = reportFont(QStringLiteral("Arial"), 9);
+    LegendasEmpresa legendas;
+    banda.addLabel({0, y, 84, 16}, QStringLiteral("EMPRESA")).setFont(rotulo);
+    legendas.QRLabel52 =
+        &banda.addLabel({90, y, 400, 16}).setFont(valor).setName(QStringLiteral("QRLabel52"));
+    banda.addSystemData({banda.report().bandWidth() - 120, y, 120, 16}, SystemData::Date)
+        .setFont(valor)
+        .setAlignment(Align::Right);
+    banda.addLabel({0, y + kLinha, 84, 16}, rotuloDaSegunda).setFont(rotulo);
+    legendas.QRLabel53 = &banda.addLabel({90, y + kLinha, 400, 16})
+                              .setFont(valor)
+                              .setName(QStringLiteral("QRLabel53"));
+    legendas.altura = 2 * kLinha;
+    return legendas;
+}

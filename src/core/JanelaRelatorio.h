@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/report/Report.h"
+
+#include <QString>
+
+class Dataset;
+
+// A report window: the page layout a report dialog creates over the rows it
+// selected, sets the captions of, previews or prints, and destroys. It is never
+// shown as a window of its own. Each report declares its bands in its
+// constructor, over the rows it is given:
+//
+//   class TFormVenQui : public JanelaRelatorio {
+//   public:
+//       TFormVenQui(std::shared_ptr<const report::ReportSource> linhas, const DadosEmpresa& e);
+//   };
+struct JanelaRelatorio {
+    virtual ~JanelaRelatorio() = default;
+
+    report::Report QuickRep1;
+    // The preview's zoom in percent; 0 opens it at the width of the page.
+    int zoom = 0;
+};
+
+// --- captions the dialogs set on their report windows
+
+// The period of a report: the two dates as typed, joined by " A ".
+QString periodo(const QString& primeiraData, const QString& ultimaData);
+// A client (or any coded row) as its code, " - " and its name.
+QString codigoENome(const QString& codigo, const QString& nome);
+
+// --- the two forms of the company header
+
+// The salon as the EMPRESA row has it.
+struct DadosEmpresa {
+    QString empresa;
+    QString endereco;
+    QString cidade;
+    QString estado;
+    QString cnpj;
+};
+// The current row of an open EMPRESA table (the fields Empresa, Endereco,
+// Cidade, Estado and CNPJ); empty texts when it has no row.
+DadosEmpresa dadosEmpresa(const Dataset& tabEmpresa);
+
+// The block of the company's data: "EMPRESA", "ENDEREÇO" and "CIDADE" down the
+// left, "CNPJ" and (comEstado) "ESTADO" on the right, from `y` in the band.
+// Returns the height it takes.
+double blocoEmpresa(report::Band& banda, double y, const DadosEmpresa& empresa, bool comEstado);
+
+// The one-line form: "EMPRESA" beside the caption QRLabel52 (the dialog sets it
+// to NomeEmpresa), the second caption's label ("PERIODO", "CLIENTE") beside
+// QRLabel53, and the printing date at the right, from `y` in the band.
+struct LegendasEmpresa {
+    report::Label* QRLabel52 = nullptr;
+    report::Label* QRLabel53 = nullptr;
+    double altura = 0; // the height the two lines take
+};
+LegendasEmpresa linhaEmpresa(report::Band& banda, double y, const QString& rotuloDaSegunda);

@@ -1,0 +1,110 @@
+#include "data/UnitLogon.h"
+
+#include "dialogs/UnitErro.h"
+#include "platform/system/AddressLibrary.h"
+#include "platform/system/DataFolder.h"
+#include "platform/system/ProgramEnd.h"
+#include "platform/system/SettingsFile.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/ModalRunner.h"
+
+#include <QFileInfo>
+
+#include <initializer_list>
+
+QString EnderecoServidor;
+TLOGON* LOGON = nullptr;
+
+namespace {
+
+bool comecaComAlgarismo(const QString& texto) {
+    return !texto.isEmpty() && texto.at(0) >= QLatin1Char('0') && texto.at(0) <= QLatin1Char('9');
+}
+
+// Connects in the given order and stops at the first failure, which it returns
+// (nullptr when every one connected).
+Connection* conecta(std::initializer_list<Connection*> ordem) {
+    for (Connection* conexao : ordem) {
+        if (!conexao->connect())
+            return conexao;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TLOGON::TLOGON(QObject* parent) : QObject(parent) {
+    QGeraId.setObjectName(QStringLiteral("QGeraId"));
+    QGeraId2.setObjectName(QStringLiteral("QGeraId2"));
+    Atualiza.setObjectName(QStringLiteral("Atualiza"));
+    Pesquisa.setObjectName(QStringLiteral("Pesquisa"));
+    Vendedor.setObjectName(QStringLiteral("Vendedor"));
+    Vendedor.setSql(QStringLiteral("select * from vendedor"));
+}
+
+TLOGON::~TLOGON() = default;
+
+QString TLOGON::arquivoLocal(const QString& nomeArquivo) {
+    return DataFolder::inSalao(nomeArquivo);
+}
+
+void TLOGON::defineCaminhos(const QString& endereco) {
+    const auto caminho = [&endereco](const char* arquivo) {
+        const QString local = arquivoLocal(QString::fromLatin1(arquivo));
+        return endereco.isEmpty() ? local : endereco + QLatin1Char(':') + local;
+    };
+    Logon.setDatabase(caminho("DUROSALAO22.FDB"));
+    Histor.setDatabase(caminho("DUROHISTOR22.FDB"));
+    LogAgenda.setDatabase(caminho("Agenda22.FDB"));
+    LogCheque.setDatabase(caminho("DUROCHEQUES22.FDB"));
+    Fotos.setDatabase(caminho("DUROFOTOS22.FDB"));
+}
+
+void TLOGON::DataModuleCreate() {
+    // The address the installation proposes; without one the network file is not
+    // even read and the databases are local.
+    QString proposta = qvx(6);
+    EnderecoServidor = proposta;
+    if (proposta.trimmed() == QStringLiteral("nil") || proposta.trimmed().size() < 6)
+        proposta.clear();
+
+    if (!proposta.isEmpty()) {
+        const QString arquivoRede = DataFolder::inSalao(QStringLiteral("SetupRede.Ini"));
+        if (QFileInfo::exists(arquivoRede)) {
+            SettingsFile rede(arquivoRede);
+            if (!rede.read()) {
+                showErrorBox(rede.errorString());
+                return;
+            }
+            const QString primeira = rede.lineOr(0, QString());
+            if (!primeira.trimmed().isEmpty())
+                EnderecoServidor = primeira;
+        }
+    }
+
+    // A usable address is an IP address or a host name beginning with a digit.
+    if (EnderecoServidor.trimmed().size() < 8)
+        EnderecoServidor.clear();
+    if (!EnderecoServidor.isEmpty() && !comecaComAlgarismo(EnderecoServidor.trimmed()))
+        EnderecoServidor.clear();
+
+    // The address goes into the paths without the blanks a hand-edited network
+    // file may carry around it; the dialog still shows it as it was written.
+    const QString endereco = EnderecoServidor.trimmed();
+    defineCaminhos(endereco);
+
+    if (!conecta({&Logon, &LogCheque, &LogAgenda, &Fotos, &Histor}))
+        return;
+    if (endereco.isEmpty())
+        return;
+
+    TFormErro erro(EnderecoServidor);
+    exibeModal(erro);
+    if (programaEncerrado())
+        return;
+
+    // "Conectar": this workstation may be the server itself, so its own files.
+    defineCaminhos(QString());
+    if (Connection* falhou = conecta({&Logon, &LogCheque, &LogAgenda, &Histor, &Fotos}))
+        showErrorBox(falhou->lastError());
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+
+#include <QObject>
+#include <QString>
+
+// The database server's address worked out at start-up; empty when the databases
+// are local files. Written only by TLOGON::DataModuleCreate; read by the
+// connection-problem dialog and the network setup.
+extern QString EnderecoServidor;
+
+// The connection module: the five databases of the salon, opened once at
+// start-up and kept open until the program ends. Every table and query of the
+// program runs on one of these connections.
+class TLOGON : public QObject {
+    Q_OBJECT
+public:
+    explicit TLOGON(QObject* parent = nullptr);
+    ~TLOGON() override;
+
+    Connection Logon{QStringLiteral("Logon")};         // main database
+    Connection Histor{QStringLiteral("Histor")};       // clients' return history
+    Connection LogAgenda{QStringLiteral("LogAgenda")}; // appointments
+    Connection LogCheque{QStringLiteral("LogCheque")}; // client cheques
+    Connection Fotos{QStringLiteral("Fotos")};         // professionals' pictures
+
+    // The module's shared queries, declared after the connections so that they
+    // go before the connections when the module is destroyed. QGeraId and
+    // QGeraId2 serve the ID draw (GeraNovoID, UnitTabela) on the main and the
+    // history database; Vendedor starts as "select * from vendedor".
+    Query QGeraId{Logon};
+    Query QGeraId2{Histor};
+    Query Atualiza{Logon};
+    Query Pesquisa{Logon};
+    Query Vendedor{Logon};
+
+    // Works out EnderecoServidor, sets the five database paths and connects. A
+    // failure on the server shows TFormErro and then tries the local files once;
+    // a failure on the local files without an address goes unannounced (the
+    // first use of the closed connection reports it).
+    void DataModuleCreate();
+
+    // The path of a database file of the installation, on this workstation.
+    static QString arquivoLocal(const QString& nomeArquivo);
+
+private:
+    void defineCaminhos(const QString& endereco);
+};
+
+// The module, created first at start-up.
+extern TLOGON* LOGON;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// The access guards that restricted windows stand behind. Every opener of a
+// restricted window runs passaGuarda() with its kind (and rights bit) before it
+// creates the window, and opens nothing when it answers false; the refusal has
+// then been shown.
+enum class Guarda {
+    // Opens at once.
+    Nenhuma,
+    // Opens at once, with ChaveAutorizada cleared first, so that the window
+    // itself finds no rights left over from an earlier prompt.
+    NenhumaLimpaChave,
+    // Only a master operator (TipoOperador "S"); no prompt.
+    SoMaster,
+    // The supervisor prompt must be passed by a master user.
+    PromptMaster,
+    // The supervisor prompt must be passed by a user whose mask has the bit;
+    // ChaveAutorizada is cleared first, so a cancelled prompt refuses.
+    PromptBit,
+    // As PromptBit, but ChaveAutorizada is not cleared: a cancelled prompt
+    // leaves the mask of the last successful login or prompt to decide.
+    PromptBitMantemChave,
+    // Opens at once when the operator's own mask has the bit; otherwise as
+    // PromptBit.
+    BitProprioOuPrompt,
+};
+
+// Runs the guard's steps (the prompt TFormAcessos where the kind asks for it).
+// True: the window may open. False: the operator was told "     Usuario não
+// autorizado      " and nothing is to open. `bit` is the rights bit (1, 2, 4,
+// ..., 32) of the bit kinds; the other kinds ignore it.
+bool passaGuarda(Guarda guarda, int bit = 0);
+
+// The refusal, for openers that decide by a rule of their own.
+void recusaAcesso();
+
+inline const QString kUsuarioNaoAutorizado = QStringLiteral("     Usuario não autorizado      ");

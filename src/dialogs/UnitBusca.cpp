@@ -1,0 +1,116 @@
+#include "dialogs/UnitBusca.h"
+
+#include "core/Globais.h"
+#include "data/UnitLogon.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/ErrorBox.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+// The columns the grid shows, and all the picker needs: the notes and other
+// long columns of a client stay on the server however many clients match.
+const QString kColunas = QStringLiteral("CODIGO, NOME, CNPJ, ENDERECO, CIDADE, FONE, REF");
+
+} // namespace
+
+TFormBusca::TFormBusca(QWidget* parent) : JanelaDeBusca(parent) {
+    CodigoEscolhido.clear();
+    QCliente = new Query(LOGON->Logon, this);
+    QCliente->setObjectName(QStringLiteral("QCliente"));
+    montaTela();
+    try {
+        QCliente->setSql(
+            QStringLiteral("SELECT first 50 %1 FROM CLIENTES order by codigo").arg(kColunas));
+        QCliente->open();
+        QCliente->locate(QStringLiteral("CODIGO"), 1);
+    } catch (const DatabaseError& erro) {
+        showErrorBox(erro.text());
+    }
+}
+
+TFormBusca::~TFormBusca() = default;
+
+void TFormBusca::montaTela() {
+    montaFormulario(
+        {QStringLiteral("Pesquisa de Clientes"), true, true, QStringLiteral("Nome do cliente")});
+    // One blank, taken away when the edit gets the focus.
+    EditBusca->setText(QStringLiteral(" "));
+    EditBusca->installEventFilter(this);
+    Grade->setDataset(*QCliente);
+    for (const char* coluna : {"CODIGO", "NOME", "CNPJ", "ENDERECO", "CIDADE", "FONE", "REF"})
+        Grade->addColumn(QString::fromLatin1(coluna));
+    larguraDasColunas({6, 26, 14, 20, 12, 13, 12});
+    resize(960, 500);
+
+    m_espera = new QTimer(this);
+    m_espera->setSingleShot(true);
+    m_espera->setInterval(kPausaDaDigitacao);
+    connect(m_espera, &QTimer::timeout, this, &TFormBusca::EditBuscaChange);
+    connect(EditBusca, &QLineEdit::textChanged, m_espera, qOverload<>(&QTimer::start));
+    // Enter in the search confirms what was typed: its list comes first.
+    connect(EditBusca, &QLineEdit::returnPressed, this, [this] {
+        aplicaBusca();
+        accept();
+    });
+    connect(Grade, &DbGrid::enterPressed, this, &QDialog::accept);
+    connect(Grade, &QAbstractItemView::doubleClicked, this, &TFormBusca::GradeDblClick);
+}
+
+void TFormBusca::EditBuscaEnter() {
+    EditBusca->setText(EditBusca->text().trimmed());
+}
+
+void TFormBusca::EditBuscaChange() {
+    const QString texto = EditBusca->text().toUpper();
+    if (texto.isEmpty())
+        return;
+    try {
+        QCliente->setSql(QStringLiteral("SELECT %1 FROM CLIENTES\nWHERE (UPPER(NOME) LIKE :NOME)")
+                             .arg(kColunas));
+        QCliente->setParam(QStringLiteral("NOME"),
+                           QStringLiteral("%") + texto + QStringLiteral("%"));
+        QCliente->open();
+    } catch (const DatabaseError& erro) {
+        showErrorBox(erro.text());
+    }
+}
+
+void TFormBusca::aplicaBusca() {
+    if (!m_espera->isActive())
+        return;
+    m_espera->stop();
+    EditBuscaChange();
+}
+
+void TFormBusca::guardaEscolha() {
+    CodigoEscolhido = QCliente->isOpen() && !QCliente->isEmpty()
+                          ? QCliente->fieldByName(QStringLiteral("CODIGO")).asString()
+                          : QString();
+}
+
+void TFormBusca::GradeDblClick() {
+    guardaEscolha();
+    accept();
+}
+
+void TFormBusca::done(int resultado) {
+    // However the picker closes, the row on screen is the choice; a search
+    // still waiting for the typing to pause is dropped.
+    m_espera->stop();
+    if (QCliente->isOpen())
+        guardaEscolha();
+    QCliente->close();
+    JanelaDeBusca::done(resultado);
+}
+
+bool TFormBusca::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == EditBusca && evento->type() == QEvent::FocusIn)
+        EditBuscaEnter();
+    return JanelaDeBusca::eventFilter(objeto, evento);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dialogs/JanelaDeBusca.h"
+
+class Query;
+class QTimer;
+
+// "Pesquisa de Clientes": the client picker. It opens on the first fifty
+// clients by code, on client 1 when it is among them; typing lists every
+// client whose name contains the text. However it is closed it hands the
+// current row's code back in CodigoEscolhido (empty when the list is empty):
+// there is no cancel, so an opener tells "nothing chosen" by an empty code.
+//
+// The search runs once the typing pauses, not on every key: a name typed
+// quickly costs one search on the server instead of one per letter, and the
+// first letters, which match most of the clients, never hold the keyboard up.
+class TFormBusca : public JanelaDeBusca {
+    Q_OBJECT
+public:
+    explicit TFormBusca(QWidget* parent = nullptr);
+    ~TFormBusca() override;
+
+    Query* QCliente = nullptr;
+
+    // How long the typing must pause before the search runs.
+    static constexpr int kPausaDaDigitacao = 150; // ms
+
+public slots:
+    void EditBuscaEnter();
+    // Runs the search for the text as it stands.
+    void EditBuscaChange();
+    void GradeDblClick();
+    // Runs now a search still waiting for the typing to pause.
+    void aplicaBusca();
+
+public:
+    void done(int resultado) override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void montaTela();
+    void guardaEscolha();
+
+    QTimer* m_espera = nullptr;
+};

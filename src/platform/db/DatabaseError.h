@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// The one error the data layer raises. Opening a dataset, posting, deleting,
+// running a statement, drawing an ID and converting a typed value into a field
+// all throw it; nothing in the layer reports failure by a return value alone.
+//
+// text() is what the user reads (it names the table and carries the database's
+// own message); databaseText() is the engine's message alone, empty for errors
+// found before anything reached the database (a value too long for its column,
+// a required field left empty, a text that is no number).
+//
+// A window that expects a failure catches it; any other reaches the
+// application's error box, which shows text() and lets the program go on.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString& text, const QString& databaseText = {})
+        : std::runtime_error(text.toStdString()), m_text(text), m_databaseText(databaseText) {}
+
+    const QString& text() const { return m_text; }
+    const QString& databaseText() const { return m_databaseText; }
+
+private:
+    QString m_text;
+    QString m_databaseText;
+};

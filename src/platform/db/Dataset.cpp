@@ -1,0 +1,1111 @@
+#include "platform/db/Dataset.h"
+
+#include "platform/db/DatabaseError.h"
+
+#include <QMetaType>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Marks a stored value that is read only when asked for.
+struct DeferredValue {};
+
+} // namespace
+
+Q_DECLARE_METATYPE(DeferredValue)
+
+namespace {
+
+bool isTextType(FieldType t) {
+    return t == FieldType::Text || t == FieldType::Memo;
+}
+
+qint64 floatKey(double v) {
+    return std::llround(v * 1e6);
+}
+
+// Orders two stored values of one field: nulls first, then by value.
+int compareValues(const QVariant& a, const QVariant& b, FieldType type) {
+    const bool na = values::isNull(a);
+    const bool nb = values::isNull(b);
+    if (na || nb)
+        return na == nb ? 0 : (na ? -1 : 1);
+    switch (type) {
+    case FieldType::Integer: {
+        const qint64 x = a.toLongLong();
+        const qint64 y = b.toLongLong();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case FieldType::Float: {
+        const qint64 x = floatKey(a.toDouble());
+        const qint64 y = floatKey(b.toDouble());
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case FieldType::Date: {
+        const qint64 x = a.toDate().toJulianDay();
+        const qint64 y = b.toDate().toJulianDay();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case FieldType::DateTime: {
+        const QDateTime x = a.toDateTime();
+        const QDateTime y = b.toDateTime();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    case FieldType::Time: {
+        const QTime x = a.toTime();
+        const QTime y = b.toTime();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    default:
+        break;
+    }
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+        const int c = QString::compare(*static_cast<const QString*>(a.constData()),
+                                       *static_cast<const QString*>(b.constData()));
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    const int c = QString::compare(values::toText(a, type), values::toText(b, type));
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+bool sameValue(const QVariant& stored, const QVariant& wanted, FieldType type,
+               LocateOptions options) {
+    const bool ns = values::isNull(stored);
+    const bool nw = values::isNull(wanted);
+    if (ns || nw)
+        return ns && nw;
+    const Qt::CaseSensitivity cs =
+        options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    if (options.testFlag(LocateOption::PartialKey)) {
+        const QString s = isTextType(type) ? stored.toString() : values::toText(stored, type);
+        const QString w = isTextType(type) ? wanted.toString() : values::toText(wanted, type);
+        return s.startsWith(w, cs);
+    }
+    if (isTextType(type))
+        return QString::compare(stored.toString(), wanted.toString(), cs) == 0;
+    return compareValues(stored, wanted, type) == 0;
+}
+
+} // namespace
+
+struct Dataset::KeyIndex {
+    QHash<qint64, int> numbers;
+    QHash<QString, int> texts;
+};
+
+Dataset::Dataset(QObject* parent) : QObject(parent) {}
+
+Dataset::~Dataset() = default;
+
+QVariant Dataset::deferred() {
+    return QVariant::fromValue(DeferredValue{});
+}
+
+bool Dataset::isDeferred(const QVariant& v) {
+    return v.metaType() == QMetaType::fromType<DeferredValue>();
+}
+
+QString Dataset::label() const {
+    return objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
+}
+
+// ---------------------------------------------------------------- fields
+
+Field* Dataset::findField(const QString& name) const {
+    auto it = m_fieldIndex.constFind(name);
+    if (it == m_fieldIndex.constEnd())
+        it = m_fieldIndex.constFind(name.trimmed().toUpper());
+    return it == m_fieldIndex.constEnd() ? nullptr : m_fields[size_t(*it)].get();
+}
+
+int Dataset::fieldIndex(const QString& name) const {
+    const Field* f = findField(name);
+    return f ? f->index() : -1;
+}
+
+Field& Dataset::fieldByName(const QString& name) const {
+    Field* f = findField(name);
+    if (!f)
+        throw DatabaseError(QStringLiteral("%1: campo '%2' não encontrado").arg(label(), name));
+    return *f;
+}
+
+QStringList Dataset::fieldNames() const {
+    QStringList names;
+    for (const auto& f : m_fields)
+        names << f->name();
+    return names;
+}
+
+Field& Dataset::addDataField(const QString& name, FieldType type, int size) {
+    if (isOpen())
+        throw DatabaseError(
+            QStringLiteral("%1: campos só podem ser definidos com a tabela fechada").arg(label()));
+    if (Field* existing = findField(name)) {
+        existing->m_type = type;
+        existing->m_size = size;
+        return *existing;
+    }
+    auto f = std::unique_ptr<Field>(new Field);
+    f->m_dataset = this;
+    f->m_name = name;
+    f->m_type = type;
+    f->m_size = size;
+    f->m_kind = FieldKind::Data;
+    // Data fields come before calculated ones, so a row's values line up with
+    // the first m_dataCount fields.
+    m_fields.insert(m_fields.begin() + m_dataCount, std::move(f));
+    ++m_dataCount;
+    m_fieldIndex.clear();
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        m_fields[i]->m_index = int(i);
+        m_fieldIndex.insert(m_fields[i]->m_name.toUpper(), int(i));
+    }
+    return *m_fields[size_t(m_dataCount - 1)];
+}
+
+Field& Dataset::addCalculatedField(const QString& name, FieldType type, int size,
+                                   std::function<QVariant(const Dataset&, int)> calculate) {
+    auto f = std::unique_ptr<Field>(new Field);
+    f->m_dataset = this;
+    f->m_name = name;
+    f->m_type = type;
+    f->m_size = size;
+    f->m_kind = FieldKind::Calculated;
+    f->m_calculate = std::move(calculate);
+    f->m_index = int(m_fields.size());
+    m_fieldIndex.insert(name.toUpper(), f->m_index);
+    m_fields.push_back(std::move(f));
+    return *m_fields.back();
+}
+
+Field& Dataset::addLookupField(const QString& name, FieldType type, int size,
+                               const QString& keyField, Dataset& lookupDataset,
+                               const QString& lookupKey, const QString& lookupResult) {
+    Field& f = addCalculatedField(name, type, size, {});
+    f.m_kind = FieldKind::Lookup;
+    f.m_keyField = keyField;
+    f.m_lookupDataset = &lookupDataset;
+    f.m_lookupKey = lookupKey;
+    f.m_lookupResult = lookupResult;
+    return f;
+}
+
+void Dataset::setDataFields(const QList<ColumnSpec>& columns) {
+    std::vector<std::unique_ptr<Field>> data;
+    for (const ColumnSpec& c : columns) {
+        std::unique_ptr<Field> f;
+        for (int i = 0; i < m_dataCount; ++i) {
+            if (m_fields[size_t(i)] &&
+                m_fields[size_t(i)]->m_name.compare(c.name, Qt::CaseInsensitive) == 0) {
+                f = std::move(m_fields[size_t(i)]);
+                break;
+            }
+        }
+        if (!f) {
+            f = std::unique_ptr<Field>(new Field);
+            f->m_dataset = this;
+            f->m_name = c.name;
+            f->m_kind = FieldKind::Data;
+        }
+        f->m_type = c.type;
+        f->m_size = c.size;
+        f->m_required = f->m_required || c.required;
+        data.push_back(std::move(f));
+    }
+    std::vector<std::unique_ptr<Field>> all = std::move(data);
+    for (size_t i = size_t(m_dataCount); i < m_fields.size(); ++i)
+        all.push_back(std::move(m_fields[i]));
+    m_dataCount = int(columns.size());
+    m_fields = std::move(all);
+    m_fieldIndex.clear();
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        m_fields[i]->m_index = int(i);
+        m_fieldIndex.insert(m_fields[i]->m_name.toUpper(), int(i));
+    }
+}
+
+QList<int> Dataset::fieldList(const QString& names) const {
+    QList<int> list;
+    const QStringList parts = names.split(u';', Qt::SkipEmptyParts);
+    for (const QString& p : parts) {
+        const QString n = p.trimmed();
+        if (n.isEmpty())
+            continue;
+        list << fieldByName(n).index();
+    }
+    return list;
+}
+
+// ---------------------------------------------------------------- values
+
+QVariant Dataset::valueAt(int row, int field) const {
+    if (row < 0 || row >= m_rows.size() || field < 0 || field >= fieldCount())
+        return {};
+    const Field& f = *m_fields[size_t(field)];
+    if (f.m_kind == FieldKind::Data) {
+        const QVariant& v = m_rows[row][field];
+        if (!isDeferred(v))
+            return v;
+        QVariant loaded = loadDeferred(row, field);
+        m_rows[row][field] = loaded;
+        return loaded;
+    }
+    // A calculated or lookup value that fails to compute reads as null: grids
+    // and reports paint whatever they can.
+    QVariant v;
+    try {
+        if (f.m_kind == FieldKind::Calculated)
+            v = f.m_calculate ? f.m_calculate(*this, row) : QVariant();
+        else if (f.m_lookupDataset)
+            v = f.m_lookupDataset->lookup(f.m_lookupKey, valueAt(row, f.m_keyField),
+                                          f.m_lookupResult);
+    } catch (const std::exception&) {
+        return {};
+    }
+    // A computed text keeps the width of its field, as a stored one would.
+    if (f.m_type == FieldType::Text && f.m_size > 0 && v.typeId() == QMetaType::QString &&
+        v.toString().size() > f.m_size)
+        v = v.toString().left(f.m_size);
+    return v;
+}
+
+QVariant Dataset::valueAt(int row, const QString& fieldName) const {
+    return valueAt(row, fieldIndex(fieldName));
+}
+
+QVariant Dataset::currentValue(int field) const {
+    checkActive();
+    sync();
+    return valueAt(m_current, field);
+}
+
+void Dataset::setCurrentValue(int field, const QVariant& value) {
+    checkActive();
+    Field& f = *m_fields[size_t(field)];
+    if (f.m_kind != FieldKind::Data)
+        throw DatabaseError(
+            QStringLiteral("%1: o campo %2 é calculado e não recebe valor").arg(label(), f.m_name));
+    if (!isEditing())
+        throw DatabaseError(
+            QStringLiteral("%1: a tabela não está em edição (campo %2)").arg(label(), f.m_name));
+    const auto converted = values::toFieldType(value, f.m_type);
+    if (!converted)
+        throw DatabaseError(QStringLiteral("'%1' não é um valor válido para o campo %2")
+                                .arg(values::toText(value, FieldType::Unknown), f.m_name));
+    QVariant stored = *converted;
+    if (m_truncateText && f.m_type == FieldType::Text && f.m_size > 0 &&
+        stored.toString().size() > f.m_size)
+        stored = stored.toString().left(f.m_size);
+    m_rows[m_current][field] = stored;
+    if (m_changed.size() < m_dataCount)
+        m_changed.resize(m_dataCount, false);
+    m_changed[field] = true;
+    rowsChanged();
+    if (!controlsDisabled())
+        emit valueChanged(m_current, field);
+}
+
+// ---------------------------------------------------------------- life
+
+void Dataset::checkActive() const {
+    if (!isOpen())
+        throw DatabaseError(QStringLiteral("%1: a tabela está fechada").arg(label()));
+}
+
+void Dataset::open() {
+    if (isOpen())
+        return;
+    if (defersLoading()) {
+        prepareOpen();
+        m_rows.clear();
+        m_indexes.clear();
+        m_state = DatasetState::Browse;
+        m_changed.fill(false, m_dataCount);
+        m_original.clear();
+        m_current = -1;
+        m_bof = m_eof = true;
+        m_pending = true;
+        emitReset();
+        if (!controlsDisabled())
+            emit stateChanged();
+        if (afterOpen)
+            afterOpen(*this);
+        return;
+    }
+    QList<QVariantList> rows = loadRows();
+    for (QVariantList& r : rows) {
+        if (r.size() < m_dataCount)
+            r.resize(m_dataCount);
+    }
+    m_rows = std::move(rows);
+    m_indexes.clear();
+    sortRows();
+    m_state = DatasetState::Browse;
+    m_changed.fill(false, m_dataCount);
+    m_original.clear();
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    m_current = m_rows.isEmpty() ? -1 : 0;
+    emitReset();
+    if (!controlsDisabled())
+        emit stateChanged();
+    if (afterOpen)
+        afterOpen(*this);
+    setCurrent(m_current);
+}
+
+void Dataset::close() {
+    if (!isOpen())
+        return;
+    if (beforeClose)
+        beforeClose(*this);
+    m_pending = false;
+    m_rows.clear();
+    m_indexes.clear();
+    m_original.clear();
+    m_changed.clear();
+    m_current = -1;
+    m_bof = m_eof = true;
+    m_state = DatasetState::Inactive;
+    emitReset();
+    if (!controlsDisabled())
+        emit stateChanged();
+}
+
+void Dataset::refresh() {
+    reloadRows(true);
+}
+
+void Dataset::markPending() {
+    checkActive();
+    checkBrowseMode();
+    m_rows.clear();
+    m_indexes.clear();
+    m_current = -1;
+    m_bof = m_eof = true;
+    m_pending = true;
+    emitReset();
+}
+
+void Dataset::loadPending() {
+    m_pending = false;
+    QList<QVariantList> rows;
+    try {
+        rows = loadRows();
+    } catch (...) {
+        // The failure is reported once; the dataset stays open and empty.
+        emitReset();
+        throw;
+    }
+    for (QVariantList& r : rows) {
+        if (r.size() < m_dataCount)
+            r.resize(m_dataCount);
+    }
+    m_rows = std::move(rows);
+    m_indexes.clear();
+    sortRows();
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    m_current = m_rows.isEmpty() ? -1 : 0;
+    emitReset();
+    setCurrent(m_current);
+}
+
+void Dataset::reloadRows(bool keepPosition) {
+    checkActive();
+    checkBrowseMode();
+    if (m_pending) {
+        loadPending();
+        return;
+    }
+    const int old = m_current;
+    const QVariant key = old >= 0 ? rowKey(m_rows[old]) : QVariant();
+    QList<QVariantList> rows = loadRows();
+    for (QVariantList& r : rows) {
+        if (r.size() < m_dataCount)
+            r.resize(m_dataCount);
+    }
+    m_rows = std::move(rows);
+    m_indexes.clear();
+    sortRows();
+    int row = m_rows.isEmpty() ? -1 : 0;
+    if (keepPosition) {
+        int found = -1;
+        if (!values::isNull(key)) {
+            for (int i = 0; i < m_rows.size(); ++i) {
+                if (rowKey(m_rows[i]) == key) {
+                    found = i;
+                    break;
+                }
+            }
+        }
+        if (found < 0 && !m_rows.isEmpty())
+            found = std::clamp(old, 0, int(m_rows.size()) - 1);
+        row = found;
+        m_bof = m_eof = m_rows.isEmpty();
+    } else {
+        m_bof = true;
+        m_eof = m_rows.isEmpty();
+    }
+    m_current = row;
+    emitReset();
+    if (keepPosition && afterRefresh)
+        afterRefresh(*this);
+    setCurrent(row);
+}
+
+void Dataset::replaceRows(QList<QVariantList> rows) {
+    checkActive();
+    for (QVariantList& r : rows)
+        r.resize(m_dataCount);
+    m_state = DatasetState::Browse;
+    m_rows = std::move(rows);
+    m_indexes.clear();
+    sortRows();
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    m_current = m_rows.isEmpty() ? -1 : 0;
+    emitReset();
+    setCurrent(m_current);
+}
+
+void Dataset::enableControls() {
+    if (m_controlsDisabled > 0 && --m_controlsDisabled == 0) {
+        emit reset();
+        emit stateChanged();
+        emit currentChanged(m_current);
+    }
+}
+
+void Dataset::emitReset() {
+    if (!controlsDisabled())
+        emit reset();
+}
+
+void Dataset::rowsChanged() {
+    if (!m_indexes.isEmpty())
+        m_indexes.clear();
+}
+
+// ---------------------------------------------------------------- cursor
+
+void Dataset::setCurrent(int row, bool scrolled) {
+    m_current = row;
+    if (!controlsDisabled())
+        emit currentChanged(row);
+    if (scrolled && afterScroll)
+        afterScroll(*this);
+}
+
+void Dataset::checkBrowseMode() {
+    if (!isEditing())
+        return;
+    updateRecord();
+    if (isModified())
+        post();
+    else
+        cancel();
+}
+
+int Dataset::addRecordWriter(std::function<void()> writer) {
+    const int id = m_nextWriter++;
+    m_writers.insert(id, std::move(writer));
+    return id;
+}
+
+void Dataset::removeRecordWriter(int id) {
+    m_writers.remove(id);
+}
+
+void Dataset::updateRecord() {
+    const auto writers = m_writers; // a writer may unregister itself
+    for (const auto& w : writers)
+        w();
+}
+
+void Dataset::first() {
+    checkActive();
+    sync();
+    checkBrowseMode();
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    setCurrent(m_rows.isEmpty() ? -1 : 0);
+}
+
+void Dataset::last() {
+    checkActive();
+    sync();
+    checkBrowseMode();
+    m_eof = true;
+    m_bof = m_rows.isEmpty();
+    setCurrent(int(m_rows.size()) - 1);
+}
+
+void Dataset::next() {
+    checkActive();
+    sync();
+    checkBrowseMode();
+    if (m_current + 1 < m_rows.size()) {
+        m_bof = m_eof = false;
+        setCurrent(m_current + 1);
+    } else {
+        m_eof = true;
+        m_bof = m_rows.isEmpty();
+    }
+}
+
+void Dataset::prior() {
+    checkActive();
+    sync();
+    checkBrowseMode();
+    if (m_current > 0) {
+        m_bof = m_eof = false;
+        setCurrent(m_current - 1);
+    } else {
+        m_bof = true;
+        m_eof = m_rows.isEmpty();
+    }
+}
+
+int Dataset::moveBy(int distance) {
+    checkActive();
+    sync();
+    checkBrowseMode();
+    if (m_rows.isEmpty() || distance == 0)
+        return 0;
+    const int target = std::clamp(m_current + distance, 0, int(m_rows.size()) - 1);
+    const int moved = target - m_current;
+    m_bof = distance < 0 && moved != distance;
+    m_eof = distance > 0 && moved != distance;
+    if (moved != 0)
+        setCurrent(target);
+    return moved;
+}
+
+void Dataset::setRecNo(int recNo) {
+    checkActive();
+    sync();
+    checkBrowseMode();
+    if (m_rows.isEmpty())
+        return;
+    const int row = std::clamp(recNo - 1, 0, int(m_rows.size()) - 1);
+    if (row == m_current)
+        return;
+    m_bof = m_eof = false;
+    setCurrent(row);
+}
+
+// ---------------------------------------------------------------- search
+
+const Dataset::KeyIndex& Dataset::keyIndex(int field, bool caseInsensitive) const {
+    const int slot = caseInsensitive ? -1 - field : field;
+    auto it = m_indexes.constFind(slot);
+    if (it != m_indexes.constEnd())
+        return **it;
+    auto index = std::make_shared<KeyIndex>();
+    const FieldType type = m_fields[size_t(field)]->m_type;
+    // Walked from the end so that, key by key, the first row in order wins.
+    for (int r = int(m_rows.size()) - 1; r >= 0; --r) {
+        const QVariant& v = m_rows[r][field];
+        if (values::isNull(v))
+            continue;
+        switch (type) {
+        case FieldType::Integer:
+            index->numbers.insert(v.toLongLong(), r);
+            break;
+        case FieldType::Float:
+            index->numbers.insert(floatKey(v.toDouble()), r);
+            break;
+        case FieldType::Date:
+            index->numbers.insert(v.toDate().toJulianDay(), r);
+            break;
+        default: {
+            const QString s =
+                v.typeId() == QMetaType::QString ? v.toString() : values::toText(v, type);
+            index->texts.insert(caseInsensitive ? s.toCaseFolded() : s, r);
+            break;
+        }
+        }
+    }
+    m_indexes.insert(slot, index);
+    return *index;
+}
+
+int Dataset::findRow(const QString& fields, const QVariant& wanted, LocateOptions options) const {
+    checkActive();
+    sync();
+    const QList<int> idx = fieldList(fields);
+    if (idx.isEmpty())
+        return -1;
+    QVariantList raw;
+    if (idx.size() == 1)
+        raw << (wanted.typeId() == QMetaType::QVariantList && wanted.toList().size() == 1
+                    ? wanted.toList().first()
+                    : wanted);
+    else
+        raw = wanted.toList();
+    if (raw.size() != idx.size())
+        throw DatabaseError(QStringLiteral("%1: locate com %2 campos e %3 valores")
+                                .arg(label())
+                                .arg(idx.size())
+                                .arg(raw.size()));
+
+    // Each wanted value in its field's type, once: "03" on an integer is 3.
+    QVariantList keys;
+    const bool partial = options.testFlag(LocateOption::PartialKey);
+    for (int i = 0; i < idx.size(); ++i) {
+        const Field& f = *m_fields[size_t(idx[i])];
+        if (partial && !isTextType(f.m_type)) {
+            keys << QVariant(values::toText(raw[i], FieldType::Unknown));
+            continue;
+        }
+        const auto k = values::toFieldType(raw[i], f.m_type);
+        if (!k)
+            return -1; // a value the field cannot hold matches no row
+        keys << *k;
+    }
+
+    const Field& f0 = *m_fields[size_t(idx[0])];
+    const bool ci = options.testFlag(LocateOption::CaseInsensitive);
+    if (idx.size() == 1 && !partial && f0.m_kind == FieldKind::Data &&
+        f0.m_type != FieldType::Blob && f0.m_type != FieldType::Memo &&
+        f0.m_type != FieldType::Unknown && !values::isNull(keys[0])) {
+        const KeyIndex& index = keyIndex(idx[0], ci && isTextType(f0.m_type));
+        switch (f0.m_type) {
+        case FieldType::Integer:
+            return index.numbers.value(keys[0].toLongLong(), -1);
+        case FieldType::Float:
+            return index.numbers.value(floatKey(keys[0].toDouble()), -1);
+        case FieldType::Date:
+            return index.numbers.value(keys[0].toDate().toJulianDay(), -1);
+        case FieldType::Text: {
+            const QString s = keys[0].toString();
+            return index.texts.value(ci ? s.toCaseFolded() : s, -1);
+        }
+        default:
+            break;
+        }
+    }
+
+    for (int r = 0; r < m_rows.size(); ++r) {
+        bool all = true;
+        for (int i = 0; i < idx.size() && all; ++i) {
+            const Field& f = *m_fields[size_t(idx[i])];
+            const QVariant v = valueAt(r, idx[i]);
+            if (partial && !isTextType(f.m_type))
+                all = values::toText(v, f.m_type).startsWith(keys[i].toString());
+            else
+                all = sameValue(v, keys[i], f.m_type, options);
+        }
+        if (all)
+            return r;
+    }
+    return -1;
+}
+
+bool Dataset::locate(const QString& fields, const QVariant& wanted, LocateOptions options) {
+    checkActive();
+    sync();
+    checkBrowseMode();
+    const int row = findRow(fields, wanted, options);
+    if (row < 0)
+        return false;
+    m_bof = m_eof = false;
+    setCurrent(row);
+    return true;
+}
+
+QVariant Dataset::lookup(const QString& keyField, const QVariant& key,
+                         const QString& resultField) const {
+    if (!isOpen() || values::isNull(key))
+        return {};
+    const int row = findRow(keyField, key);
+    if (row < 0)
+        return {};
+    return valueAt(row, fieldIndex(resultField));
+}
+
+// ---------------------------------------------------------------- order
+
+void Dataset::setSortFields(const QString& fields) {
+    if (isOpen() && m_pending) {
+        m_sortFields = fieldList(fields);
+        m_sortText = fields;
+        return;
+    }
+    if (isOpen()) {
+        checkBrowseMode();
+        m_sortFields = fieldList(fields);
+    }
+    m_sortText = fields;
+    if (!isOpen())
+        return;
+    QVariant key;
+    QVariantList current;
+    if (m_current >= 0)
+        current = m_rows[m_current];
+    sortRows();
+    rowsChanged();
+    int row = m_current;
+    if (!current.isEmpty()) {
+        for (int i = 0; i < m_rows.size(); ++i) {
+            if (m_rows[i].constData() == current.constData()) {
+                row = i;
+                break;
+            }
+        }
+    }
+    emitReset();
+    setCurrent(row, false);
+}
+
+int Dataset::compareRows(const QVariantList& a, const QVariantList& b) const {
+    for (int f : m_sortFields) {
+        const int c = compareValues(a[f], b[f], m_fields[size_t(f)]->m_type);
+        if (c != 0)
+            return c;
+    }
+    return 0;
+}
+
+void Dataset::sortRows() {
+    m_sortFields = fieldList(m_sortText);
+    for (int f : m_sortFields) {
+        if (m_fields[size_t(f)]->m_kind != FieldKind::Data)
+            throw DatabaseError(QStringLiteral("%1: não ordena pelo campo calculado %2")
+                                    .arg(label(), m_fields[size_t(f)]->m_name));
+    }
+    if (m_sortFields.isEmpty() || m_rows.size() < 2)
+        return;
+    std::stable_sort(
+        m_rows.begin(), m_rows.end(),
+        [this](const QVariantList& a, const QVariantList& b) { return compareRows(a, b) < 0; });
+}
+
+int Dataset::sortedPosition(int row) const {
+    // Where the row belongs among the others: after every row not greater.
+    const QVariantList& r = m_rows[row];
+    int lo = 0;
+    int hi = int(m_rows.size()) - 1; // positions among the other rows
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        const int other = mid < row ? mid : mid + 1;
+        if (compareRows(m_rows[other], r) <= 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// ---------------------------------------------------------------- filter
+
+void Dataset::setFilter(const QString& text) {
+    if (text == m_filterText)
+        return;
+    const QString old = m_filterText;
+    m_filterText = text;
+    if (m_filtered && isOpen()) {
+        try {
+            applyFilter();
+        } catch (...) {
+            m_filterText = old;
+            throw;
+        }
+    }
+}
+
+void Dataset::setFiltered(bool filtered) {
+    if (filtered == m_filtered)
+        return;
+    m_filtered = filtered;
+    if (isOpen()) {
+        try {
+            applyFilter();
+        } catch (...) {
+            m_filtered = !filtered;
+            throw;
+        }
+    }
+}
+
+void Dataset::applyFilter() {
+    if (m_filtered && !m_filterText.trimmed().isEmpty())
+        throw DatabaseError(
+            QStringLiteral("%1: este conjunto de linhas não aceita filtro").arg(label()));
+}
+
+// ---------------------------------------------------------------- editing
+
+void Dataset::startInsert(int position) {
+    QVariantList row;
+    row.resize(m_dataCount);
+    m_rows.insert(position, row);
+    rowsChanged();
+    m_original.clear();
+    m_changed.fill(false, m_dataCount);
+    m_state = DatasetState::Insert;
+    m_bof = m_eof = false;
+    m_current = position;
+    if (!controlsDisabled()) {
+        emit rowInserted(position);
+        emit stateChanged();
+    }
+    // The row is current before afterInsert runs, so a handler that fails (an
+    // ID draw) leaves it there, in insert, for the window to post or cancel.
+    setCurrent(position, false);
+    if (afterInsert)
+        afterInsert(*this);
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void Dataset::insert() {
+    checkActive();
+    sync();
+    if (m_readOnly)
+        throw DatabaseError(QStringLiteral("%1: somente leitura").arg(label()));
+    checkBrowseMode();
+    startInsert(m_current < 0 ? 0 : m_current);
+}
+
+void Dataset::append() {
+    checkActive();
+    sync();
+    if (m_readOnly)
+        throw DatabaseError(QStringLiteral("%1: somente leitura").arg(label()));
+    checkBrowseMode();
+    startInsert(int(m_rows.size()));
+}
+
+void Dataset::edit() {
+    if (isEditing())
+        return;
+    checkActive();
+    sync();
+    if (m_rows.isEmpty()) {
+        insert();
+        return;
+    }
+    if (m_readOnly)
+        throw DatabaseError(QStringLiteral("%1: somente leitura").arg(label()));
+    m_original = m_rows[m_current];
+    m_changed.fill(false, m_dataCount);
+    m_state = DatasetState::Edit;
+    if (!controlsDisabled())
+        emit stateChanged();
+}
+
+bool Dataset::isModified() const {
+    return isEditing() && m_changed.contains(true);
+}
+
+void Dataset::post() {
+    if (!isEditing())
+        return;
+    updateRecord();
+    const QVariantList& row = m_rows[m_current];
+    for (int i = 0; i < m_dataCount; ++i) {
+        const Field& f = *m_fields[size_t(i)];
+        const QVariant& v = row[i];
+        if (f.m_required && values::isNull(v))
+            throw DatabaseError(
+                QStringLiteral("%1: o campo %2 precisa de um valor").arg(label(), f.m_name));
+        if (f.m_type == FieldType::Text && f.m_size > 0 && !values::isNull(v) &&
+            v.toString().size() > f.m_size)
+            throw DatabaseError(
+                QStringLiteral("%1: o campo %2 aceita até %3 caracteres; o valor tem %4")
+                    .arg(label(), f.m_name)
+                    .arg(f.m_size)
+                    .arg(v.toString().size()));
+    }
+    if (beforePost)
+        beforePost(*this);
+    QList<int> changed;
+    for (int i = 0; i < m_changed.size() && i < m_dataCount; ++i) {
+        if (m_changed[i])
+            changed << i;
+    }
+    const bool inserting = m_state == DatasetState::Insert;
+    writeRow(m_rows[m_current], m_original, changed, inserting);
+
+    m_state = DatasetState::Browse;
+    m_original.clear();
+    m_changed.fill(false, m_dataCount);
+    rowsChanged();
+    bool moved = false;
+    if (!m_sortFields.isEmpty()) {
+        const int to = sortedPosition(m_current);
+        if (to != m_current) {
+            m_rows.move(m_current, to);
+            m_current = to;
+            moved = true;
+        }
+    }
+    if (!controlsDisabled()) {
+        if (moved)
+            emit reset();
+        else
+            emit valueChanged(m_current, -1);
+        emit stateChanged();
+        if (moved)
+            emit currentChanged(m_current);
+    }
+    if (afterPost)
+        afterPost(*this);
+}
+
+void Dataset::cancel() {
+    if (!isEditing())
+        return;
+    if (m_state == DatasetState::Insert) {
+        const int row = m_current;
+        m_rows.removeAt(row);
+        rowsChanged();
+        m_state = DatasetState::Browse;
+        m_changed.fill(false, m_dataCount);
+        m_bof = m_eof = m_rows.isEmpty();
+        if (!controlsDisabled()) {
+            emit rowRemoved(row);
+            emit stateChanged();
+        }
+        if (afterCancel)
+            afterCancel(*this);
+        setCurrent(m_rows.isEmpty() ? -1 : std::min(row, int(m_rows.size()) - 1));
+        return;
+    }
+    m_rows[m_current] = m_original;
+    m_original.clear();
+    rowsChanged();
+    m_state = DatasetState::Browse;
+    m_changed.fill(false, m_dataCount);
+    if (!controlsDisabled()) {
+        emit valueChanged(m_current, -1);
+        emit stateChanged();
+    }
+    if (afterCancel)
+        afterCancel(*this);
+}
+
+void Dataset::remove() {
+    checkActive();
+    sync();
+    if (m_state == DatasetState::Insert) {
+        cancel();
+        return;
+    }
+    if (m_state == DatasetState::Edit)
+        cancel();
+    if (m_rows.isEmpty())
+        throw DatabaseError(QStringLiteral("%1: não há registro para excluir").arg(label()));
+    if (m_readOnly)
+        throw DatabaseError(QStringLiteral("%1: somente leitura").arg(label()));
+    if (beforeDelete)
+        beforeDelete(*this);
+    deleteRow(m_rows[m_current]);
+    const int row = m_current;
+    m_rows.removeAt(row);
+    rowsChanged();
+    m_bof = m_eof = m_rows.isEmpty();
+    if (!controlsDisabled())
+        emit rowRemoved(row);
+    m_current = m_rows.isEmpty() ? -1 : std::min(row, int(m_rows.size()) - 1);
+    if (afterDelete)
+        afterDelete(*this);
+    setCurrent(m_current);
+}
+
+void Dataset::writeRow(const QVariantList&, const QVariantList&, const QList<int>&, bool) {}
+
+void Dataset::deleteRow(const QVariantList&) {}
+
+QVariant Dataset::rowKey(const QVariantList&) const {
+    return {};
+}
+
+QVariant Dataset::loadDeferred(int, int) const {
+    return {};
+}
+
+// ---------------------------------------------------------------- Field
+
+QVariant Field::value() const {
+    return m_dataset->currentValue(m_index);
+}
+
+bool Field::isNull() const {
+    return values::isNull(value());
+}
+
+QString Field::asString() const {
+    return values::toText(value(), m_type);
+}
+
+qint64 Field::asInteger() const {
+    const QVariant v = value();
+    if (values::isNull(v))
+        return 0;
+    const auto n = values::toFieldType(v, FieldType::Integer);
+    if (!n) {
+        // "12,0" in a text field still reads as a whole number, as it would
+        // through a float conversion.
+        const auto d = values::toFieldType(v, FieldType::Float);
+        if (d)
+            return std::llround(d->toDouble());
+        throw DatabaseError(QStringLiteral("'%1' não é um número inteiro válido (campo %2)")
+                                .arg(values::toText(v, m_type), m_name));
+    }
+    return n->toLongLong();
+}
+
+double Field::asFloat() const {
+    const QVariant v = value();
+    if (values::isNull(v))
+        return 0.0;
+    const auto d = values::toFieldType(v, FieldType::Float);
+    if (!d)
+        throw DatabaseError(QStringLiteral("'%1' não é um número válido (campo %2)")
+                                .arg(values::toText(v, m_type), m_name));
+    return d->toDouble();
+}
+
+QDate Field::asDate() const {
+    const QVariant v = value();
+    if (values::isNull(v))
+        return {};
+    const auto d = values::toFieldType(v, FieldType::Date);
+    if (!d)
+        throw DatabaseError(QStringLiteral("'%1' não é uma data válida (campo %2)")
+                                .arg(values::toText(v, m_type), m_name));
+    return d->toDate();
+}
+
+QByteArray Field::asBlob() const {
+    const QVariant v = value();
+    if (values::isNull(v))
+        return {};
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().toUtf8();
+    return v.toByteArray();
+}
+
+QString Field::format(const QVariant& v) const {
+    if (values::isNull(v))
+        return {};
+    if (!m_displayFormat.isEmpty() &&
+        (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float ||
+         v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong))
+        return values::formatNumber(m_displayFormat, v.toDouble());
+    return values::toText(v, m_type);
+}
+
+QString Field::displayText() const {
+    return format(value());
+}
+
+void Field::setValue(const QVariant& v) {
+    m_dataset->setCurrentValue(m_index, v);
+}

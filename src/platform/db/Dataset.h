@@ -1,0 +1,295 @@
+#pragma once
+
+#include "platform/db/Field.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+enum class DatasetState { Inactive, Browse, Edit, Insert };
+
+enum class LocateOption { CaseInsensitive = 0x1, PartialKey = 0x2 };
+Q_DECLARE_FLAGS(LocateOptions, LocateOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(LocateOptions)
+
+// A cursor over rows held in memory: what Query, Table and MemTable share.
+//
+// Rows are fetched whole when the dataset opens; moving, locating, sorting and
+// reading fields never touch the database. Subclasses say where rows come
+// from and where a posted or deleted row goes.
+//
+// Cursor rules (as windows written for data-aware components expect them):
+// - first/prior/next/last move the current row; next() on the last row and
+//   prior() on the first leave it and set eof()/bof(). An empty dataset is
+//   eof() and bof() at once. recNo() counts from 1.
+// - A pending edit or insert is posted when the cursor moves, a locate moves
+//   it, or refresh() runs; when nothing was changed it is cancelled instead.
+//   close() discards it.
+// - post() that fails leaves the row in edit (or insert) with the typed values
+//   and throws DatabaseError; cancel() then drops the changes.
+// - edit() on an empty dataset starts an insert.
+// - With sort fields set, rows are kept in ascending order of them (nulls
+//   first, text by character code), a posted row moving to its place; rows
+//   with equal keys keep the order they came in.
+//
+// Errors: DatabaseError (see DatabaseError.h) from open, refresh, post,
+// remove, field writes and a filter the dataset cannot apply.
+class Dataset : public QObject {
+    Q_OBJECT
+public:
+    explicit Dataset(QObject* parent = nullptr);
+    ~Dataset() override;
+
+    // --- life
+    void open();
+    void close();
+    bool isOpen() const { return m_state != DatasetState::Inactive; }
+    void setActive(bool active) { active ? open() : close(); }
+    // Reads the rows again, keeping the current row where it can be found.
+    void refresh();
+    DatasetState state() const { return m_state; }
+    bool isEditing() const {
+        return m_state == DatasetState::Edit || m_state == DatasetState::Insert;
+    }
+
+    // --- cursor
+    void first();
+    void prior();
+    void next();
+    void last();
+    int moveBy(int distance);
+    bool eof() const {
+        sync();
+        return m_eof;
+    }
+    bool bof() const {
+        sync();
+        return m_bof;
+    }
+    bool isEmpty() const {
+        sync();
+        return m_rows.isEmpty();
+    }
+    int recordCount() const {
+        sync();
+        return int(m_rows.size());
+    }
+    int recNo() const {
+        sync();
+        return m_current + 1;
+    }
+    void setRecNo(int recNo);
+    int currentRow() const {
+        sync();
+        return m_current;
+    }
+    // Rows not read yet (a Table reads them at first use after open() or a
+    // change of filter); sync() reads them now. Views use loadedRowCount() and
+    // schedule the read instead of reading inside a paint.
+    bool isPending() const { return m_pending; }
+    void sync() const {
+        if (m_pending)
+            const_cast<Dataset*>(this)->loadPending();
+    }
+    int loadedRowCount() const { return int(m_rows.size()); }
+
+    // --- search and order
+    // Moves to the first row, in the current order, whose fields (one name or
+    // "A;B") equal the values (one value or a QVariantList). Values are converted
+    // to each field's type first: "03" finds the integer 3. PartialKey compares
+    // the start of text; CaseInsensitive ignores case. Not found: the cursor
+    // stays and false comes back.
+    bool locate(const QString& fields, const QVariant& values, LocateOptions options = {});
+    // The row locate() would move to, without moving; -1 when none.
+    int findRow(const QString& fields, const QVariant& values, LocateOptions options = {}) const;
+    // resultField of the row whose keyField equals key, without moving; null
+    // when the dataset is closed or has no such row.
+    QVariant lookup(const QString& keyField, const QVariant& key, const QString& resultField) const;
+
+    // "CODIGO" or "CAIXA;DATA": the order rows are delivered in; empty for the
+    // order they were read in.
+    void setSortFields(const QString& fields);
+    const QString& sortFields() const { return m_sortText; }
+
+    // Filter text in the simple language windows use:
+    //   CAIXA = '12'    NOME = 'O''HARA'    DATA >= '12/01/26' AND DATA <= '12/31/26'
+    //   Caixa >= '1' and (tipo = '1' or tipo = '7')    nome is null
+    // The filter applies while isFiltered(); how is the subclass's business
+    // (Table: a WHERE clause with bound values, run by the database).
+    void setFilter(const QString& text);
+    const QString& filter() const { return m_filterText; }
+    void setFiltered(bool filtered);
+    bool isFiltered() const { return m_filtered; }
+
+    // --- editing
+    void insert();
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void remove();
+    bool isModified() const;
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+
+    // --- fields
+    int fieldCount() const { return int(m_fields.size()); }
+    Field& field(int index) const { return *m_fields[size_t(index)]; }
+    Field& fieldByName(const QString& name) const; // throws DatabaseError when missing
+    Field* findField(const QString& name) const;
+    int fieldIndex(const QString& name) const;
+    QStringList fieldNames() const;
+
+    // Field definitions. Data fields are columns of the rows; a data field named
+    // before open() keeps its display format and type across openings.
+    Field& addDataField(const QString& name, FieldType type = FieldType::Unknown, int size = 0);
+    Field& addCalculatedField(const QString& name, FieldType type, int size,
+                              std::function<QVariant(const Dataset&, int row)> calculate);
+    Field& addLookupField(const QString& name, FieldType type, int size, const QString& keyField,
+                          Dataset& lookupDataset, const QString& lookupKey,
+                          const QString& lookupResult);
+
+    // Any row's values, without moving the cursor (grids, calculated fields).
+    // Reads the rows as loaded: a pending read is not started from here.
+    QVariant valueAt(int row, int field) const;
+    QVariant valueAt(int row, const QString& fieldName) const;
+
+    // Controls holding typed text register a writer; post() and the moves that
+    // post call every writer first, so the text lands in its field. A writer
+    // that throws (a text that is no date) stops the post, the row staying in
+    // edit. Returns an id for removeRecordWriter().
+    int addRecordWriter(std::function<void()> writer);
+    void removeRecordWriter(int id);
+
+    // While controls are disabled no signal tells views about moves and changes;
+    // enableControls() resets them once. Calls nest.
+    void disableControls() { ++m_controlsDisabled; }
+    void enableControls();
+    bool controlsDisabled() const { return m_controlsDisabled > 0; }
+
+    // --- events, in the order a window sees them; a handler may throw, which
+    // stops the operation where it stands (a failed ID draw in afterInsert
+    // leaves the new row in insert without an ID).
+    std::function<void(Dataset&)> afterOpen;
+    std::function<void(Dataset&)> beforeClose;
+    std::function<void(Dataset&)> afterInsert;
+    std::function<void(Dataset&)> beforePost;
+    std::function<void(Dataset&)> afterPost;
+    std::function<void(Dataset&)> afterCancel;
+    std::function<void(Dataset&)> beforeDelete;
+    std::function<void(Dataset&)> afterDelete;
+    std::function<void(Dataset&)> afterScroll;
+    std::function<void(Dataset&)> afterRefresh;
+
+signals:
+    // The rows were replaced as a whole: open, close, refresh, sort, filter.
+    void reset();
+    void currentChanged(int row);
+    void stateChanged();
+    // A field of a row was set, or a row was posted (field -1).
+    void valueChanged(int row, int field);
+    void rowInserted(int row);
+    void rowRemoved(int row);
+
+protected:
+    struct ColumnSpec {
+        QString name;
+        FieldType type = FieldType::Unknown;
+        int size = 0;
+        bool required = false;
+    };
+
+    // The rows for open() and refresh(), one value per data field. May call
+    // setDataFields() first. Throws DatabaseError.
+    virtual QList<QVariantList> loadRows() = 0;
+    // Stores a posted row; `changed` lists the data fields set since edit() or
+    // insert(). Throws DatabaseError to refuse the post.
+    virtual void writeRow(const QVariantList& row, const QVariantList& original,
+                          const QList<int>& changed, bool inserting);
+    virtual void deleteRow(const QVariantList& row);
+    // Filtering changed while open; the default refuses any filter (Table
+    // re-selects on the database).
+    virtual void applyFilter();
+    // Whether open() and a change of filter leave the read of the rows to their
+    // first use (Table), so that "open, filter off, set filter, filter on"
+    // costs one select. prepareOpen() runs at open() either way.
+    virtual bool defersLoading() const { return false; }
+    virtual void prepareOpen() {}
+    // Drops the rows and reads them again at first use.
+    void markPending();
+    // Identifies a row across refresh() (Table: its key); null: by position.
+    virtual QVariant rowKey(const QVariantList& row) const;
+    // Reads a value that loadRows() left deferred (see deferred()).
+    virtual QVariant loadDeferred(int row, int field) const;
+    // Text of the dataset for messages: its object name or class.
+    QString label() const;
+
+    // Makes the data fields match these columns: existing fields keep their
+    // object (and display format); missing ones are added, others removed.
+    void setDataFields(const QList<ColumnSpec>& columns);
+    int dataFieldCount() const { return m_dataCount; }
+    // A stored value that is read only when asked for (large blobs).
+    static QVariant deferred();
+    static bool isDeferred(const QVariant& v);
+    // Text longer than its field's size is cut instead of refused at post
+    // (in-memory row sets, whose text fields are a layout, not a column).
+    void setTruncateText(bool truncate) { m_truncateText = truncate; }
+    // Replaces the rows of an open dataset (MemTable).
+    void replaceRows(QList<QVariantList> rows);
+    // Reads the rows again (a pending edit is posted first); keepPosition finds
+    // the current row again by rowKey(), else the cursor goes to the first row.
+    void reloadRows(bool keepPosition);
+
+private:
+    friend class Field;
+
+    void checkActive() const;
+    void loadPending();
+    void checkBrowseMode();
+    void updateRecord();
+    void setCurrent(int row, bool scrolled = true);
+    void startInsert(int position);
+    void sortRows();
+    int sortedPosition(int row) const;
+    int compareRows(const QVariantList& a, const QVariantList& b) const;
+    void rowsChanged();
+    void emitReset();
+    QVariant currentValue(int field) const;
+    void setCurrentValue(int field, const QVariant& value);
+    QList<int> fieldList(const QString& names) const;
+
+    struct KeyIndex;
+    const KeyIndex& keyIndex(int field, bool caseInsensitive) const;
+
+    std::vector<std::unique_ptr<Field>> m_fields;
+    QHash<QString, int> m_fieldIndex;
+    int m_dataCount = 0;
+
+    mutable QList<QVariantList> m_rows;
+    bool m_pending = false;
+    int m_current = -1;
+    bool m_bof = true;
+    bool m_eof = true;
+    DatasetState m_state = DatasetState::Inactive;
+    QVariantList m_original;
+    QList<bool> m_changed;
+    bool m_readOnly = false;
+    bool m_truncateText = false;
+
+    QString m_sortText;
+    QList<int> m_sortFields;
+    QString m_filterText;
+    bool m_filtered = false;
+    int m_controlsDisabled = 0;
+    QMap<int, std::function<void()>> m_writers;
+    int m_nextWriter = 1;
+
+    mutable QHash<int, std::shared_ptr<KeyIndex>> m_indexes;
+};

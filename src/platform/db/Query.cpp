@@ -1,0 +1,175 @@
+#include "platform/db/Query.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+FieldType typeOf(const QMetaType& t) {
+    switch (t.id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return FieldType::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FieldType::Float;
+    case QMetaType::QDate:
+        return FieldType::Date;
+    case QMetaType::QTime:
+        return FieldType::Time;
+    case QMetaType::QDateTime:
+        return FieldType::DateTime;
+    case QMetaType::QString:
+        return FieldType::Text;
+    case QMetaType::QByteArray:
+        return FieldType::Blob;
+    default:
+        return FieldType::Unknown;
+    }
+}
+
+} // namespace
+
+Query::Query(Connection& connection, QObject* parent) : Dataset(parent), m_connection(connection) {
+    setReadOnly(true);
+}
+
+Query::~Query() = default;
+
+void Query::setSql(const QString& sql) {
+    close();
+    m_sql = sql;
+}
+
+void Query::setParam(const QString& name, const QVariant& value) {
+    QString n = name.trimmed().toUpper();
+    if (n.startsWith(u':'))
+        n.remove(0, 1);
+    m_params.insert(n, value);
+}
+
+QVariant Query::param(const QString& name) const {
+    QString n = name.trimmed().toUpper();
+    if (n.startsWith(u':'))
+        n.remove(0, 1);
+    return m_params.value(n);
+}
+
+QString Query::positional(QStringList& names) const {
+    QString out;
+    out.reserve(m_sql.size());
+    const QString& s = m_sql;
+    QChar quote;
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (!quote.isNull()) {
+            out += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            quote = c;
+            out += c;
+            continue;
+        }
+        if (c == u':' && i + 1 < s.size() && (s[i + 1].isLetter() || s[i + 1] == u'_') &&
+            (i == 0 || s[i - 1] != u':')) {
+            int j = i + 1;
+            while (j < s.size() && (s[j].isLetterOrNumber() || s[j] == u'_'))
+                ++j;
+            names << s.mid(i + 1, j - i - 1).toUpper();
+            out += u'?';
+            i = j - 1;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+QList<QVariantList> Query::loadRows() {
+    QSqlDatabase db = m_connection.db();
+    if (!db.isOpen())
+        throw DatabaseError(QStringLiteral("%1: a conexão com o banco %2 não está aberta")
+                                .arg(label(), m_connection.database()));
+    QStringList names;
+    const QString sql = positional(names);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (const QString& n : std::as_const(names))
+            q.addBindValue(m_params.value(n));
+        ok = q.exec();
+    }
+    if (!ok) {
+        const QSqlError e = q.lastError();
+        const QString dbText = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+        throw DatabaseError(QStringLiteral("%1: erro no comando SQL: %2").arg(label(), dbText),
+                            dbText);
+    }
+    const QSqlRecord rec = q.record();
+    QList<ColumnSpec> columns;
+    for (int i = 0; i < rec.count(); ++i) {
+        ColumnSpec c;
+        c.name = rec.fieldName(i);
+        c.type = typeOf(rec.field(i).metaType());
+        columns << c;
+    }
+    setDataFields(columns);
+
+    QList<QVariantList> rows;
+    const int n = rec.count();
+    while (q.next()) {
+        QVariantList row;
+        row.resize(n);
+        for (int i = 0; i < n; ++i) {
+            QVariant v = q.value(i);
+            if (v.isNull())
+                v = QVariant();
+            row[i] = std::move(v);
+        }
+        rows.append(std::move(row));
+    }
+    if (q.lastError().isValid()) {
+        const QString dbText = q.lastError().databaseText();
+        throw DatabaseError(QStringLiteral("%1: erro ao ler as linhas: %2").arg(label(), dbText),
+                            dbText);
+    }
+    return rows;
+}
+
+int Query::execute() {
+    close();
+    QSqlDatabase db = m_connection.db();
+    if (!db.isOpen())
+        throw DatabaseError(QStringLiteral("%1: a conexão com o banco %2 não está aberta")
+                                .arg(label(), m_connection.database()));
+    QStringList names;
+    const QString sql = positional(names);
+    QSqlQuery q(db);
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (const QString& n : std::as_const(names))
+            q.addBindValue(m_params.value(n));
+        ok = q.exec();
+    }
+    if (!ok) {
+        const QSqlError e = q.lastError();
+        const QString dbText = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+        throw DatabaseError(
+            QStringLiteral("%1: comando recusado pelo banco de dados: %2").arg(label(), dbText),
+            dbText);
+    }
+    return q.numRowsAffected();
+}

@@ -1,0 +1,389 @@
+#include "platform/db/Table.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Filter.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString quoted(const QString& name) {
+    QString n = name;
+    n.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + n + u'"';
+}
+
+FieldType typeOf(int type, int subType, int scale) {
+    switch (type) {
+    case 7:  // SMALLINT
+    case 8:  // INTEGER
+    case 16: // BIGINT
+        return scale < 0 ? FieldType::Float : FieldType::Integer;
+    case 10: // FLOAT
+    case 11: // D_FLOAT
+    case 27: // DOUBLE PRECISION
+        return FieldType::Float;
+    case 12:
+        return FieldType::Date;
+    case 13:
+        return FieldType::Time;
+    case 35:
+        return FieldType::DateTime;
+    case 14: // CHAR
+    case 37: // VARCHAR
+        return FieldType::Text;
+    case 261:
+        return subType == 1 ? FieldType::Memo : FieldType::Blob;
+    case 23: // BOOLEAN
+        return FieldType::Integer;
+    default:
+        return FieldType::Unknown;
+    }
+}
+
+} // namespace
+
+Table::Table(Connection& connection, const QString& tableName, QObject* parent)
+    : Dataset(parent), m_connection(connection), m_tableName(tableName) {}
+
+Table::~Table() = default;
+
+void Table::setColumns(const QStringList& columns) {
+    m_columns = columns;
+    for (const QString& c : columns)
+        addDataField(c);
+}
+
+void Table::execute(const QString& sql, const QVariantList& params, const QString& what,
+                    int* rowsAffected) const {
+    QSqlDatabase db = m_connection.db();
+    if (!db.isOpen())
+        throw DatabaseError(QStringLiteral("%1: a conexão com o banco %2 não está aberta")
+                                .arg(label(), m_connection.database()));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (const QVariant& p : params)
+            q.addBindValue(p);
+        ok = q.exec();
+    }
+    if (!ok) {
+        const QSqlError e = q.lastError();
+        const QString dbText = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+        throw DatabaseError(
+            QStringLiteral("%1: %2 recusada pelo banco de dados: %3").arg(label(), what, dbText),
+            dbText);
+    }
+    if (rowsAffected)
+        *rowsAffected = q.numRowsAffected();
+}
+
+void Table::readSchema() {
+    QSqlDatabase db = m_connection.db();
+    if (!db.isOpen())
+        throw DatabaseError(QStringLiteral("%1: a conexão com o banco %2 não está aberta")
+                                .arg(label(), m_connection.database()));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
+        "F.RDB$FIELD_SCALE, F.RDB$CHARACTER_LENGTH, RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG "
+        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION"));
+    q.addBindValue(m_tableName.toUpper());
+    if (!q.exec()) {
+        const QString dbText = q.lastError().databaseText();
+        throw DatabaseError(QStringLiteral("%1: não foi possível ler a tabela %2: %3")
+                                .arg(label(), m_tableName, dbText),
+                            dbText);
+    }
+    m_schema.clear();
+    while (q.next()) {
+        Column c;
+        c.name = q.value(0).toString();
+        c.type = typeOf(q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt());
+        c.size = c.type == FieldType::Text ? q.value(4).toInt() : 0;
+        c.required = q.value(5).toInt() == 1 || q.value(6).toInt() == 1;
+        m_schema << c;
+    }
+    if (m_schema.isEmpty())
+        throw DatabaseError(QStringLiteral("%1: a tabela %2 não existe no banco %3")
+                                .arg(label(), m_tableName, m_connection.database()));
+
+    // The fields: the named columns, or every column of the table.
+    QList<ColumnSpec> specs;
+    m_fieldColumn.clear();
+    const QStringList wanted = m_columns.isEmpty() ? [this] {
+        QStringList all;
+        for (const Column& c : std::as_const(m_schema))
+            all << c.name;
+        return all;
+    }()
+                                                   : m_columns;
+    for (const QString& name : wanted) {
+        int found = -1;
+        for (int i = 0; i < m_schema.size(); ++i) {
+            if (m_schema[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+                found = i;
+                break;
+            }
+        }
+        ColumnSpec s;
+        s.name = name;
+        if (found >= 0) {
+            s.type = m_schema[found].type;
+            s.size = m_schema[found].size;
+            s.required = m_schema[found].required;
+        }
+        specs << s;
+        m_fieldColumn << found;
+    }
+    setDataFields(specs);
+    m_keyIndex = -1;
+    for (int i = 0; i < m_fieldColumn.size(); ++i) {
+        if (m_fieldColumn[i] >= 0 &&
+            m_schema[m_fieldColumn[i]].name.compare(m_keyName, Qt::CaseInsensitive) == 0)
+            m_keyIndex = i;
+    }
+    m_schemaRead = true;
+}
+
+const Table::Column* Table::columnOf(int field) const {
+    if (field < 0 || field >= m_fieldColumn.size() || m_fieldColumn[field] < 0)
+        return nullptr;
+    return &m_schema[m_fieldColumn[field]];
+}
+
+QList<QVariantList> Table::loadRows() {
+    if (!m_schemaRead)
+        readSchema();
+    const int fieldCount = dataFieldCount();
+
+    // Which data field each selected column fills; blobs of a keyed table wait.
+    QStringList select;
+    QList<int> target;
+    QList<int> deferredFields;
+    QList<int> memoTargets;
+    for (int f = 0; f < fieldCount; ++f) {
+        const Column* c = columnOf(f);
+        if (!c)
+            continue;
+        const bool blob = c->type == FieldType::Memo || c->type == FieldType::Blob;
+        if (blob && hasKey()) {
+            deferredFields << f;
+            continue;
+        }
+        select << quoted(c->name);
+        target << f;
+        if (c->type == FieldType::Memo)
+            memoTargets << int(target.size()) - 1;
+    }
+    if (select.isEmpty())
+        select << QStringLiteral("1");
+
+    QString sql = QStringLiteral("SELECT ") + select.join(u", ") + QStringLiteral(" FROM ") +
+                  quoted(m_tableName.toUpper());
+    const SqlCondition where = whereClause();
+    if (!where.sql.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.sql;
+
+    QSqlDatabase db = m_connection.db();
+    if (!db.isOpen())
+        throw DatabaseError(QStringLiteral("%1: a conexão com o banco %2 não está aberta")
+                                .arg(label(), m_connection.database()));
+    QList<QVariantList> rows;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        bool ok = q.prepare(sql);
+        if (ok) {
+            for (const QVariant& p : std::as_const(where.params))
+                q.addBindValue(p);
+            ok = q.exec();
+        }
+        if (!ok) {
+            const QString dbText = q.lastError().databaseText();
+            throw DatabaseError(
+                QStringLiteral("%1: não foi possível ler %2: %3").arg(label(), m_tableName, dbText),
+                dbText);
+        }
+        const int n = int(target.size());
+        QVariantList blank;
+        blank.resize(fieldCount);
+        for (int f : std::as_const(deferredFields))
+            blank[f] = deferred();
+        while (q.next()) {
+            QVariantList row = blank;
+            for (int i = 0; i < n; ++i) {
+                QVariant v = q.value(i);
+                if (v.isNull())
+                    v = QVariant();
+                row[target[i]] = std::move(v);
+            }
+            for (int i : std::as_const(memoTargets)) {
+                QVariant& v = row[target[i]];
+                if (v.isValid())
+                    v = QString::fromUtf8(v.toByteArray());
+            }
+            rows.append(std::move(row));
+        }
+        if (q.lastError().isValid()) {
+            const QString dbText = q.lastError().databaseText();
+            throw DatabaseError(
+                QStringLiteral("%1: erro ao ler %2: %3").arg(label(), m_tableName, dbText), dbText);
+        }
+    }
+    return rows;
+}
+
+QVariant Table::loadDeferred(int row, int field) const {
+    const Column* c = columnOf(field);
+    if (!c || !hasKey())
+        return {};
+    const QVariant key = valueAt(row, m_keyIndex);
+    if (values::isNull(key))
+        return {};
+    QSqlQuery q(m_connection.db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                  .arg(quoted(c->name), quoted(m_tableName.toUpper()),
+                       quoted(m_schema[m_fieldColumn[m_keyIndex]].name)));
+    q.addBindValue(key);
+    if (!q.exec() || !q.next())
+        return {};
+    const QVariant v = q.value(0);
+    if (v.isNull())
+        return {};
+    if (c->type == FieldType::Memo)
+        return QString::fromUtf8(v.toByteArray());
+    return v;
+}
+
+QVariant Table::toParam(const QVariant& value, FieldType type) {
+    if (values::isNull(value))
+        return QVariant();
+    switch (type) {
+    case FieldType::Memo:
+        return value.toString().toUtf8();
+    case FieldType::Blob:
+        return value.toByteArray();
+    default:
+        return value;
+    }
+}
+
+void Table::writeRow(const QVariantList& row, const QVariantList& original,
+                     const QList<int>& changed, bool inserting) {
+    QStringList names;
+    QVariantList params;
+    auto take = [&](int f) {
+        const Column* c = columnOf(f);
+        if (!c)
+            throw DatabaseError(QStringLiteral("%1: a tabela %2 não tem a coluna %3")
+                                    .arg(label(), m_tableName, field(f).name()));
+        names << quoted(c->name);
+        params << toParam(row[f], c->type);
+    };
+
+    if (inserting) {
+        for (int f = 0; f < dataFieldCount(); ++f) {
+            if (!values::isNull(row[f]) && !isDeferred(row[f]))
+                take(f);
+        }
+        QString sql;
+        if (names.isEmpty()) {
+            sql =
+                QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_tableName.toUpper()));
+        } else {
+            QStringList marks;
+            for (int i = 0; i < names.size(); ++i)
+                marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quoted(m_tableName.toUpper()), names.join(u", "), marks.join(u", "));
+        }
+        execute(sql, params, QStringLiteral("inclusão"));
+        return;
+    }
+
+    for (int f : changed)
+        take(f);
+    if (names.isEmpty())
+        return;
+    QStringList sets;
+    for (const QString& n : std::as_const(names))
+        sets << n + QStringLiteral(" = ?");
+    QString sql =
+        QStringLiteral("UPDATE %1 SET %2").arg(quoted(m_tableName.toUpper()), sets.join(u", "));
+    if (hasKey()) {
+        const QVariant key = original.value(m_keyIndex);
+        if (values::isNull(key))
+            throw DatabaseError(QStringLiteral("%1: registro sem %2 não pode ser alterado")
+                                    .arg(label(), m_keyName));
+        sql +=
+            QStringLiteral(" WHERE %1 = ?").arg(quoted(m_schema[m_fieldColumn[m_keyIndex]].name));
+        params << key;
+    }
+    int affected = -1;
+    execute(sql, params, QStringLiteral("alteração"), &affected);
+    if (affected == 0)
+        throw DatabaseError(
+            QStringLiteral(
+                "%1: o registro não existe mais na tabela %2 (excluído em outra estação?)")
+                .arg(label(), m_tableName));
+}
+
+void Table::deleteRow(const QVariantList& row) {
+    if (!hasKey())
+        throw DatabaseError(
+            QStringLiteral("%1: a tabela %2 tem um registro só e não permite exclusão")
+                .arg(label(), m_tableName));
+    const QVariant key = row.value(m_keyIndex);
+    if (values::isNull(key))
+        throw DatabaseError(
+            QStringLiteral("%1: registro sem %2 não pode ser excluído").arg(label(), m_keyName));
+    execute(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+            .arg(quoted(m_tableName.toUpper()), quoted(m_schema[m_fieldColumn[m_keyIndex]].name)),
+        {key}, QStringLiteral("exclusão"));
+}
+
+void Table::prepareOpen() {
+    if (!m_schemaRead)
+        readSchema();
+    whereClause(); // a filter the language cannot read fails here
+}
+
+SqlCondition Table::whereClause() const {
+    if (!isFiltered() || filter().trimmed().isEmpty())
+        return {};
+    return filterToSql(filter(), [this](const QString& name) -> std::optional<FilterColumn> {
+        const int f = fieldIndex(name);
+        const Column* c = f >= 0 ? columnOf(f) : nullptr;
+        if (c)
+            return FilterColumn{c->name, c->type};
+        // A column of the table that the component does not name is still a
+        // column the database can filter on.
+        for (const Column& s : std::as_const(m_schema)) {
+            if (s.name.compare(name, Qt::CaseInsensitive) == 0)
+                return FilterColumn{s.name, s.type};
+        }
+        return std::nullopt;
+    });
+}
+
+void Table::applyFilter() {
+    // The database selects the rows: the filter becomes a WHERE clause, read at
+    // the next use of the rows, and the cursor goes to the first row, as
+    // switching a filter does.
+    if (!isOpen())
+        return;
+    whereClause();
+    markPending();
+}
+
+QVariant Table::rowKey(const QVariantList& row) const {
+    return hasKey() ? row.value(m_keyIndex) : QVariant();
+}

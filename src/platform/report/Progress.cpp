@@ -1,0 +1,25 @@
+#include "platform/report/Progress.h"
+
+#include <QProgressBar>
+
+#include <algorithm>
+
+namespace report {
+
+std::optional<int> progressPercent(int recNo, int recordCount) {
+    if (recordCount <= 1)
+        return std::nullopt;
+    const long long position =
+        static_cast<long long>(recNo) * 10000 / ((static_cast<long long>(recordCount) - 1) * 100);
+    return static_cast<int>(std::clamp<long long>(position, 0, 100));
+}
+
+void showProgress(QProgressBar& bar, int recNo, int recordCount) {
+    const std::optional<int> percent = progressPercent(recNo, recordCount);
+    if (!percent)
+        return;
+    bar.setValue(std::clamp(*percent, bar.minimum(), bar.maximum()));
+    bar.repaint();
+}
+
+} // namespace report

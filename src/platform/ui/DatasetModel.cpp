@@ -1,0 +1,147 @@
+#include "platform/ui/DatasetModel.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/ui/ErrorBox.h"
+
+DatasetModel::DatasetModel(Dataset& dataset, QObject* parent)
+    : QAbstractTableModel(parent), m_dataset(&dataset) {
+    connect(&dataset, &Dataset::reset, this, &DatasetModel::resetAll);
+    connect(&dataset, &Dataset::rowInserted, this, &DatasetModel::resetAll);
+    connect(&dataset, &Dataset::rowRemoved, this, &DatasetModel::resetAll);
+    connect(&dataset, &Dataset::valueChanged, this, [this](int row, int) {
+        // Calculated columns depend on the others: the whole row is repainted.
+        if (row >= 0 && row < rowCount() && columnCount() > 0)
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    });
+    connect(&dataset, &Dataset::stateChanged, this, [this] {
+        if (m_dataset && !m_dataset->isOpen())
+            resetAll();
+    });
+}
+
+void DatasetModel::resetAll() {
+    beginResetModel();
+    endResetModel();
+    if (m_dataset && m_dataset->isOpen() && m_dataset->isPending())
+        requestRead();
+}
+
+void DatasetModel::requestRead() const {
+    // Rows not read yet: read them from the event loop, not inside a paint or
+    // a signal of the window's own code; the dataset's reset then refreshes
+    // the views.
+    if (m_readRequested)
+        return;
+    m_readRequested = true;
+    QMetaObject::invokeMethod(
+        const_cast<DatasetModel*>(this),
+        [this] {
+            m_readRequested = false;
+            if (!m_dataset)
+                return;
+            try {
+                m_dataset->sync();
+            } catch (const DatabaseError& e) {
+                showErrorBox(e.text());
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void DatasetModel::addColumn(const QString& fieldName, const QString& title) {
+    beginResetModel();
+    m_columns << Column{fieldName, title};
+    endResetModel();
+}
+
+void DatasetModel::clearColumns() {
+    beginResetModel();
+    m_columns.clear();
+    endResetModel();
+}
+
+QString DatasetModel::columnField(int column) const {
+    if (!m_columns.isEmpty())
+        return m_columns.value(column).field;
+    return m_dataset && column >= 0 && column < m_dataset->fieldCount()
+               ? m_dataset->field(column).name()
+               : QString();
+}
+
+int DatasetModel::fieldOf(int column) const {
+    return m_dataset ? m_dataset->fieldIndex(columnField(column)) : -1;
+}
+
+int DatasetModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !m_dataset || !m_dataset->isOpen())
+        return 0;
+    if (m_dataset->isPending())
+        requestRead();
+    return m_dataset->loadedRowCount();
+}
+
+int DatasetModel::columnCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !m_dataset)
+        return 0;
+    return m_columns.isEmpty() ? m_dataset->fieldCount() : int(m_columns.size());
+}
+
+QVariant DatasetModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !m_dataset || !m_dataset->isOpen())
+        return {};
+    const int f = fieldOf(index.column());
+    if (f < 0)
+        return {};
+    const Field& field = m_dataset->field(f);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return field.format(m_dataset->valueAt(index.row(), f));
+    case Qt::TextAlignmentRole:
+        if (field.type() == FieldType::Integer || field.type() == FieldType::Float)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    if (!m_columns.isEmpty() && section < m_columns.size() && !m_columns[section].title.isEmpty())
+        return m_columns[section].title;
+    return columnField(section);
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    const int field = fieldOf(index.column());
+    if (!m_readOnly && m_dataset && !m_dataset->isReadOnly() && field >= 0 &&
+        !m_dataset->field(field).isCalculated())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || !m_dataset)
+        return false;
+    const int f = fieldOf(index.column());
+    if (f < 0)
+        return false;
+    try {
+        m_dataset->setRecNo(index.row() + 1);
+        m_dataset->edit();
+        const QString text = value.toString();
+        m_dataset->field(f).setValue(text.isEmpty() ? QVariant() : QVariant(text));
+        m_dataset->post();
+        return true;
+    } catch (const DatabaseError& e) {
+        if (m_dataset->isEditing())
+            m_dataset->cancel();
+        showErrorBox(e.text());
+        return false;
+    }
+}

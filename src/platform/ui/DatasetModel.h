@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/db/Dataset.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+
+// A table model over any dataset: one row per row of the dataset (in its
+// order), one column per field chosen with addColumn() (every field when none
+// was chosen). Cells show the field's display text; numbers align right.
+// Editing a cell moves the dataset to that row, sets the field and posts at once;
+// a refused value shows the error box and leaves the row as it was.
+// A table whose rows wait for their first use is read from the event loop.
+class DatasetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DatasetModel(Dataset& dataset, QObject* parent = nullptr);
+
+    Dataset* dataset() const { return m_dataset; }
+    void addColumn(const QString& fieldName, const QString& title = {});
+    void clearColumns();
+    QString columnField(int column) const;
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+private:
+    struct Column {
+        QString field;
+        QString title;
+    };
+    int fieldOf(int column) const;
+    void resetAll();
+    void requestRead() const;
+
+    QPointer<Dataset> m_dataset;
+    QList<Column> m_columns;
+    bool m_readOnly = false;
+    mutable bool m_readRequested = false;
+};

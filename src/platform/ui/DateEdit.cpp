@@ -1,0 +1,76 @@
+#include "platform/ui/DateEdit.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Values.h"
+#include "platform/ui/ErrorBox.h"
+
+DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent) {
+    setInputMask(QStringLiteral("99/99/99; "));
+    m_link.writer = [this] { write(); };
+    connect(&m_link, &FieldLink::refresh, this, &DateEdit::showField);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (!m_link.dataset() || m_link.isDirty())
+            return;
+        try {
+            m_link.beginEdit();
+            m_link.setDirty(true);
+        } catch (const DatabaseError& e) {
+            showField();
+            showErrorBox(e.text());
+        }
+    });
+}
+
+bool DateEdit::isBlank() const {
+    QString t = displayText();
+    t.remove(u'/');
+    return t.trimmed().isEmpty();
+}
+
+QDate DateEdit::date() const {
+    const auto d = values::parseDate(displayText());
+    return d ? *d : QDate();
+}
+
+void DateEdit::setDate(const QDate& date) {
+    setText(date.isValid() ? date.toString(QStringLiteral("dd/MM/yy")) : QString());
+}
+
+void DateEdit::bind(Dataset& dataset, const QString& fieldName) {
+    m_link.bind(&dataset, fieldName);
+}
+
+void DateEdit::showField() {
+    if (!m_link.dataset())
+        return;
+    m_link.setDirty(false);
+    const Field* f = m_link.field();
+    setDate(f && m_link.hasRow() ? f->asDate() : QDate());
+    setReadOnly(!m_link.canModify());
+}
+
+void DateEdit::write() {
+    if (!m_link.isDirty())
+        return;
+    if (isBlank()) {
+        m_link.setDirty(false);
+        m_link.setValue(QVariant());
+        return;
+    }
+    const QDate d = date();
+    if (!d.isValid())
+        throw DatabaseError(QStringLiteral("'%1' não é uma data válida").arg(displayText()));
+    m_link.setDirty(false);
+    m_link.setValue(d);
+}
+
+void DateEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (!m_link.dataset())
+        return;
+    try {
+        write();
+    } catch (const DatabaseError& e) {
+        showErrorBox(e.text());
+    }
+}

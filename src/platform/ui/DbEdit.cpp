@@ -1,0 +1,100 @@
+#include "platform/ui/DbEdit.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/ui/ErrorBox.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+
+class CaseValidator : public QValidator {
+public:
+    CaseValidator(bool upper, QObject* parent) : QValidator(parent), m_upper(upper) {}
+    State validate(QString& input, int&) const override {
+        input = m_upper ? input.toUpper() : input.toLower();
+        return Acceptable;
+    }
+
+private:
+    bool m_upper;
+};
+
+} // namespace
+
+DbEdit::DbEdit(QWidget* parent) : QLineEdit(parent) {
+    m_link.writer = [this] { write(); };
+    connect(&m_link, &FieldLink::refresh, this, &DbEdit::showField);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (m_link.isDirty())
+            return;
+        try {
+            m_link.beginEdit();
+            m_link.setDirty(true);
+        } catch (const DatabaseError& e) {
+            showField();
+            showErrorBox(e.text());
+        }
+    });
+}
+
+DbEdit::DbEdit(Dataset& dataset, const QString& fieldName, QWidget* parent) : DbEdit(parent) {
+    bind(dataset, fieldName);
+}
+
+void DbEdit::bind(Dataset& dataset, const QString& fieldName) {
+    m_link.bind(&dataset, fieldName);
+}
+
+void DbEdit::setLetterCase(LetterCase letterCase) {
+    if (letterCase == LetterCase::Normal)
+        setValidator(nullptr);
+    else
+        setValidator(new CaseValidator(letterCase == LetterCase::Upper, this));
+}
+
+void DbEdit::setPasswordMode(bool password) {
+    setEchoMode(password ? Password : Normal);
+}
+
+void DbEdit::showField() {
+    m_link.setDirty(false);
+    setText(m_link.text());
+    setReadOnly(!m_link.canModify());
+}
+
+bool DbEdit::isNumberField() const {
+    const Field* f = m_link.field();
+    return f && f->type() == FieldType::Float;
+}
+
+void DbEdit::write() {
+    if (!m_link.isDirty())
+        return;
+    m_link.setDirty(false);
+    try {
+        const QString t = text();
+        m_link.setValue(t.isEmpty() ? QVariant() : QVariant(t));
+    } catch (...) {
+        m_link.setDirty(true);
+        throw;
+    }
+}
+
+void DbEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->text() == u"." && isNumberField() && !isReadOnly()) {
+        QKeyEvent comma(event->type(), Qt::Key_Comma, event->modifiers(), QStringLiteral(","));
+        QLineEdit::keyPressEvent(&comma);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DbEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    try {
+        write();
+    } catch (const DatabaseError& e) {
+        showErrorBox(e.text());
+    }
+}

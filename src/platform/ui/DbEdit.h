@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/ui/FieldLink.h"
+
+#include <QLineEdit>
+
+// A line edit bound to a field of a dataset (a data-aware edit).
+//
+// It shows the field of the current row; typing starts an edit of the row, and
+// the text is written into the field when the edit loses the focus or the
+// dataset posts or moves. An empty text writes NULL. In a number field a typed
+// "." becomes "," (the decimal comma). A text the field cannot take (letters
+// in a number field) shows the error box on leaving the edit and stops the
+// post until it is mended.
+class DbEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class LetterCase { Normal, Upper, Lower };
+
+    explicit DbEdit(QWidget* parent = nullptr);
+    DbEdit(Dataset& dataset, const QString& fieldName, QWidget* parent = nullptr);
+
+    void bind(Dataset& dataset, const QString& fieldName);
+    FieldLink& link() { return m_link; }
+
+    // Letters typed are turned into capitals (or small letters) as they are typed.
+    void setLetterCase(LetterCase letterCase);
+    // Shows a password character in place of each letter.
+    void setPasswordMode(bool password);
+
+    // Writes the typed text into the field now; throws DatabaseError.
+    void write();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void showField();
+    bool isNumberField() const;
+
+    FieldLink m_link;
+};

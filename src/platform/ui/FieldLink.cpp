@@ -1,0 +1,102 @@
+#include "platform/ui/FieldLink.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/ui/ErrorBox.h"
+
+FieldLink::FieldLink(QObject* parent) : QObject(parent) {}
+
+FieldLink::~FieldLink() {
+    detach();
+}
+
+void FieldLink::detach() {
+    for (const auto& c : std::as_const(m_connections))
+        disconnect(c);
+    m_connections.clear();
+    if (m_dataset && m_writerId)
+        m_dataset->removeRecordWriter(m_writerId);
+    m_writerId = 0;
+}
+
+void FieldLink::bind(Dataset* dataset, const QString& fieldName) {
+    detach();
+    m_dataset = dataset;
+    m_fieldName = fieldName;
+    m_dirty = false;
+    if (dataset) {
+        m_writerId = dataset->addRecordWriter([this] {
+            if (m_dirty && writer)
+                writer();
+        });
+        m_connections << connect(dataset, &Dataset::reset, this, &FieldLink::refresh);
+        m_connections << connect(dataset, &Dataset::currentChanged, this, &FieldLink::refresh);
+        m_connections << connect(dataset, &Dataset::valueChanged, this, [this](int row, int f) {
+            if (!m_dataset || row != m_dataset->currentRow())
+                return;
+            const Field* mine = field();
+            if (f < 0 || (mine && mine->index() == f))
+                emit refresh();
+        });
+        m_connections << connect(dataset, &Dataset::stateChanged, this, [this] {
+            // Starting an edit changes nothing on screen; leaving one may.
+            if (m_dataset && !m_dataset->isEditing())
+                emit refresh();
+        });
+    }
+    emit refresh();
+}
+
+Field* FieldLink::field() const {
+    if (!m_dataset || !m_dataset->isOpen())
+        return nullptr;
+    if (m_dataset->isPending()) {
+        // Rows not read yet: read them from the event loop (the read resets
+        // the dataset, which shows the field again), not from inside a signal.
+        QMetaObject::invokeMethod(
+            m_dataset.data(),
+            [d = m_dataset] {
+                if (!d)
+                    return;
+                try {
+                    d->sync();
+                } catch (const DatabaseError& e) {
+                    showErrorBox(e.text());
+                }
+            },
+            Qt::QueuedConnection);
+        return nullptr;
+    }
+    return m_dataset->findField(m_fieldName);
+}
+
+bool FieldLink::hasRow() const {
+    return field() && m_dataset->currentRow() >= 0;
+}
+
+QVariant FieldLink::value() const {
+    const Field* f = field();
+    return f ? f->value() : QVariant();
+}
+
+QString FieldLink::text() const {
+    const Field* f = field();
+    return f ? f->format(f->value()) : QString();
+}
+
+bool FieldLink::canModify() const {
+    const Field* f = field();
+    return f && !f->isCalculated() && !m_dataset->isReadOnly();
+}
+
+void FieldLink::beginEdit() {
+    if (m_dataset && !m_dataset->isEditing())
+        m_dataset->edit();
+}
+
+void FieldLink::setValue(const QVariant& value) {
+    Field* f = field();
+    if (!f)
+        return;
+    beginEdit();
+    f->setValue(value);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/db/Dataset.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+// Ties a control to one field of a dataset: tells the control when to show the
+// field again (a move, a post or cancel, a reopen) and lets it write what was
+// typed. The control marks itself dirty while it holds typed text; the dataset
+// asks it to write that text before it posts or moves (see
+// Dataset::addRecordWriter), so nothing typed is lost by a move.
+class FieldLink : public QObject {
+    Q_OBJECT
+public:
+    explicit FieldLink(QObject* parent = nullptr);
+    ~FieldLink() override;
+
+    void bind(Dataset* dataset, const QString& fieldName);
+    Dataset* dataset() const { return m_dataset; }
+    const QString& fieldName() const { return m_fieldName; }
+    // The field while the dataset is open and has it; nullptr otherwise.
+    Field* field() const;
+    bool hasRow() const;
+    QVariant value() const;
+    // The value as the field shows it (display format).
+    QString text() const;
+    // Whether typing may change the field: the dataset is open, writable, and
+    // the field is a stored one.
+    bool canModify() const;
+
+    // Typing starts an edit of the current row (an insert on an empty dataset).
+    void beginEdit();
+    void setValue(const QVariant& value);
+
+    bool isDirty() const { return m_dirty; }
+    void setDirty(bool dirty) { m_dirty = dirty; }
+    // What the control runs to write its text; may throw DatabaseError.
+    std::function<void()> writer;
+
+signals:
+    // Show the field's value again (and forget any typed text).
+    void refresh();
+
+private:
+    void detach();
+
+    QPointer<Dataset> m_dataset;
+    QString m_fieldName;
+    bool m_dirty = false;
+    int m_writerId = 0;
+    QList<QMetaObject::Connection> m_connections;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+class QHBoxLayout;
+
+// A ribbon in the flat office style: a row of tabs on the accent colour, and under
+// it the page of the current tab, a light band of titled groups that hold large
+// buttons (picture over a caption of one or two lines) and drop-down menus.
+//
+// Tabs and groups are created on first mention, in the order they are named, so
+// a caller can build the whole ribbon from one table of rows.
+class Ribbon : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ribbon(QWidget* parent = nullptr);
+    ~Ribbon() override;
+
+    // Colour of the tab row and of the current tab's caption.
+    void setAccentColor(const QColor& color);
+    QColor accentColor() const { return m_accent; }
+
+    // A large button at the end of the group (the tab and the group are created
+    // when missing). The button's text is the caption, broken over two lines when
+    // long; the caption as given stays in the button's accessible name.
+    QToolButton* addButton(const QString& tab, const QString& group, const QString& caption,
+                           const QIcon& icon);
+
+    // A large drop-down button; items are added to the returned menu. A second
+    // call with the same caption in the same group returns the same menu.
+    QMenu* addMenu(const QString& tab, const QString& group, const QString& caption,
+                   const QIcon& icon);
+
+    // A thin vertical line after the last button of the group.
+    void addSeparator(const QString& tab, const QString& group);
+
+    int tabCount() const;
+    QString tabTitle(int index) const;
+    int currentTab() const;
+    void setCurrentTab(int index);
+    bool isTabVisible(int index) const;
+
+    // Titles of the groups of a tab, left to right (an untitled group is "").
+    QStringList groupTitles(int tab) const;
+
+    // The button with this caption (of the given tab, or of any tab when empty).
+    QToolButton* button(const QString& caption, const QString& tab = {}) const;
+    // The buttons of a tab in order, drop-down buttons included.
+    QList<QToolButton*> buttons(int tab) const;
+
+signals:
+    void currentTabChanged(int index);
+
+private:
+    struct Group;
+    struct Page;
+
+    Page& page(const QString& tab);
+    Group& group(const QString& tab, const QString& title);
+    QToolButton* newButton(const QString& caption, const QIcon& icon, QWidget* parent);
+    void applyStyle();
+
+    QTabBar* m_tabs;
+    QStackedWidget* m_pages;
+    QColor m_accent;
+    std::vector<std::unique_ptr<Page>> m_pageList;
+};

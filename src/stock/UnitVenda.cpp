@@ -1,0 +1,76 @@
+#include "stock/UnitVenda.h"
+
+#include "core/Rotinas.h"
+#include "data/UnitLogon.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "stock/UnitVenQui.h"
+
+#include <QComboBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+const QString kTodos = QStringLiteral("0000");
+
+} // namespace
+
+TFormVenda::TFormVenda(QWidget* parent)
+    : DialogoRelatorio(QStringLiteral("Tabela de Venda"), parent) {
+    QProd = new Query(LOGON->Logon, this);
+    TabEmpresa = new Table(LOGON->Logon, QStringLiteral("EMPRESA"), this);
+    TabTipos = new Table(LOGON->Logon, QStringLiteral("TIPOS"), this);
+    TabEmpresa->setReadOnly(true);
+    TabTipos->setReadOnly(true);
+    TabTipos->setSortFields(QStringLiteral("CODIGO"));
+    // The print gives the query its text; this first one is never read.
+    QProd->setSql(QStringLiteral("SELECT * FROM PRODUTOS"));
+
+    montaTela();
+    abreTabela(*TabEmpresa);
+    abreTabela(*TabTipos);
+    preencheGrupos();
+    TabTipos->close();
+}
+
+TFormVenda::~TFormVenda() = default;
+
+void TFormVenda::montaTela() {
+    cabecalho(QStringLiteral("Tabela de Venda"));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setMinimumWidth(260);
+    registraCampo(ComboBox1);
+    linha(QStringLiteral("Centro de Custo"), {ComboBox1});
+    linha(QStringLiteral("Progresso"), {barraProgresso()});
+    botoes(QStringLiteral("&Retorna"));
+    BotaoRetornar->setToolTip(QStringLiteral("Retornar ao menu principal"));
+    resize(440, 230);
+}
+
+void TFormVenda::preencheGrupos() {
+    ComboBox1->addItem(kTodos + QStringLiteral(" - Todos"));
+    for (TabTipos->first(); !TabTipos->eof(); TabTipos->next())
+        ComboBox1->addItem(
+            FormataDireita(QStringLiteral("0000"), 4,
+                           TabTipos->fieldByName(QStringLiteral("CODIGO")).asInteger()) +
+            QStringLiteral(" - ") + TabTipos->fieldByName(QStringLiteral("NOME")).asString());
+    ComboBox1->setCurrentIndex(0);
+}
+
+std::shared_ptr<const report::ReportSource> TFormVenda::selecionaLinhas() {
+    const QString grupo = ComboBox1->currentText().left(4);
+    QProd->setSortFields(QStringLiteral("CLASSE;NOME"));
+    if (grupo == kTodos)
+        return refazConsulta(*QProd, {QStringLiteral("Select Codigo,   classe,  Nome,  unidade, valor"),
+                                      QStringLiteral("from produtos ")});
+    return refazConsulta(*QProd,
+                         {QStringLiteral("Select Codigo, classe,   Nome,  unidade, valor"),
+                          QStringLiteral("from produtos "), QStringLiteral("where classe = :CLASSE")},
+                         {{QStringLiteral("CLASSE"), grupo.toInt()}});
+}
+
+std::unique_ptr<JanelaRelatorio>
+TFormVenda::criaRelatorio(std::shared_ptr<const report::ReportSource> linhas) {
+    return std::make_unique<TFormVenQui>(std::move(linhas), dadosEmpresa(*TabEmpresa));
+}

@@ -1,0 +1,78 @@
+// The schema upkeep: columns that databases of older installations lack are
+// added once, and a database that has them is left alone.
+
+#include "data/AtualizaEsquema.h"
+#include "platform/db/Connection.h"
+#include "support/BancoTeste.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AtualizaEsquemaTest : public BancoTeste {
+protected:
+    QString salao() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
+
+    // The column's type as the catalogue has it, empty when MESA lacks RETORNO.
+    QString tipoDoRetorno() const {
+        const auto linhas = linhasSql(
+            salao(), "SELECT f.RDB$FIELD_TYPE AS TIPO, f.RDB$CHARACTER_LENGTH AS TAMANHO "
+                     "FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f "
+                     "ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                     "WHERE rf.RDB$RELATION_NAME = 'MESA' AND rf.RDB$FIELD_NAME = 'RETORNO'");
+        if (linhas.isEmpty())
+            return {};
+        return QStringLiteral("%1(%2)")
+            .arg(linhas.first().value("TIPO").toInt() == 37 ? "VARCHAR" : "outro")
+            .arg(linhas.first().value("TAMANHO").toInt());
+    }
+
+    // Every ALTER TABLE raises the table's format number.
+    int formatoDaMesa() const {
+        return linhasSql(salao(), "SELECT RDB$FORMAT AS F FROM RDB$RELATIONS "
+                                  "WHERE RDB$RELATION_NAME = 'MESA'")
+            .value(0)
+            .value("F")
+            .toInt();
+    }
+};
+
+TEST_F(AtualizaEsquemaTest, AcrescentaRetornoUmaVezSo) {
+    ASSERT_EQ(tipoDoRetorno(), QString());
+    {
+        Connection conexao(QStringLiteral("Logon"));
+        conexao.setDatabase(salao());
+        ASSERT_TRUE(conexao.connect()) << conexao.lastError().toStdString();
+        QString erro;
+        EXPECT_TRUE(AtualizaEsquema(conexao, &erro)) << erro.toStdString();
+    }
+    EXPECT_EQ(tipoDoRetorno(), QStringLiteral("VARCHAR(1)"));
+    const int formato = formatoDaMesa();
+
+    // The next start, on a closed connection as the module may leave it.
+    {
+        Connection conexao(QStringLiteral("Logon"));
+        conexao.setDatabase(salao());
+        QString erro;
+        EXPECT_TRUE(AtualizaEsquema(conexao, &erro)) << erro.toStdString();
+    }
+    EXPECT_EQ(formatoDaMesa(), formato);
+
+    // The column takes what the counter writes into it.
+    executaSql(salao(), "INSERT INTO MESA (ID, MESA, CODIGO, RETORNO) VALUES (1, 1, '1', 'S')");
+    EXPECT_EQ(linhasSql(salao(), "SELECT RETORNO FROM MESA").value(0).value("RETORNO"),
+              QStringLiteral("S"));
+}
+
+TEST_F(AtualizaEsquemaTest, BancoInacessivelDevolveOErroDoBanco) {
+    ASSERT_TRUE(QFile::remove(salao()));
+    Connection conexao(QStringLiteral("Logon"));
+    conexao.setDatabase(salao());
+    QString erro;
+    EXPECT_FALSE(AtualizaEsquema(conexao, &erro));
+    EXPECT_TRUE(erro.contains(QStringLiteral("DUROSALAO22.FDB"))) << erro.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#pragma once
+
+// What the picker tests share: rows of the registers to search, and the keys
+// an operator presses.
+
+#include "BancoComModulos.h"
+
+#include "platform/ui/DbGrid.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStringList>
+
+class BancoDeBusca : public BancoComModulos {
+protected:
+    QString principal() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
+
+    void cliente(int codigo, const QString& nome) {
+        executaSql(principal(),
+                   QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME, CIDADE, MEMO) "
+                                  "VALUES (GEN_ID(CLIENTES, 1), ?, ?, 'LONDRINA', 'notas')"),
+                   {codigo, nome});
+    }
+    void produto(const QString& codigo, const QString& nome, double valor) {
+        executaSql(principal(),
+                   QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR) "
+                                  "VALUES (GEN_ID(PRODUTOS, 1), ?, ?, ?)"),
+                   {codigo, nome, valor});
+    }
+    void composicao(const QString& codigo, const QString& nome, double valor) {
+        executaSql(principal(),
+                   QStringLiteral("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT) "
+                                  "VALUES (GEN_ID(KITMASTER, 1), ?, ?, ?)"),
+                   {codigo, nome, valor});
+    }
+    void fornecedor(int codigo, const QString& nome) {
+        executaSql(principal(),
+                   QStringLiteral("INSERT INTO FORNECEDOR (ID, CODIGO, NOME, CNPJ) "
+                                  "VALUES (GEN_ID(FORNECEDOR, 1), ?, ?, '00.000.000/0001-00')"),
+                   {codigo, nome});
+    }
+    void vendedor(int codigo, const QString& nome) {
+        executaSql(principal(),
+                   QStringLiteral("INSERT INTO VENDEDOR (ID, CODIGO, NOME) "
+                                  "VALUES (GEN_ID(VENDEDOR, 1), ?, ?)"),
+                   {codigo, nome});
+    }
+};
+
+// Shows the picker as its opener would, active and with the focus in it.
+inline void mostra(QWidget& janela) {
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+}
+
+inline void pressiona(QWidget* widget, int tecla, const QString& texto = {}) {
+    QKeyEvent aperta(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(widget, &aperta);
+    QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(widget, &solta);
+}
+
+inline void pressionaEnter(QWidget* widget) {
+    pressiona(widget, Qt::Key_Return, QStringLiteral("\r"));
+}
+inline void pressionaEsc(QWidget* widget) {
+    pressiona(widget, Qt::Key_Escape, QStringLiteral("\x1b"));
+}
+
+// Types the text key by key, as the keyboard would (in small letters when given so).
+inline void digita(QWidget* widget, const QString& texto) {
+    for (const QChar c : texto)
+        pressiona(widget, c.toUpper().unicode(), QString(c));
+}
+
+// Column `coluna` of every row the grid shows.
+inline QStringList colunaDaGrade(const DbGrid* grade, int coluna) {
+    QStringList valores;
+    const QAbstractItemModel* modelo = grade->model();
+    for (int r = 0; r < modelo->rowCount(); ++r)
+        valores << modelo->index(r, coluna).data().toString();
+    return valores;
+}
+
+// Selects the row whose column `coluna` shows `valor`, as a click would.
+inline bool selecionaLinha(DbGrid* grade, int coluna, const QString& valor) {
+    const int linha = colunaDaGrade(grade, coluna).indexOf(valor);
+    if (linha < 0)
+        return false;
+    grade->selectRow(linha);
+    return true;
+}

@@ -1,0 +1,125 @@
+// The client picker.
+
+#include "Busca.h"
+
+#include "core/Globais.h"
+#include "dialogs/UnitBusca.h"
+#include "platform/db/Query.h"
+
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+using BuscaTest = BancoDeBusca;
+
+// The ways an operator closes the picker; each one hands the current row back.
+const struct {
+    const char* nome;
+    std::function<void(TFormBusca&)> fecha;
+} kFechamentos[] = {
+    {"botão fechar", [](TFormBusca& j) { j.BotaoFechar->click(); }},
+    {"Esc", [](TFormBusca& j) { pressionaEsc(j.Grade); }},
+    {"Enter na busca", [](TFormBusca& j) { pressionaEnter(j.EditBusca); }},
+    {"Enter na grade", [](TFormBusca& j) { pressionaEnter(j.Grade); }},
+    {"duplo clique", [](TFormBusca& j) { emit j.Grade->doubleClicked(j.Grade->currentIndex()); }},
+};
+
+// Lets the picker's wait for a pause in the typing run out.
+void esperaAPausa() {
+    QEventLoop laco;
+    QTimer::singleShot(TFormBusca::kPausaDaDigitacao + 50, &laco, &QEventLoop::quit);
+    laco.exec();
+}
+
+} // namespace
+
+TEST_F(BuscaTest, AbreNoCliente1EQualquerFechamentoDevolveALinhaAtual) {
+    for (int codigo : {7, 1, 3})
+        cliente(codigo, QStringLiteral("CLIENTE %1").arg(codigo));
+    for (const auto& f : kFechamentos) {
+        SCOPED_TRACE(f.nome);
+        CodigoEscolhido = QStringLiteral("77");
+        TFormBusca janela;
+        EXPECT_EQ(CodigoEscolhido, QString()) << "a busca limpa a escolha ao abrir";
+        mostra(janela);
+        EXPECT_EQ(janela.Titulo->text(), QStringLiteral("Pesquisa de Clientes"));
+        EXPECT_EQ(colunaDaGrade(janela.Grade, 0), (QStringList{"1", "3", "7"}));
+        f.fecha(janela);
+        EXPECT_FALSE(janela.isVisible());
+        EXPECT_EQ(CodigoEscolhido, QStringLiteral("1"));
+    }
+}
+
+TEST_F(BuscaTest, SemOCliente1ComecaNoMenorCodigo) {
+    for (int codigo : {9, 4, 6})
+        cliente(codigo, QStringLiteral("CLIENTE %1").arg(codigo));
+    TFormBusca janela;
+    mostra(janela);
+    janela.reject();
+    EXPECT_EQ(CodigoEscolhido, QStringLiteral("4"));
+}
+
+// Typed in small letters, shown in capitals, found anywhere in the name,
+// whatever case the name was stored in; the choice follows the grid.
+TEST_F(BuscaTest, BuscaPorParteDoNomeEDevolveOEscolhido) {
+    cliente(1, QStringLiteral("ANA MARIA"));
+    cliente(2, QStringLiteral("MARIANA SOUZA"));
+    cliente(5, QStringLiteral("carlos mariano"));
+    cliente(6, QStringLiteral("PEDRO"));
+    TFormBusca janela;
+    mostra(janela);
+    EXPECT_EQ(janela.EditBusca->text(), QString()) << "o branco inicial sai ao receber o foco";
+
+    digita(janela.EditBusca, QStringLiteral("mari"));
+    EXPECT_EQ(janela.EditBusca->text(), QStringLiteral("MARI"));
+    esperaAPausa();
+    QStringList nomes = colunaDaGrade(janela.Grade, 1);
+    nomes.sort();
+    EXPECT_EQ(nomes, (QStringList{"ANA MARIA", "MARIANA SOUZA", "carlos mariano"}));
+    EXPECT_EQ(janela.Grade->model()->columnCount(), 7);
+
+    ASSERT_TRUE(selecionaLinha(janela.Grade, 1, QStringLiteral("carlos mariano")));
+    emit janela.Grade->doubleClicked(janela.Grade->currentIndex());
+    EXPECT_EQ(CodigoEscolhido, QStringLiteral("5"));
+    EXPECT_FALSE(janela.QCliente->isOpen());
+}
+
+TEST_F(BuscaTest, NomeComAspasEBuscaSemResultado) {
+    cliente(1, QStringLiteral("JOÃO D'ÁVILA"));
+    cliente(2, QStringLiteral("JOANA DARC"));
+    TFormBusca janela;
+    mostra(janela);
+
+    digita(janela.EditBusca, QStringLiteral("d'á"));
+    janela.aplicaBusca();
+    EXPECT_EQ(colunaDaGrade(janela.Grade, 1), QStringList{QStringLiteral("JOÃO D'ÁVILA")});
+    EXPECT_EQ(janela.QCliente->sql().contains(QStringLiteral("D'")), false)
+        << "o texto digitado vai como parâmetro, nunca no SQL";
+
+    digita(janela.EditBusca, QStringLiteral("xyz"));
+    janela.aplicaBusca();
+    EXPECT_EQ(janela.Grade->model()->rowCount(), 0);
+    pressionaEnter(janela.EditBusca);
+    EXPECT_EQ(CodigoEscolhido, QString());
+}
+
+// A name typed in one go costs one search, run when the typing pauses; Enter
+// right after the last letter picks from the list of what was typed.
+TEST_F(BuscaTest, BuscaEsperaAPausaDaDigitacaoEEnterNaoPerdeOQueFoiDigitado) {
+    cliente(1, QStringLiteral("ANA"));
+    cliente(2, QStringLiteral("BRUNO"));
+    cliente(3, QStringLiteral("BRUNA"));
+    TFormBusca janela;
+    mostra(janela);
+    digita(janela.EditBusca, QStringLiteral("brun"));
+    EXPECT_EQ(janela.Grade->model()->rowCount(), 3) << "nenhuma busca por tecla";
+    pressionaEnter(janela.EditBusca);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_TRUE(CodigoEscolhido == QStringLiteral("2") || CodigoEscolhido == QStringLiteral("3"))
+        << CodigoEscolhido.toStdString();
+}

@@ -1,0 +1,244 @@
+#include "ReportFixture.h"
+#include "support/RespostasModais.h"
+#include "support/TextoPdf.h"
+
+#include "platform/report/Exports.h"
+#include "platform/report/PrintJob.h"
+#include "platform/report/ReportPreview.h"
+
+#include "platform/print/Printers.h"
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+QString leTexto(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(arquivo.readAll());
+}
+
+QString parteDoZip(const QString& zip, const QString& parte) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, parte});
+    unzip.waitForFinished(60000);
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+TEST(RelatorioExportacaoTest, TextoPlanilhaERtfTrazemOsTextosDasPaginas) {
+    Listagem listagem(titulos(100));
+    const Document documento = listagem.r.render();
+    ASSERT_EQ(documento.pageCount(), 3);
+    QTemporaryDir pasta;
+
+    // Text: the pages by position, separated by form feeds.
+    const QString txt = pasta.filePath("r.txt");
+    ASSERT_TRUE(exportText(documento, txt));
+    const QStringList paginas = leTexto(txt).split(u'\f');
+    ASSERT_EQ(paginas.size(), 3);
+    const QStringList linhas = paginas.at(0).split(u'\n');
+    const qsizetype cabecalho =
+        linhas.indexOf(QRegularExpression(QStringLiteral("^CODIGO +NOME +VALOR$")));
+    ASSERT_GE(cabecalho, 0) << paginas.at(0).toStdString();
+    const QString primeira = linhas.at(cabecalho + 1);
+    EXPECT_TRUE(primeira.startsWith(QStringLiteral("R0001")));
+    // Right-aligned amounts end where their caption ends.
+    EXPECT_TRUE(primeira.endsWith(QStringLiteral("1,50")));
+    EXPECT_EQ(primeira.size(), linhas.at(cabecalho).size());
+    EXPECT_TRUE(
+        paginas.at(2).contains(QRegularExpression(QStringLiteral("TOTAL GERAL +7.575,00"))));
+
+    // Spreadsheet: every row once, the page headers once, no page footer,
+    // amounts as numbers.
+    const QString xlsx = pasta.filePath("r.xlsx");
+    QString erro;
+    ASSERT_TRUE(exportXlsx(documento, xlsx, &erro)) << erro.toStdString();
+    const QString textos = parteDoZip(xlsx, "xl/sharedStrings.xml");
+    const QString folha = parteDoZip(xlsx, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(textos.contains(QStringLiteral("R0100")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("TOTAL GERAL")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("RODAPE")));
+    EXPECT_EQ(folha.count(QStringLiteral("<v>7575</v>")), 1);
+    EXPECT_EQ(folha.count(QStringLiteral("<v>1.5</v>")), 1);
+    // "LISTAGEM DE TESTE" is the first text: shared string 0, written once.
+    EXPECT_EQ(folha.count(QRegularExpression(QStringLiteral("t=\"s\"><v>0</v>"))), 1);
+
+    // RTF: a page break between pages, texts escaped, amounts on right tabs.
+    const QString rtf = pasta.filePath("r.rtf");
+    ASSERT_TRUE(exportRtf(documento, rtf));
+    const QString conteudo = leTexto(rtf);
+    EXPECT_TRUE(conteudo.startsWith(QStringLiteral("{\\rtf1")));
+    EXPECT_EQ(conteudo.count(QStringLiteral("\\page\n")), 2);
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("TOTAL GERAL")));
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("\\tqr")));
+    EXPECT_TRUE(conteudo.contains(QStringLiteral("7.575,00")));
+
+    EXPECT_FALSE(exportText(documento, pasta.filePath("nao/existe/r.txt"), &erro));
+    EXPECT_FALSE(erro.isEmpty());
+}
+
+TEST(RelatorioExportacaoTest, EtiquetasLadoALadoComCodigoDeBarras) {
+    auto fonte = std::make_shared<MemorySource>(QStringList{"COD1", "COD2", "COD3", "COD4"});
+    fonte->addRow({"7891234567895", "000123", "000124", "000125"});
+    Report r;
+    r.setPaper(Paper::A4);
+    r.setMargins(10, 7, 10, 7);
+    Band& faixa = r.addBand(BandType::Detail, 71);
+    QList<QRectF> desenhados;
+    const BarcodeDrawer desenha = [&desenhados](QPainter& p, const QRectF& area,
+                                                const QString& codigo) {
+        desenhados << area;
+        p.drawText(area, Qt::AlignLeft, QStringLiteral("BARRAS") + codigo);
+    };
+    const double esquerdas[] = {8, 184, 360, 536};
+    QList<Barcode*> barras;
+    for (int i = 0; i < 4; ++i) {
+        faixa.addLabel({esquerdas[i], 0, 160, 12}, QStringLiteral("EMPRESA%1").arg(i + 1));
+        faixa.addField({esquerdas[i], 14, 160, 12}, QStringLiteral("COD%1").arg(i + 1));
+        barras << &faixa.addBarcode({esquerdas[i], 40, 161, 17}, desenha);
+    }
+    faixa.setBeforePrint([&](Band& b) {
+        for (int i = 0; i < 4; ++i)
+            barras[i]->setCode(i < 3 ? b.value(QStringLiteral("COD%1").arg(i + 1)).toString()
+                                     : QString());
+        return true;
+    });
+    r.setSource(fonte);
+
+    QTemporaryDir pasta;
+    const QStringList linhas =
+        linhasSimples(textoDasPaginasPdf(gravaPdf(r.render(), pasta)).value(0));
+    EXPECT_EQ(linhas, (QStringList{"EMPRESA1 EMPRESA2 EMPRESA3 EMPRESA4",
+                                   "7891234567895 000123 000124 000125",
+                                   "BARRAS7891234567895 BARRAS000123 BARRAS000124"}));
+    // A position without a code draws no barcode; each drawing gets its 161 × 17 box.
+    ASSERT_EQ(desenhados.size(), 3);
+    EXPECT_DOUBLE_EQ(desenhados.at(1).left(), mmToPixels(10) + 184);
+    EXPECT_DOUBLE_EQ(desenhados.at(1).width(), 161);
+    EXPECT_DOUBLE_EQ(desenhados.at(1).height(), 17);
+}
+
+TEST(RelatorioImpressaoTest, ComPastaPdfCadaImpressaoViraUmArquivo) {
+    ImpressaoEmPdf destino;
+    Listagem listagem(titulos(50));
+    ASSERT_TRUE(print(listagem.r));
+    ASSERT_TRUE(print(listagem.r));
+    const QStringList pdfs = destino.pdfs();
+    ASSERT_EQ(pdfs.size(), 2);
+    EXPECT_TRUE(QFileInfo(pdfs.at(0)).fileName().startsWith(QStringLiteral("Listagem_de_Teste-")));
+    const QStringList primeira = textoDasPaginasPdf(pdfs.at(0));
+    EXPECT_EQ(primeira.size(), 2);
+    EXPECT_EQ(primeira, textoDasPaginasPdf(pdfs.at(1)));
+    EXPECT_TRUE(primeira.last().contains(QStringLiteral("1.912,50")));
+    EXPECT_EQ(respostas().exibidos().size(), 0);
+}
+
+TEST(RelatorioImpressaoTest, SemImpressoraAvisaComClareza) {
+    ImpressaoEmPdf semPasta{QString()};
+    if (!Printers::defaultName().isEmpty())
+        GTEST_SKIP() << "esta máquina tem uma impressora padrão";
+    QString texto;
+    respostas().responde<QMessageBox>([&](QMessageBox& caixa) {
+        texto = caixa.text();
+        caixa.accept();
+    });
+    Listagem listagem(titulos(3));
+    EXPECT_FALSE(print(listagem.r));
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Nenhuma impressora foi encontrada")))
+        << texto.toStdString();
+    EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+TEST(RelatorioVisualizacaoTest, NavegaSalvaEImprimeOQueMostra) {
+    QTemporaryDir pasta;
+    ImpressaoEmPdf destino;
+    auto fonte = titulos(100);
+    Listagem listagem(fonte);
+    const QString salvo = pasta.filePath("copia");
+
+    respostas().responde<ReportPreview>([&](ReportPreview& v) {
+        EXPECT_TRUE(v.isMaximized());
+        EXPECT_EQ(v.pageCaption(), QStringLiteral("Página 1 de 3"));
+        // At the page's width: the page fills the view without a horizontal bar.
+        auto* area = v.findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        const double largura = v.document().paperSize.width() * v.zoom();
+        EXPECT_LE(largura, area->viewport()->width());
+        EXPECT_GT(largura, area->viewport()->width() * 0.85);
+
+        v.nextPage();
+        EXPECT_EQ(v.pageCaption(), QStringLiteral("Página 2 de 3"));
+        v.lastPage();
+        v.nextPage();
+        EXPECT_EQ(v.pageCaption(), QStringLiteral("Página 3 de 3"));
+        v.firstPage();
+        v.previousPage();
+        EXPECT_EQ(v.currentPage(), 0);
+        v.zoomToPercent(100);
+        EXPECT_DOUBLE_EQ(v.zoom(), 1.0);
+
+        // Rows changed after the preview opened are not printed: the preview,
+        // the printout and the saved file all show the rows it rendered.
+        fonte->addRow({QStringLiteral("R9999"), QStringLiteral("Tarde demais"), 1000.0});
+
+        respostas().responde<QFileDialog>([&](QFileDialog& d) {
+            d.selectNameFilter(QStringLiteral("Texto (*.txt)"));
+            d.selectFile(salvo);
+            static_cast<QDialog&>(d).accept();
+        });
+        v.saveReport();
+        v.printReport();
+        v.reject();
+    });
+    preview(listagem.r);
+    EXPECT_EQ(respostas().pendentes(), 0);
+
+    const QString texto = leTexto(salvo + QStringLiteral(".txt"));
+    EXPECT_EQ(texto.count(u'\f'), 2);
+    EXPECT_FALSE(texto.contains(QStringLiteral("R9999")));
+    const QStringList pdfs = destino.pdfs();
+    ASSERT_EQ(pdfs.size(), 1);
+    const QStringList impressas = textoDasPaginasPdf(pdfs.at(0));
+    ASSERT_EQ(impressas.size(), 3);
+    EXPECT_FALSE(impressas.join(QString()).contains(QStringLiteral("R9999")));
+    EXPECT_TRUE(linhasSimples(impressas.last()).contains(QStringLiteral("TOTAL GERAL 7.575,00")));
+}
+
+TEST(RelatorioVisualizacaoTest, SalvarPorCimaPerguntaAntes) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("existe.pdf");
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("antigo");
+    }
+    Listagem listagem(titulos(5));
+    ReportPreview visualizacao(listagem.r.render());
+    QString pergunta;
+    respostas().responde<QFileDialog>([&](QFileDialog& d) {
+        d.selectFile(caminho);
+        static_cast<QDialog&>(d).accept();
+    });
+    respostas().responde<QMessageBox>([&](QMessageBox& caixa) {
+        pergunta = caixa.text();
+        caixa.done(QMessageBox::No);
+    });
+    visualizacao.saveReport();
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("já existe")));
+    EXPECT_EQ(leTexto(caminho), QStringLiteral("antigo"));
+    EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+} // namespace
