@@ -4,11 +4,20 @@
 #include "core/uMensagem.h"
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
+#include "main/UnitEmpresa.h"
+#include "main/UnitLimpa.h"
+#include "main/UnitManSen.h"
 #include "main/UnitPrincipal.h"
+#include "main/UnitSetuprede.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/ProgramEnd.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/ui/ModalRunner.h"
+#include "registers/UnitCliente.h"
+#include "registers/UnitFPaga.h"
+#include "registers/UnitTipos.h"
+#include "registers/Unitforne.h"
+#include "stock/UnitVenda.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -53,6 +62,43 @@ QMainWindow* iniciaPrograma() {
     // The windows the ribbon opens, by class name (their guards are the ribbon's).
     TFormPrincipal::defineAbertura(QStringLiteral("TFormAbrFec"), [] {
         TFormAbrFec janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormVenda"), [] {
+        TFormVenda janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormEmpresa"), [] {
+        TFormEmpresa janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormManSen"), [] {
+        TFormManSen janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormSetupRede"), [] {
+        TFormSetupRede janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormLimpa"), [] {
+        TFormLimpa janela;
+        exibeModal(janela);
+    });
+
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormCliente"), [] {
+        TFormCliente janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormForne"), [] {
+        TFormForne janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormTipos"), [] {
+        TFormTipos janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormFPaga"), [] {
+        TFormFPaga janela;
         exibeModal(janela);
     });
 

@@ -2,6 +2,7 @@
 
 #include "core/Datas.h"
 #include "core/ErroConversao.h"
+#include "core/Globais.h"
 #include "core/Numeros.h"
 #include "core/uMensagem.h"
 #include "platform/db/DatabaseError.h"

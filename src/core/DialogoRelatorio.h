@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Globais.h"
 #include "core/JanelaRelatorio.h"
 #include "core/LinhasRelatorio.h"
 #include "platform/ui/ModalRunner.h"
@@ -193,8 +192,7 @@ protected:
                 const std::function<void(const Dataset& origem, MemTable& destino)>& copia,
                 Avanco avanco = Avanco::PorLinha);
     // Whole table: opened when closed, in the given sort order (put back on close).
-    std::shared_ptr<report::MemorySource> tabelaInteira(Dataset& tabela,
-                                                        const QString& ordem = {});
+    std::shared_ptr<report::MemorySource> tabelaInteira(Dataset& tabela, const QString& ordem = {});
     // A sort order for a shared table, put back when the dialog closes.
     void ordenaTabela(Dataset& tabela, const QString& ordem);
 

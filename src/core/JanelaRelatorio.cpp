@@ -36,7 +36,8 @@ double blocoEmpresa(Band& banda, double y, const DadosEmpresa& empresa, bool com
     const QFont rotulo = reportFont(QStringLiteral("Arial"), 9, true);
     const QFont valor = reportFont(QStringLiteral("Arial"), 9);
     const double direita = banda.report().bandWidth() * 0.58;
-    auto par = [&](double x, double linha, double recuo, const QString& nome, const QString& texto) {
+    auto par = [&](double x, double linha, double recuo, const QString& nome,
+                   const QString& texto) {
         banda.addLabel({x, y + linha * kLinha, recuo - 6, 16}, nome).setFont(rotulo);
         banda.addLabel({x + recuo, y + linha * kLinha, 300, 16}, texto).setFont(valor);
     };

@@ -17,10 +17,6 @@ TLOGON* LOGON = nullptr;
 
 namespace {
 
-bool comecaComAlgarismo(const QString& texto) {
-    return !texto.isEmpty() && texto.at(0) >= QLatin1Char('0') && texto.at(0) <= QLatin1Char('9');
-}
-
 // Connects in the given order and stops at the first failure, which it returns
 // (nullptr when every one connected).
 Connection* conecta(std::initializer_list<Connection*> ordem) {
@@ -32,6 +28,18 @@ Connection* conecta(std::initializer_list<Connection*> ordem) {
 }
 
 } // namespace
+
+QString propostaDeEndereco() {
+    const QString proposta = qvx(6);
+    if (proposta.trimmed() == QStringLiteral("nil") || proposta.trimmed().size() < 6)
+        return {};
+    return proposta;
+}
+
+bool enderecoUtilizavel(const QString& endereco) {
+    const QString texto = endereco.trimmed();
+    return texto.size() >= 8 && texto.at(0) >= QLatin1Char('0') && texto.at(0) <= QLatin1Char('9');
+}
 
 TLOGON::TLOGON(QObject* parent) : QObject(parent) {
     QGeraId.setObjectName(QStringLiteral("QGeraId"));
@@ -63,10 +71,8 @@ void TLOGON::defineCaminhos(const QString& endereco) {
 void TLOGON::DataModuleCreate() {
     // The address the installation proposes; without one the network file is not
     // even read and the databases are local.
-    QString proposta = qvx(6);
-    EnderecoServidor = proposta;
-    if (proposta.trimmed() == QStringLiteral("nil") || proposta.trimmed().size() < 6)
-        proposta.clear();
+    EnderecoServidor = qvx(6);
+    const QString proposta = propostaDeEndereco();
 
     if (!proposta.isEmpty()) {
         const QString arquivoRede = DataFolder::inSalao(QStringLiteral("SetupRede.Ini"));
@@ -83,9 +89,7 @@ void TLOGON::DataModuleCreate() {
     }
 
     // A usable address is an IP address or a host name beginning with a digit.
-    if (EnderecoServidor.trimmed().size() < 8)
-        EnderecoServidor.clear();
-    if (!EnderecoServidor.isEmpty() && !comecaComAlgarismo(EnderecoServidor.trimmed()))
+    if (!enderecoUtilizavel(EnderecoServidor))
         EnderecoServidor.clear();
 
     // The address goes into the paths without the blanks a hand-edited network

@@ -11,6 +11,17 @@
 // connection-problem dialog and the network setup.
 extern QString EnderecoServidor;
 
+// The address that the installation's address library proposes (qvx index 6),
+// or empty when it proposes none: "nil", an empty text or, trimmed, fewer than
+// 6 characters. Only with a proposal is SetupRede.Ini consulted at all.
+QString propostaDeEndereco();
+
+// The address rule of the start-up: a server address is used only when, trimmed,
+// it has at least 8 characters and begins with a digit (an IP address such as
+// 10.0.0.12). Any other address counts as none and the databases are local.
+// The network setup refuses to save an address that fails it.
+bool enderecoUtilizavel(const QString& endereco);
+
 // The connection module: the five databases of the salon, opened once at
 // start-up and kept open until the program ends. Every table and query of the
 // program runs on one of these connections.

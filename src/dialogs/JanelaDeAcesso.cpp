@@ -78,7 +78,7 @@ void JanelaDeAcesso::montaFormulario(const Aparencia& aparencia) {
         rotulo->setFont(arial(13, true));
     EditUsuario = new QLineEdit(this);
     EditSenha = new QLineEdit(this);
-    EditSenha->setEchoMode(QLineEdit::Password);
+    makePasswordEdit(EditSenha);
     makeUpperCase(EditUsuario);
     makeUpperCase(EditSenha);
     rotuloUsuario->setBuddy(EditUsuario);

@@ -8,6 +8,8 @@
 #include "dialogs/UnitCalender.h"
 #include "main/Configuracoes.h"
 #include "main/UnSenha.h"
+#include "main/UnitRede.h"
+#include "main/UnitSetupImp.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/system/Calculator.h"
 #include "platform/system/DataFolder.h"
@@ -488,4 +490,13 @@ void TFormPrincipal::NovoLoginClick() {
     exibeModal(login);
     if (login.TipoLogin != QLatin1String("S"))
         recusaAcesso();
+}
+
+void TFormPrincipal::ConfiguraImpressoraClick() {
+    abre<TFormSetupImp>();
+}
+
+void TFormPrincipal::RedeClick() {
+    if (passaGuarda(Guarda::PromptMaster))
+        abre<TFormRede>();
 }

@@ -66,6 +66,10 @@ public slots:
 
     // A second login bound to no control: refused unless the new operator is a master.
     void NovoLoginClick();
+    // The printer setup (no guard) and the network window (master prompt), bound
+    // to no control either.
+    void ConfiguraImpressoraClick();
+    void RedeClick();
 
     // Opens the window through its opener and gives F2 and F3 back to the main
     // window afterwards (the counter and the payables register take them over

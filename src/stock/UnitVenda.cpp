@@ -62,11 +62,13 @@ std::shared_ptr<const report::ReportSource> TFormVenda::selecionaLinhas() {
     const QString grupo = ComboBox1->currentText().left(4);
     QProd->setSortFields(QStringLiteral("CLASSE;NOME"));
     if (grupo == kTodos)
-        return refazConsulta(*QProd, {QStringLiteral("Select Codigo,   classe,  Nome,  unidade, valor"),
-                                      QStringLiteral("from produtos ")});
+        return refazConsulta(*QProd,
+                             {QStringLiteral("Select Codigo,   classe,  Nome,  unidade, valor"),
+                              QStringLiteral("from produtos ")});
     return refazConsulta(*QProd,
                          {QStringLiteral("Select Codigo, classe,   Nome,  unidade, valor"),
-                          QStringLiteral("from produtos "), QStringLiteral("where classe = :CLASSE")},
+                          QStringLiteral("from produtos "),
+                          QStringLiteral("where classe = :CLASSE")},
                          {{QStringLiteral("CLASSE"), grupo.toInt()}});
 }
 

@@ -6,8 +6,10 @@
 #include "data/UnitLogon.h"
 #include "dialogs/UnitErro.h"
 #include "main/UnSenha.h"
+#include "main/UnitPrincipal.h"
 #include "platform/system/ProgramEnd.h"
 #include "platform/ui/ErrorBox.h"
+#include "stock/UnitVenda.h"
 #include "support/BancoTeste.h"
 #include "support/RespostasModais.h"
 
@@ -18,6 +20,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +171,20 @@ TEST_F(InicioTest, InicioConectaAtualizaOEsquemaECriaAJanela) {
     EXPECT_EQ(respostas().exibidos().size(), 1);
     terminaPrograma();
     EXPECT_EQ(formatoDaMesa(), formato);
+}
+
+// The ribbon's "Tabela de Vendas" opens the price list.
+TEST_F(InicioTest, TabelaDeVendasAbreATabelaDeVenda) {
+    entraComoDuromek();
+    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
+    ASSERT_NE(janela, nullptr);
+    QToolButton* botao = janela->botao(QStringLiteral("Tabela de Vendas"),
+                                       QStringLiteral("Relatórios 1"));
+    ASSERT_NE(botao, nullptr);
+    ASSERT_TRUE(botao->isEnabled());
+    respostas().responde<TFormVenda>([](TFormVenda& tabela) { tabela.BotaoRetornar->click(); });
+    botao->click();
+    EXPECT_EQ(respostas().pendentes(), 0);
 }
 
 // "Abortar" in the connection-problem dialog: no main window, nothing else shown.

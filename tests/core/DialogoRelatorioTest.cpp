@@ -37,7 +37,8 @@ struct RelatorioDeDespesas : JanelaRelatorio {
         QRLabel52 = legendas.QRLabel52;
         QRLabel53 = legendas.QRLabel53;
         Band& detalhe = QuickRep1.addBand(BandType::Detail, 18);
-        detalhe.addField({0, 0, 80, 16}, QStringLiteral("DATA")).setMask(QStringLiteral("dd/MM/yy"));
+        detalhe.addField({0, 0, 80, 16}, QStringLiteral("DATA"))
+            .setMask(QStringLiteral("dd/MM/yy"));
         detalhe.addField({100, 0, 300, 16}, QStringLiteral("HISTORICO"));
         detalhe.addField({450, 0, 100, 16}, QStringLiteral("VALOR"))
             .setMask(QStringLiteral("#,##0.00"))
@@ -99,13 +100,11 @@ protected:
         switch (m_forma) {
         case Forma::Filtro: {
             const qint64 caixa = inteiro(Caixa);
-            return filtraTabela(Tabela->TabDespesas,
-                                caixa != 0 ? QStringLiteral("Caixa = ") +
-                                                 entreAspas(QString::number(caixa))
-                                           : QStringLiteral("DATA >= ") +
-                                                 DataSQLCurta(texto(DataInicial)) +
-                                                 QStringLiteral(" AND DATA <= ") +
-                                                 DataSQLCurta(texto(DataFinal)));
+            return filtraTabela(
+                Tabela->TabDespesas,
+                caixa != 0 ? QStringLiteral("Caixa = ") + entreAspas(QString::number(caixa))
+                           : QStringLiteral("DATA >= ") + DataSQLCurta(texto(DataInicial)) +
+                                 QStringLiteral(" AND DATA <= ") + DataSQLCurta(texto(DataFinal)));
         }
         case Forma::FiltroQuebrado:
             return filtraTabela(Tabela->TabDespesas, QStringLiteral("NAO_EXISTE = '1'"));
@@ -117,20 +116,19 @@ protected:
                                  {{QStringLiteral("INICIO"), data(DataInicial)},
                                   {QStringLiteral("FIM"), data(DataFinal)}});
         case Forma::Copia:
-            return copiaLinhas(Tabela->TabDespesas, Tabela->TabBalancete,
-                               [](const Dataset& origem, MemTable& destino) {
-                                   const double valor =
-                                       origem.fieldByName(QStringLiteral("VALOR")).asFloat();
-                                   if (valor <= 0)
-                                       return;
-                                   acrescentaLinha(
-                                       destino,
-                                       {{QStringLiteral("DATA"),
-                                         origem.fieldByName(QStringLiteral("DATA")).value()},
-                                        {QStringLiteral("Historico"),
-                                         origem.fieldByName(QStringLiteral("HISTORICO")).value()},
-                                        {QStringLiteral("Valor"), valor}});
-                               });
+            return copiaLinhas(
+                Tabela->TabDespesas, Tabela->TabBalancete,
+                [](const Dataset& origem, MemTable& destino) {
+                    const double valor = origem.fieldByName(QStringLiteral("VALOR")).asFloat();
+                    if (valor <= 0)
+                        return;
+                    acrescentaLinha(destino,
+                                    {{QStringLiteral("DATA"),
+                                      origem.fieldByName(QStringLiteral("DATA")).value()},
+                                     {QStringLiteral("Historico"),
+                                      origem.fieldByName(QStringLiteral("HISTORICO")).value()},
+                                     {QStringLiteral("Valor"), valor}});
+                });
         case Forma::Inteira:
             return tabelaInteira(Tabela->TabDespesas, QStringLiteral("DATA"));
         }
@@ -290,8 +288,8 @@ TEST_F(DialogoRelatorioTest, FalhaNaExecucaoMostraOErroEReabilitaImprimir) {
             EXPECT_TRUE(dialogo.BotaoImprimir->isEnabled());
             EXPECT_NE(dialogo.result(), QDialog::Accepted);
             dialogo.reject();
+            tabelasComoAntes();
         }
-        tabelasComoAntes();
     }
 }
 
@@ -310,10 +308,11 @@ TEST_F(DialogoRelatorioTest, FechadoDeQualquerModoNaoDeixaFiltroNemTabelaAberta)
                     dialogo.imprime();
                     EXPECT_EQ(dialogo.result(), QDialog::Accepted);
                 } else {
-                    dialogo.close();
+                    dialogo.show();
+                    dialogo.close(); // the window's own close button
                 }
+                tabelasComoAntes(); // closed, not yet destroyed
             }
-            tabelasComoAntes();
         }
     }
 
@@ -380,7 +379,8 @@ TEST_F(DialogoRelatorioTest, BarraDeProgressoSoAndaComMaisDeDuasLinhas) {
     } casos[] = {{1, 0}, {2, 0}, {3, 100}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linhas);
-        executaSql(arquivo(QStringLiteral("DUROSALAO22.FDB")), QStringLiteral("DELETE FROM DESPLOJA"));
+        executaSql(arquivo(QStringLiteral("DUROSALAO22.FDB")),
+                   QStringLiteral("DELETE FROM DESPLOJA"));
         for (int i = 0; i < caso.linhas; ++i)
             despesa(QDate(2024, 3, 1 + i), QStringLiteral("DESPESA %1").arg(i), 10, 12);
         ImpressaoEmPdf impressao;

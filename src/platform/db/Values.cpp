@@ -1,5 +1,7 @@
 #include "platform/db/Values.h"
 
+#include "platform/system/NumberFormat.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -249,51 +251,11 @@ QString toText(const QVariant& value, FieldType type) {
 }
 
 double roundTo(double value, int decimals) {
-    // Rounding the decimal text, not the binary value, so 2,675 (stored as
-    // 2,67499999...) becomes 2,68 as a person would write it.
-    const QString s = QString::number(value, 'f', decimals + 6);
-    const double scaled = s.toDouble() * std::pow(10.0, decimals);
-    const double r = std::round(scaled + (scaled >= 0 ? 1e-7 : -1e-7));
-    return r / std::pow(10.0, decimals);
+    return NumberFormat::roundHalfAway(value, decimals);
 }
 
 QString formatNumber(const QString& mask, double value) {
-    const int point = mask.indexOf(u'.');
-    const QString intMask = point < 0 ? mask : mask.left(point);
-    const QString decMask = point < 0 ? QString() : mask.mid(point + 1);
-    int decimals = 0;
-    for (QChar c : decMask) {
-        if (c == u'0' || c == u'#')
-            ++decimals;
-    }
-    int minDecimals = 0;
-    for (QChar c : decMask) {
-        if (c == u'0')
-            ++minDecimals;
-    }
-    const bool grouping = intMask.contains(u',');
-    const int minInt = intMask.count(u'0');
-
-    const double rounded = roundTo(value, decimals);
-    QString digits = QString::number(std::fabs(rounded), 'f', decimals);
-    QString intDigits = decimals > 0 ? digits.left(digits.indexOf(u'.')) : digits;
-    QString decDigits = decimals > 0 ? digits.mid(digits.indexOf(u'.') + 1) : QString();
-    while (decDigits.size() > minDecimals && decDigits.endsWith(u'0'))
-        decDigits.chop(1);
-    if (intDigits == u"0" && minInt == 0)
-        intDigits.clear();
-    while (intDigits.size() < minInt)
-        intDigits.prepend(u'0');
-    if (grouping) {
-        for (int i = intDigits.size() - 3; i > 0; i -= 3)
-            intDigits.insert(i, u'.');
-    }
-    QString out = intDigits;
-    if (!decDigits.isEmpty())
-        out += u',' + decDigits;
-    if (rounded < 0 && !(rounded == 0.0))
-        out.prepend(u'-');
-    return out;
+    return NumberFormat::format(value, mask);
 }
 
 } // namespace values

@@ -43,12 +43,12 @@ std::optional<QVariant> toFieldType(const QVariant& value, FieldType type);
 // dates "dd/mm/yy", text blobs as text.
 QString toText(const QVariant& value, FieldType type);
 
-// Formats a number by a display mask: "0.00", "#,##0.00", "000000", "0.0".
-// "0" always shows a digit, "#" only a significant one, "," asks for grouping,
-// "." is the decimal point; the output uses "," for decimals and "." to group.
+// Formats a number by a display mask ("0.00", "#,##0.00", "000000"), with ","
+// for decimals and "." to group: platform/system's NumberFormat::format.
 QString formatNumber(const QString& mask, double value);
 
-// Rounds half away from zero on the decimal digits (2,675 -> 2,68).
+// Rounds half away from zero on the decimal digits (2,675 -> 2,68):
+// NumberFormat::roundHalfAway.
 double roundTo(double value, int decimals);
 
 } // namespace values

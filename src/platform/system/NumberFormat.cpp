@@ -221,8 +221,8 @@ QString format(double value, const QString& mask, QChar decimalSeparator, QChar 
     if (rounded.isZero()) {
         if (sections.size() >= 3 && !sections.at(2).isEmpty()) {
             const Section zero = parseSection(sections.at(2));
-            return applySection(zero, roundedDigits(0.0, zero.maxDecimals), false,
-                                decimalSeparator, groupSeparator);
+            return applySection(zero, roundedDigits(0.0, zero.maxDecimals), false, decimalSeparator,
+                                groupSeparator);
         }
         return applySection(positive, roundedDigits(0.0, positive.maxDecimals), false,
                             decimalSeparator, groupSeparator);

@@ -4,23 +4,6 @@
 #include "platform/ui/ErrorBox.h"
 
 #include <QKeyEvent>
-#include <QValidator>
-
-namespace {
-
-class CaseValidator : public QValidator {
-public:
-    CaseValidator(bool upper, QObject* parent) : QValidator(parent), m_upper(upper) {}
-    State validate(QString& input, int&) const override {
-        input = m_upper ? input.toUpper() : input.toLower();
-        return Acceptable;
-    }
-
-private:
-    bool m_upper;
-};
-
-} // namespace
 
 DbEdit::DbEdit(QWidget* parent) : QLineEdit(parent) {
     m_link.writer = [this] { write(); };
@@ -46,16 +29,9 @@ void DbEdit::bind(Dataset& dataset, const QString& fieldName) {
     m_link.bind(&dataset, fieldName);
 }
 
-void DbEdit::setLetterCase(LetterCase letterCase) {
-    if (letterCase == LetterCase::Normal)
-        setValidator(nullptr);
-    else
-        setValidator(new CaseValidator(letterCase == LetterCase::Upper, this));
-}
+void DbEdit::setLetterCase(LetterCase letterCase) { ::setLetterCase(this, letterCase); }
 
-void DbEdit::setPasswordMode(bool password) {
-    setEchoMode(password ? Password : Normal);
-}
+void DbEdit::setPasswordMode(bool password) { makePasswordEdit(this, password); }
 
 void DbEdit::showField() {
     m_link.setDirty(false);

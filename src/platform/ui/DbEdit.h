@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/UpperCaseEdit.h"
+
 #include "platform/ui/FieldLink.h"
 
 #include <QLineEdit>
@@ -15,7 +17,7 @@
 class DbEdit : public QLineEdit {
     Q_OBJECT
 public:
-    enum class LetterCase { Normal, Upper, Lower };
+    using LetterCase = ::LetterCase;
 
     explicit DbEdit(QWidget* parent = nullptr);
     DbEdit(Dataset& dataset, const QString& fieldName, QWidget* parent = nullptr);

@@ -2,6 +2,12 @@
 
 class QLineEdit;
 
-// Turns what is typed into the edit into capitals as it is typed (the edit keeps
-// its other behaviour: password echo, length limit, signals).
-void makeUpperCase(QLineEdit* edit);
+enum class LetterCase { Normal, Upper, Lower };
+
+// Turns what is typed into the edit into capitals (or small letters) as it is
+// typed; the edit keeps its other behaviour: echo, length limit, signals.
+void setLetterCase(QLineEdit* edit, LetterCase letterCase);
+inline void makeUpperCase(QLineEdit* edit) { setLetterCase(edit, LetterCase::Upper); }
+
+// A password edit that shows one "*" per typed character, whatever the style.
+void makePasswordEdit(QLineEdit* edit, bool password = true);

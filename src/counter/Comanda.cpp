@@ -1,0 +1,206 @@
+#include "counter/Comanda.h"
+
+#include "core/Datas.h"
+#include "core/Numeros.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+
+#include <limits>
+
+namespace {
+
+const QString kMesa = QStringLiteral("MESA");
+
+// The engine's answers when another transaction holds or changed the same row
+// after this one started: the statement is refused, never merged.
+bool ehConcorrencia(const DatabaseError& erro) {
+    const QString texto =
+        (erro.databaseText().isEmpty() ? erro.text() : erro.databaseText()).toLower();
+    return texto.contains(QLatin1String("update conflicts")) ||
+           texto.contains(QLatin1String("deadlock")) ||
+           texto.contains(QLatin1String("lock conflict"));
+}
+
+std::optional<qint64> inteiro(const QString& texto) {
+    const std::optional<double> n = leNumero(texto);
+    if (!n || *n != double(qint64(*n)))
+        return std::nullopt;
+    return qint64(*n);
+}
+
+} // namespace
+
+int proximaComanda(const Dataset& cabMesa) {
+    cabMesa.sync();
+    const int coluna = cabMesa.fieldIndex(kMesa);
+    qint64 maior = 0;
+    for (int r = 0; r < cabMesa.loadedRowCount(); ++r) {
+        bool ok = false;
+        const qint64 n = cabMesa.valueAt(r, coluna).toLongLong(&ok);
+        if (ok && n > maior)
+            maior = n;
+    }
+    if (maior >= std::numeric_limits<int>::max())
+        return 1;
+    return int(maior) + 1;
+}
+
+std::optional<int> leNumeroComanda(const QString& texto) {
+    const std::optional<qint64> n = inteiro(texto);
+    if (!n || *n <= 0 || *n > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*n);
+}
+
+double totalDaComanda(const Dataset& mesa) {
+    mesa.sync();
+    const int quant = mesa.fieldIndex(QStringLiteral("QUANT"));
+    const int valor = mesa.fieldIndex(QStringLiteral("VALOR"));
+    double total = 0;
+    for (int r = 0; r < mesa.loadedRowCount(); ++r)
+        total += mesa.valueAt(r, quant).toDouble() * mesa.valueAt(r, valor).toDouble();
+    return total;
+}
+
+ConversaoItem converteItem(const ItemDigitado& digitado) {
+    ConversaoItem resposta;
+    const std::optional<double> quantidade = leNumero(digitado.quantidade);
+    if (!quantidade) {
+        resposta.campo = CampoItem::Quantidade;
+        resposta.texto = digitado.quantidade;
+        return resposta;
+    }
+    const std::optional<double> preco = leNumero(digitado.preco);
+    if (!preco) {
+        resposta.campo = CampoItem::Preco;
+        resposta.texto = digitado.preco;
+        return resposta;
+    }
+    const std::optional<qint64> atendente = inteiro(digitado.atendente);
+    if (!atendente || *atendente < std::numeric_limits<int>::min() ||
+        *atendente > std::numeric_limits<int>::max()) {
+        resposta.campo = CampoItem::Atendente;
+        resposta.texto = digitado.atendente;
+        return resposta;
+    }
+    ItemComanda item;
+    item.mesa = digitado.mesa;
+    item.codigo = digitado.codigo.trimmed();
+    item.nome = digitado.nome;
+    item.quantidade = *quantidade;
+    item.preco = *preco;
+    item.atendente = int(*atendente);
+    item.retorno = digitado.retorno;
+    resposta.item = item;
+    return resposta;
+}
+
+QString mensagemCampoRecusado(CampoItem campo, const QString& texto) {
+    const QString valor = QStringLiteral("\"") + texto + QStringLiteral("\"");
+    switch (campo) {
+    case CampoItem::Quantidade:
+        return QStringLiteral("Item não gravado: a Quant. ") + valor +
+               QStringLiteral(" não é um número.");
+    case CampoItem::Preco:
+        return QStringLiteral("Item não gravado: o Preço ") + valor +
+               QStringLiteral(" não é um número.");
+    case CampoItem::Atendente:
+        return QStringLiteral("Item não gravado: o Atendimento ") + valor +
+               QStringLiteral(" não é o código de um atendente.");
+    case CampoItem::Nenhum:
+        break;
+    }
+    return {};
+}
+
+void gravaItem(Table& mesa, const ItemComanda& item) {
+    mesa.insert();
+    try {
+        mesa.fieldByName(kMesa).setInteger(item.mesa);
+        mesa.fieldByName(QStringLiteral("CODIGO")).setString(item.codigo);
+        // The name on screen may be longer than the column keeps.
+        const Field& nome = mesa.fieldByName(QStringLiteral("NOMEP"));
+        mesa.fieldByName(QStringLiteral("NOMEP"))
+            .setString(nome.size() > 0 ? item.nome.left(nome.size()) : item.nome);
+        mesa.fieldByName(QStringLiteral("QUANT")).setFloat(item.quantidade);
+        mesa.fieldByName(QStringLiteral("VALOR")).setFloat(arredondaCentavos(item.preco));
+        mesa.fieldByName(QStringLiteral("FUNC")).setInteger(item.atendente);
+        if (item.retorno)
+            mesa.fieldByName(QStringLiteral("RETORNO")).setString(QStringLiteral("S"));
+        mesa.post();
+    } catch (...) {
+        if (mesa.isEditing())
+            mesa.cancel();
+        throw;
+    }
+}
+
+AberturaComanda abreComanda(Connection& conexao, int mesa, qint64 cliente, qint64 atendente) {
+    // A workstation that waited for the lock finds, on its next try, the
+    // header the other one wrote.
+    constexpr int kTentativas = 5;
+    for (int tentativa = 1;; ++tentativa) {
+        Transaction transacao(conexao);
+        if (!transacao.isActive())
+            throw DatabaseError(
+                QStringLiteral("Abertura do serviço: não foi possível iniciar a transação: %1")
+                    .arg(conexao.lastError()),
+                conexao.lastError());
+        try {
+            // Every opening locks the one row of GERAID first, so two openings
+            // never check and insert side by side. Drawing IDs only reads that
+            // row and is not held up.
+            Query trava(conexao);
+            trava.setSql(QStringLiteral("SELECT ID FROM GERAID WHERE ID = 1 WITH LOCK"));
+            trava.open();
+
+            Query existe(conexao);
+            existe.setSql(QStringLiteral("SELECT FIRST 1 ID FROM CABMESA WHERE MESA = :MESA"));
+            existe.setParam(kMesa, mesa);
+            existe.open();
+            if (!existe.isEmpty())
+                return AberturaComanda::JaExistia; // nothing written; the guard rolls back
+
+            Query insere(conexao);
+            insere.setSql(QStringLiteral("INSERT INTO CABMESA (ID, MESA, CLIENTE, VENDEDOR) "
+                                         "VALUES (GEN_ID(CABMESA, 1), :MESA, :CLIENTE, :VENDEDOR)"));
+            insere.setParam(kMesa, mesa);
+            insere.setParam(QStringLiteral("CLIENTE"), cliente);
+            insere.setParam(QStringLiteral("VENDEDOR"), atendente);
+            insere.execute();
+            if (!transacao.commit())
+                throw DatabaseError(
+                    QStringLiteral("Abertura do serviço: a gravação não foi confirmada: %1")
+                        .arg(conexao.lastError()),
+                    conexao.lastError());
+            return AberturaComanda::Aberta;
+        } catch (const DatabaseError& erro) {
+            if (!ehConcorrencia(erro) || tentativa >= kTentativas)
+                throw;
+        }
+    }
+}
+
+QStringList historicoDoCliente(Connection& conexao, qint64 cliente, const Dataset& vendedores) {
+    Query q(conexao);
+    q.setSql(QStringLiteral(
+        "SELECT DATA, CODIGO FROM SERVICO WHERE CLIENTE = :CLIENTE ORDER BY CAIXA, ID"));
+    q.setParam(QStringLiteral("CLIENTE"), cliente);
+    q.open();
+    QStringList linhas;
+    for (q.last(); !q.bof() && linhas.size() < 4; q.prior()) {
+        const QVariant codigo = q.fieldByName(QStringLiteral("CODIGO")).value();
+        const QVariant nome = codigo.isNull()
+                                  ? QVariant()
+                                  : vendedores.lookup(QStringLiteral("CODIGO"), codigo,
+                                                      QStringLiteral("NOME"));
+        if (!nome.isNull())
+            linhas << formataData(q.fieldByName(QStringLiteral("DATA")).asDate()) +
+                          QStringLiteral(" ") + nome.toString();
+        if (q.recNo() == 1)
+            break;
+    }
+    return linhas;
+}

@@ -1,0 +1,104 @@
+// The company window: the salon's data and the globals that receipts and
+// reports print.
+
+#include "dialogs/BancoComModulos.h"
+
+#include "core/Globais.h"
+#include "core/uMensagem.h"
+#include "data/UnitTabela.h"
+#include "main/Digitacao.h"
+#include "main/UnitEmpresa.h"
+#include "platform/ui/DbEdit.h"
+#include "support/RespostasModais.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EmpresaTest : public BancoComModulos {
+protected:
+    void SetUp() override {
+        BancoComModulos::SetUp();
+        executaSql(banco(), QStringLiteral("UPDATE EMPRESA SET EMPRESA = ?, FAX = ?"),
+                   {QStringLiteral("SALAO ANTIGO"), QStringLiteral("1111-1111")});
+        NomeEmpresa = QStringLiteral("SALAO ANTIGO");
+        FoneEmpresa = QStringLiteral("1111-1111");
+        CidadeEmpresa.clear();
+    }
+    QString banco() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
+    QVariantMap empresa() const {
+        return linhasSql(banco(), QStringLiteral("SELECT * FROM EMPRESA")).value(0);
+    }
+};
+
+TEST_F(EmpresaTest, RetornarGravaEOsGlobaisMudamSemNovoLogin) {
+    TFormEmpresa janela;
+    digitaSobre(janela.EditEmpresa, QStringLiteral("salao nova era"));
+    digitaSobre(janela.EditCidade, QStringLiteral("Campinas"));
+    digitaSobre(janela.EditFone, QStringLiteral("3222-0000"));
+    janela.BotaoRetornar->click();
+
+    EXPECT_EQ(janela.result(), QDialog::Accepted);
+    EXPECT_EQ(empresa().value("EMPRESA"), QStringLiteral("SALAO NOVA ERA"));
+    EXPECT_EQ(empresa().value("CIDADE"), QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(NomeEmpresa, QStringLiteral("SALAO NOVA ERA"));
+    EXPECT_EQ(CidadeEmpresa, QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(FoneEmpresa, QStringLiteral("3222-0000"));
+    EXPECT_EQ(empresa().value("NUMERADOR").toInt(), 0); // the rest of the row stays
+}
+
+TEST_F(EmpresaTest, FecharPelaJanelaNaoGravaNemMudaOsGlobais) {
+    {
+        TFormEmpresa janela;
+        digitaSobre(janela.EditEmpresa, QStringLiteral("OUTRO NOME"));
+        janela.reject(); // the close box
+    }
+    EXPECT_EQ(empresa().value("EMPRESA"), QStringLiteral("SALAO ANTIGO"));
+    EXPECT_EQ(NomeEmpresa, QStringLiteral("SALAO ANTIGO"));
+    EXPECT_FALSE(Tabela->TabEmpresa.isOpen());
+}
+
+// The receipts must not print a name the database refused to keep.
+TEST_F(EmpresaTest, GravacaoRecusadaEMostradaEOsGlobaisFicam) {
+    executaSql(banco(), QStringLiteral("CREATE TRIGGER RECUSA_EMPRESA FOR EMPRESA BEFORE UPDATE "
+                                       "AS DECLARE X INTEGER; BEGIN X = 1 / 0; END"));
+    TFormEmpresa janela;
+    janela.show();
+    digitaSobre(janela.EditEmpresa, QStringLiteral("NOME RECUSADO"));
+    QString aviso;
+    respostas().responde<TFormMensagem>([&aviso](TFormMensagem& m) {
+        aviso = m.texto();
+        m.BotaoOk->click();
+    });
+    janela.BotaoRetornar->click();
+
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Os dados da empresa não foram gravados:")))
+        << aviso.toStdString();
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(janela.EditEmpresa->text(), QStringLiteral("NOME RECUSADO"));
+    EXPECT_EQ(NomeEmpresa, QStringLiteral("SALAO ANTIGO"));
+    EXPECT_EQ(empresa().value("EMPRESA"), QStringLiteral("SALAO ANTIGO"));
+    janela.reject();
+}
+
+// Enter walks the fields down to "Retornar"; the phone is reached from
+// "I Estadual" only by Tab, as the form always had it.
+TEST_F(EmpresaTest, EnterPercorreOsCamposAteRetornar) {
+    TFormEmpresa janela;
+    janela.show();
+    janela.activateWindow();
+    const QList<QWidget*> ordem{janela.EditEmpresa,  janela.EditEndereco, janela.EditCidade,
+                                janela.EditEstado,   janela.EditCnpj,     janela.EditIEstadual,
+                                janela.BotaoRetornar};
+    janela.EditEmpresa->setFocus();
+    for (int i = 0; i + 1 < ordem.size(); ++i) {
+        teclaEnter(ordem[i]);
+        EXPECT_EQ(QApplication::focusWidget(), ordem[i + 1]) << i;
+    }
+    janela.reject();
+}
+
+} // namespace
