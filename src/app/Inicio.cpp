@@ -1,7 +1,12 @@
 #include "app/Inicio.h"
 
 #include "cash/UnitAbrFec.h"
+#include "cash/UnitCancel.h"
+#include "cash/UnitFecha.h"
+#include "cash/UnitRECUPOM.h"
+#include "cash/UnitVenDia.h"
 #include "core/uMensagem.h"
+#include "counter/UnitBalcao.h"
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "main/UnitEmpresa.h"
@@ -15,7 +20,10 @@
 #include "platform/ui/ModalRunner.h"
 #include "registers/UnitCliente.h"
 #include "registers/UnitFPaga.h"
+#include "registers/UnitKit.h"
+#include "registers/UnitProd.h"
 #include "registers/UnitTipos.h"
+#include "registers/UnitVendedor.h"
 #include "registers/Unitforne.h"
 #include "stock/UnitVenda.h"
 
@@ -60,6 +68,7 @@ QMainWindow* iniciaPrograma() {
     Tabela = new TTabela(*LOGON);
 
     // The windows the ribbon opens, by class name (their guards are the ribbon's).
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormBalcao"), abreBalcao);
     TFormPrincipal::defineAbertura(QStringLiteral("TFormAbrFec"), [] {
         TFormAbrFec janela;
         exibeModal(janela);
@@ -84,6 +93,10 @@ QMainWindow* iniciaPrograma() {
         TFormLimpa janela;
         exibeModal(janela);
     });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormVendedor"), [] {
+        TFormVendedor janela;
+        exibeModal(janela);
+    });
 
     TFormPrincipal::defineAbertura(QStringLiteral("TFormCliente"), [] {
         TFormCliente janela;
@@ -99,6 +112,36 @@ QMainWindow* iniciaPrograma() {
     });
     TFormPrincipal::defineAbertura(QStringLiteral("TFormFPaga"), [] {
         TFormFPaga janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormProd"), [] {
+        TFormProd janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormKit"), [] {
+        TFormKit janela;
+        exibeModal(janela);
+    });
+
+    // The cash report, the sales of a cash and the cancel of a sale; the
+    // counter opens the cash report and the receipt reprint too (behind its
+    // own guards).
+    const auto abreFecha = [] {
+        TFormFecha janela;
+        exibeModal(janela);
+    };
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormFecha"), abreFecha);
+    TFormBalcao::defineAbertura(QStringLiteral("TFormFecha"), abreFecha);
+    TFormBalcao::defineAbertura(QStringLiteral("TFormReCupom"), [] {
+        TFormReCupom janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormVenDia"), [] {
+        TFormVenDia janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormCancel"), [] {
+        TFormCancel janela;
         exibeModal(janela);
     });
 

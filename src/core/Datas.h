@@ -16,6 +16,9 @@
 // the current year to 49 years after it: in 2026, "76" to "99" are 1976 to 1999
 // and "00" to "75" are 2000 to 2075. Qt's own "yy" would put every one of them
 // in the 1900s.
+//
+// The rules live once, in platform/system's DateFormat, which the data layer
+// and the date edits use too.
 std::optional<QDate> leData(const QString& texto, const QDate& hoje = QDate::currentDate());
 
 // As leData, but a text that is not a date raises ErroConversao.

@@ -14,6 +14,8 @@
 // ("1.234,56", "12.345"), as in the values the program itself shows. A lone point
 // is not read as a decimal point: "1.500" would be ambiguous, and the number edits
 // turn a typed "." into "," as it is typed. No exponents, no currency symbols.
+// The reader is platform/system's NumberFormat::parse, which the data layer uses
+// too.
 std::optional<double> leNumero(const QString& texto);
 
 // As leNumero, but a text that is not a number raises ErroConversao.

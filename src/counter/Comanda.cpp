@@ -164,8 +164,9 @@ AberturaComanda abreComanda(Connection& conexao, int mesa, qint64 cliente, qint6
                 return AberturaComanda::JaExistia; // nothing written; the guard rolls back
 
             Query insere(conexao);
-            insere.setSql(QStringLiteral("INSERT INTO CABMESA (ID, MESA, CLIENTE, VENDEDOR) "
-                                         "VALUES (GEN_ID(CABMESA, 1), :MESA, :CLIENTE, :VENDEDOR)"));
+            insere.setSql(
+                QStringLiteral("INSERT INTO CABMESA (ID, MESA, CLIENTE, VENDEDOR) "
+                               "VALUES (GEN_ID(CABMESA, 1), :MESA, :CLIENTE, :VENDEDOR)"));
             insere.setParam(kMesa, mesa);
             insere.setParam(QStringLiteral("CLIENTE"), cliente);
             insere.setParam(QStringLiteral("VENDEDOR"), atendente);
@@ -192,10 +193,9 @@ QStringList historicoDoCliente(Connection& conexao, qint64 cliente, const Datase
     QStringList linhas;
     for (q.last(); !q.bof() && linhas.size() < 4; q.prior()) {
         const QVariant codigo = q.fieldByName(QStringLiteral("CODIGO")).value();
-        const QVariant nome = codigo.isNull()
-                                  ? QVariant()
-                                  : vendedores.lookup(QStringLiteral("CODIGO"), codigo,
-                                                      QStringLiteral("NOME"));
+        const QVariant nome = codigo.isNull() ? QVariant()
+                                              : vendedores.lookup(QStringLiteral("CODIGO"), codigo,
+                                                                  QStringLiteral("NOME"));
         if (!nome.isNull())
             linhas << formataData(q.fieldByName(QStringLiteral("DATA")).asDate()) +
                           QStringLiteral(" ") + nome.toString();

@@ -49,28 +49,31 @@ public:
     QToolButton* botao(const QString& legenda) const;
 
     // The item fields, in the order Enter walks them.
-    QLineEdit* Edit1 = nullptr; // "Serviço Num.": the ticket; "N" for the next number
-    QLineEdit* Edit2 = nullptr; // "Atendimento": the professional of the next item
-    QLineEdit* Edit3 = nullptr; // "Cod Prod/Serv ( 0 Pesq.)"
-    QLineEdit* Edit4 = nullptr; // "Quant."
-    QLineEdit* Edit5 = nullptr; // "Preço"
-    QLineEdit* Edit8 = nullptr; // "Retornar": "S" books the client's return
-    QLabel* Label13 = nullptr;  // "Quant.", also handed to the closing window
-    QLabel* Label9 = nullptr;   // the item found, or what to type next
+    QLineEdit* Edit1 = nullptr;     // "Serviço Num.": the ticket; "N" for the next number
+    QLineEdit* Edit2 = nullptr;     // "Atendimento": the professional of the next item
+    QLineEdit* Edit3 = nullptr;     // "Cod Prod/Serv ( 0 Pesq.)"
+    QLineEdit* Edit4 = nullptr;     // "Quant."
+    QLineEdit* Edit5 = nullptr;     // "Preço"
+    QLineEdit* Edit8 = nullptr;     // "Retornar": "S" books the client's return
+    QLabel* Label13 = nullptr;      // "Quant.", also handed to the closing window
+    QLabel* Label9 = nullptr;       // the item found, or what to type next
     QPushButton* BitBtn2 = nullptr; // "&OK [F4]"
 
-    DbGrid* DBGrid1 = nullptr;       // the open tickets
-    QLabel* Panel4 = nullptr;        // the ticket's caption over its items
-    DbGrid* DBGrid2 = nullptr;       // the ticket's items
+    DbGrid* DBGrid1 = nullptr;             // the open tickets
+    QLabel* Panel4 = nullptr;              // the ticket's caption over its items
+    DbGrid* DBGrid2 = nullptr;             // the ticket's items
     QPlainTextEdit* MemoCliente = nullptr; // "Controle de Clientes": the client's notes
     QPlainTextEdit* Memo4 = nullptr;       // "Quem Atendeu o cliente p/ultimo"
 
-    QLabel* Label3 = nullptr;  // the salon's name
-    QLabel* Label12 = nullptr; // the cash state
-    QLabel* Label14 = nullptr; // "Caixa N. " and the open cash with its date
-    QLabel* Label5 = nullptr;  // the ticket's total
-    QPushButton* BitBtn1 = nullptr; // "Fechar Pagamento"
+    QLabel* Label3 = nullptr;              // the salon's name
+    QLabel* Label12 = nullptr;             // the cash state
+    QLabel* Label14 = nullptr;             // "Caixa N. " and the open cash with its date
+    QLabel* Label5 = nullptr;              // the ticket's total
+    QPushButton* BitBtn1 = nullptr;        // "Fechar Pagamento"
     QPushButton* BotaoAtualizar = nullptr; // "&Atualizar" (Alt+A), out of sight
+
+    // Closes the shared tables the counter opened, then the window.
+    void done(int resultado) override;
 
     // The six panels whose corners are rounded.
     QList<QWidget*> paineisArredondados() const;
@@ -88,9 +91,9 @@ public slots:
     void Edit8Exit();
     void BitBtn2Click(); // "&OK [F4]": confirms the item
 
-    void DBGrid1Click();    // a ticket chosen in the list
-    void DBGridDblClick();  // either grid
-    void AtualizarClick();  // Alt+A: what other workstations changed
+    void DBGrid1Click();   // a ticket chosen in the list
+    void DBGridDblClick(); // either grid
+    void AtualizarClick(); // Alt+A: what other workstations changed
 
     // The ribbon.
     void AgendaClick();
@@ -113,7 +116,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
-    void done(int resultado) override;
 
 private:
     enum class Legenda { A, B, C };
@@ -134,7 +136,8 @@ private:
     void mostraNotasDoCliente();
     bool localizaComanda(const QString& mesa);
     void abreNovaComanda(int mesa);
-    bool procuraCodigo(); // the lookup of the code field; false: not found
+    bool procuraCodigo();  // the lookup of the code field; false: not found
+    void escolheProduto(); // the product picker and what it chose
     void preencheProduto();
     void preencheComposicao();
     void recarregaComandas();
@@ -146,6 +149,7 @@ private:
     // The code field's text as its last lookup accepted it: an item is only
     // written for a code that was looked up.
     QString m_codigoConferido;
+    qint64 m_clienteDasNotas = -1; // the client whose notes are shown
     bool m_fechada = false;
 };
 

@@ -16,8 +16,8 @@ public:
     explicit TFormRecDin(QWidget* parent = nullptr);
     ~TFormRecDin() override;
 
-    QLineEdit* Edit7 = nullptr; // "Serviço N."
-    QLabel* Label1 = nullptr;   // the ticket's client
+    QLineEdit* Edit7 = nullptr;           // "Serviço N."
+    QLabel* Label1 = nullptr;             // the ticket's client
     QPushButton* BotaoConfirma = nullptr; // "&Confirma"
 
 public slots:

@@ -2,12 +2,12 @@
 
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/UpperCaseEdit.h"
+#include "platform/ui/WindowDrag.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,7 +47,8 @@ void JanelaDeBusca::montaFormulario(const Aparencia& aparencia) {
     faixa->setObjectName(QStringLiteral("faixaDeBusca"));
     faixa->setAttribute(Qt::WA_StyledBackground);
     faixa->setMinimumHeight(36);
-    faixa->installEventFilter(this);
+    // The band stands in for the missing window frame.
+    makeWindowDragHandle(faixa);
     auto* linhaFaixa = new QHBoxLayout(faixa);
     linhaFaixa->setContentsMargins(12, 0, 2, 0);
     Titulo = new QLabel(aparencia.titulo, faixa);
@@ -105,33 +106,4 @@ void JanelaDeBusca::showEvent(QShowEvent* evento) {
         EditBusca->setFocus();
     else
         Grade->setFocus();
-}
-
-// The band stands in for the missing window frame: dragging it moves the window.
-bool JanelaDeBusca::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto->objectName() == QLatin1String("faixaDeBusca")) {
-        switch (evento->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(evento);
-            if (mouse->button() == Qt::LeftButton) {
-                m_arrastando = true;
-                m_arrasto = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
-                return true;
-            }
-            break;
-        }
-        case QEvent::MouseMove:
-            if (m_arrastando) {
-                move(static_cast<QMouseEvent*>(evento)->globalPosition().toPoint() - m_arrasto);
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            m_arrastando = false;
-            break;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPoint>
 #include <QString>
 
 #include <initializer_list>
@@ -42,10 +41,7 @@ protected:
     void larguraDasColunas(std::initializer_list<int> caracteres);
 
     void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     QVBoxLayout* m_extra = nullptr;
-    QPoint m_arrasto;
-    bool m_arrastando = false;
 };

@@ -92,6 +92,7 @@ void TFormLimpa::montaTela() {
     coluna->addWidget(faixa);
 
     auto* titulo = new QLabel(QStringLiteral("Marque  S para os arquivos que deseja zerar"), this);
+    titulo->setContentsMargins(20, 0, 20, 0);
     titulo->setAlignment(Qt::AlignCenter);
     titulo->setStyleSheet(QStringLiteral("font-weight: bold; color: #8b1e1e; font-size: 14px;"));
     coluna->addWidget(titulo);

@@ -81,8 +81,10 @@ TFormManSen::TFormManSen(QWidget* parent) : QDialog(parent) {
     try {
         senhas.open();
         senhas.first();
-        EditNome->setMaxLength(senhas.fieldByName(QStringLiteral("NOME")).size());
-        EditSenha->setMaxLength(senhas.fieldByName(QStringLiteral("SENHA")).size());
+        // A text longer than its column would only be refused when stored.
+        for (DbEdit* edit : {EditNome, EditSenha})
+            if (const int tamanho = edit->link().field() ? edit->link().field()->size() : 0)
+                edit->setMaxLength(tamanho);
     } catch (const DatabaseError& erro) {
         showErrorBox(erro.text());
     }
@@ -162,6 +164,7 @@ void TFormManSen::montaTela() {
 
     auto* memo = new QPlainTextEdit(this);
     memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setFocusPolicy(Qt::NoFocus);
     memo->setPlainText(QStringList{
         QStringLiteral(
@@ -175,8 +178,9 @@ void TFormManSen::montaTela() {
         QStringLiteral("AS SENHAS NÃO PODEM SER REPETIDAS"),
     }
                            .join(QLatin1Char('\n')));
-    memo->setStyleSheet(QStringLiteral("background: #fffbe6; color: #5a4a00;"));
-    memo->setFixedHeight(132);
+    memo->setStyleSheet(QStringLiteral("background: #fffbe6; color: #5a4a00; font-size: 11px;"));
+    memo->setFixedHeight(124);
+    memo->setMinimumWidth(540);
     esquerda->addWidget(memo);
 
     auto* direitos = new QGroupBox(QStringLiteral("Acessos"), this);

@@ -30,6 +30,7 @@ void TFormRede::montaTela() {
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(16, 16, 16, 12);
     coluna->setSpacing(10);
+    setMinimumWidth(380);
 
     auto* informacao = new QLabel(this);
     informacao->setText(QStringList{

@@ -5,6 +5,7 @@
 #include "platform/system/DataFolder.h"
 #include "platform/system/ProgramEnd.h"
 #include "platform/system/SettingsFile.h"
+#include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
 
 #include <QFileInfo>
@@ -84,6 +85,7 @@ void TFormSetupRede::montaTela() {
 
     auto* notas = new QPlainTextEdit(this);
     notas->setReadOnly(true);
+    notas->setLineWrapMode(QPlainTextEdit::NoWrap);
     notas->setFocusPolicy(Qt::NoFocus);
     notas->setPlainText(QStringList{
         QStringLiteral("=======   SOMENTE NO SERVIDOR  ======="),
@@ -98,7 +100,8 @@ void TFormSetupRede::montaTela() {
     }
                             .join(QLatin1Char('\n')));
     notas->setStyleSheet(QStringLiteral("background: #fffbe6; color: #5a4a00;"));
-    notas->setFixedHeight(150);
+    notas->setFixedHeight(170);
+    notas->setMinimumWidth(400);
     corpo->addSpacing(6);
     corpo->addWidget(notas);
 
@@ -111,10 +114,8 @@ void TFormSetupRede::montaTela() {
     botoes->addWidget(BotaoRetornar);
     coluna->addLayout(botoes);
 
-    // Enter in the address confirms it.
-    connect(EditEndereco, &QLineEdit::returnPressed, BotaoConfirmar, &QPushButton::click);
-    BotaoConfirmar->setAutoDefault(false);
-    BotaoRetornar->setAutoDefault(false);
+    auto* enter = new EnterChain(this);
+    enter->link(EditEndereco, BotaoConfirmar);
     connect(BotaoConfirmar, &QPushButton::clicked, this, &TFormSetupRede::BotaoConfirmarClick);
     connect(BotaoRetornar, &QPushButton::clicked, this, &TFormSetupRede::BotaoRetornarClick);
 }

@@ -91,8 +91,9 @@ QToolButton* botaoDaBarra(const QString& legenda, const QIcon& icone, QWidget* p
     return botao;
 }
 
+// Codes, phones and postal codes are digits, wider than the average letter.
 int larguraEmCaracteres(const QWidget* w, int caracteres) {
-    return w->fontMetrics().averageCharWidth() * caracteres + 16;
+    return w->fontMetrics().horizontalAdvance(u'0') * caracteres + 16;
 }
 
 } // namespace
@@ -337,6 +338,7 @@ void Cadastro::montaCampos(QBoxLayout* coluna) {
     BotaoConfirma->setIcon(pictogram(Pictogram::Document, PictogramBadge::Check));
     BotaoConfirma->setIconSize(QSize(22, 22));
     BotaoConfirma->setMinimumHeight(36);
+    BotaoConfirma->setMinimumWidth(130);
     rodape->addWidget(BotaoConfirma);
     esquerda->addLayout(rodape);
     connect(BotaoConfirma, &QPushButton::clicked, this, &Cadastro::ConfirmaClick);
@@ -369,8 +371,7 @@ bool Cadastro::eventFilter(QObject* objeto, QEvent* evento) {
         // Only a move to another control of this window counts, not the window
         // losing the focus to a message or another program.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (isVisible() && motivo != Qt::ActiveWindowFocusReason &&
-            motivo != Qt::PopupFocusReason)
+        if (isVisible() && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
             EditCodigoExit();
     } else if (objeto == Grade &&
                (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease)) {
@@ -597,6 +598,20 @@ void Cadastro::ExcluirClick() {
     Table& t = tabela();
     if (!t.isOpen() || t.isEmpty())
         return;
+    // A row being typed is not stored yet: there is nothing to delete, and
+    // cancelling it first would leave the cursor on another, stored row.
+    if (t.state() == DatasetState::Insert) {
+        protegido([&] { t.cancel(); });
+        protegido([this] { mostraRegistro(); });
+        return;
+    }
+    // The code edit may show a proposed code ("Novo") while the fields still show
+    // the last row: the delete acts only on the row whose code is on screen.
+    if (codigoDigitado() != std::optional<qint64>(t.fieldByName(m_def.colunaCodigo).asInteger())) {
+        Mensagem(kAtencao, QStringLiteral("|   O código informado não está gravado: nada foi excluído   |"),
+                 QStringLiteral("1"));
+        return;
+    }
     const QString recusa = recusaExclusao();
     if (!recusa.isEmpty()) {
         Mensagem(kAtencao, recusa, QStringLiteral("1"));
@@ -605,8 +620,6 @@ void Cadastro::ExcluirClick() {
     if (Mensagem(kAtencao, kDesejaExcluir, QStringLiteral("2"), QStringLiteral("1")) ==
         QStringLiteral("S")) {
         protegido([&] {
-            if (t.state() == DatasetState::Insert)
-                t.cancel();
             const qint64 codigo = t.fieldByName(m_def.colunaCodigo).asInteger();
             t.remove();
             registroExcluido(codigo);
@@ -675,8 +688,7 @@ void Cadastro::gravaLivre() {
             if (c->def.tipo != TipoCampo::Livre)
                 continue;
             const QString texto = c->edit->text();
-            t.fieldByName(c->def.coluna)
-                .setValue(texto.isEmpty() ? QVariant() : QVariant(texto));
+            t.fieldByName(c->def.coluna).setValue(texto.isEmpty() ? QVariant() : QVariant(texto));
         }
         t.post();
     } catch (const DatabaseError& erro) {

@@ -34,7 +34,7 @@ class Table;
 //       d.faixa = "Cadastro de Fornecedor";
 //       d.tabela = &Tabela->TabForne;
 //       d.naoCadastrado = "Fornecedor Nao Cadastrado";
-//       d.campos = {{"Fornecedor", "NOME"}, {"Endereço", "ENDERECO"}, ...};
+//       d.campos = {ligado("Fornecedor", "NOME"), ligado("Endereço", "ENDERECO"), ...};
 //       montaCadastro(d);
 //       abreCadastro();
 //   }
@@ -42,6 +42,11 @@ class Table;
 // and overrides the few hooks below where it does more (the client's photo,
 // the payment methods' checks). Bound fields make "Confirme" store the current
 // row; plain fields make it write the row of the typed code.
+//
+// The buttons of the bar are speed buttons: they take no focus, so pressing
+// one neither runs the code search nor ends a typed field. A change typed into
+// the bound fields is stored by every action that moves or reopens the table,
+// and a store the database refuses is shown with the row left in edit.
 
 // What a declared field is.
 enum class TipoCampo {
@@ -69,16 +74,25 @@ enum LinhaDoCampo : bool { NaMesmaLinha = false, NovaLinha = true };
 
 inline CampoCadastro ligado(const QString& legenda, const QString& coluna, int largura = 0,
                             LinhaDoCampo linha = NovaLinha, LetterCase caixa = LetterCase::Upper) {
-    return {legenda, coluna, TipoCampo::Ligado, caixa, largura, bool(linha), false};
+    CampoCadastro c{legenda, coluna, TipoCampo::Ligado, caixa};
+    c.largura = largura;
+    c.novaLinha = linha;
+    return c;
 }
 inline CampoCadastro exibido(const QString& legenda, const QString& coluna, int largura = 0,
                              LinhaDoCampo linha = NovaLinha) {
-    return {legenda, coluna, TipoCampo::Exibido, LetterCase::Normal, largura, bool(linha), false};
+    CampoCadastro c{legenda, coluna, TipoCampo::Exibido, LetterCase::Normal};
+    c.largura = largura;
+    c.novaLinha = linha;
+    return c;
 }
 inline CampoCadastro livre(const QString& legenda, const QString& coluna, int largura = 0,
                            LinhaDoCampo linha = NovaLinha, bool mantemNoNovo = false) {
-    return {legenda, coluna, TipoCampo::Livre, LetterCase::Upper, largura, bool(linha),
-            mantemNoNovo};
+    CampoCadastro c{legenda, coluna, TipoCampo::Livre, LetterCase::Upper};
+    c.largura = largura;
+    c.novaLinha = linha;
+    c.mantemNoNovo = mantemNoNovo;
+    return c;
 }
 
 // What leaving the code edit does.
@@ -137,7 +151,7 @@ public:
     QToolButton* BotaoProximo = nullptr;
     QToolButton* BotaoUltimo = nullptr;
     QToolButton* BotaoNovo = nullptr;
-    QToolButton* BotaoAlterar = nullptr;   // only with alterar
+    QToolButton* BotaoAlterar = nullptr; // only with alterar
     QToolButton* BotaoExcluir = nullptr;
     QToolButton* BotaoLocalizar = nullptr; // only with localizar
     QToolButton* BotaoRetornar = nullptr;

@@ -18,9 +18,9 @@ QString arquivoDaFoto(const QString& codigo) {
     if (!numero || *numero < 0)
         return {};
     const QString pasta = DataFolder::resolve(DataFolder::salao(), QStringLiteral("imagens"));
-    return DataFolder::resolve(pasta, values::formatNumber(QStringLiteral("000000"),
-                                                           double(*numero)) +
-                                          QStringLiteral(".jpg"));
+    return DataFolder::resolve(pasta,
+                               values::formatNumber(QStringLiteral("000000"), double(*numero)) +
+                                   QStringLiteral(".jpg"));
 }
 
 QSize tamanhoDaFoto(const QSize& original) {
@@ -28,8 +28,8 @@ QSize tamanhoDaFoto(const QSize& original) {
         return {};
     if (original.width() <= kLarguraFoto && original.height() <= kAlturaFoto)
         return original;
-    const double escala = std::min(double(kLarguraFoto) / original.width(),
-                                   double(kAlturaFoto) / original.height());
+    const double escala =
+        std::min(double(kLarguraFoto) / original.width(), double(kAlturaFoto) / original.height());
     const auto lado = [escala](int medida) {
         return std::max(1, int(std::lround(medida * escala)));
     };

@@ -71,8 +71,8 @@ void TFormCliente::montaTela() {
     d.titulo = QStringLiteral("Cadastro de Clientes");
     d.faixa = QStringLiteral("Cadastro de Clientes");
     d.tabela = &Tabela->TabCliente;
-    d.dicaCodigo = QStringLiteral(
-        "Digite o Codigo  e tecle ENTER, para cadastrar cliente tecle en NOVO");
+    d.dicaCodigo =
+        QStringLiteral("Digite o Codigo  e tecle ENTER, para cadastrar cliente tecle en NOVO");
     d.naoCadastrado = QStringLiteral("Cliente Nao Cadastrado");
     d.codigoInvalido = CodigoInvalido::FechaJanela;
     d.botaoProcura = true;

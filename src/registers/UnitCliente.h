@@ -18,9 +18,9 @@ public:
     explicit TFormCliente(QWidget* parent = nullptr);
     ~TFormCliente() override;
 
-    DbMemo* MemoHistorico = nullptr;   // "| Historico do Cliente |"
-    PictureView* Foto = nullptr;       // the photo of the code in the code edit
-    QPushButton* BotaoFoto = nullptr;  // "Colocar/Alterar Foto"
+    DbMemo* MemoHistorico = nullptr;  // "| Historico do Cliente |"
+    PictureView* Foto = nullptr;      // the photo of the code in the code edit
+    QPushButton* BotaoFoto = nullptr; // "Colocar/Alterar Foto"
     QToolButton* BotaoMostraFoto = nullptr;
 
     // The notes a new client starts with.

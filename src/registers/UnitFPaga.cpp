@@ -58,8 +58,9 @@ TFormFPaga::TFormFPaga(QWidget* parent) : Cadastro(parent) {
     d.mascara = QStringLiteral("00");
     d.busca = BuscaDoCodigo::MostraCampos;
     d.grade = true;
+    const bool novoMantemBx = true;
     d.campos = {livre(QStringLiteral("Nome"), QStringLiteral("NOME"), 22),
-                livre(QStringLiteral("BX"), QStringLiteral("BX"), 3, NaMesmaLinha, true)};
+                livre(QStringLiteral("BX"), QStringLiteral("BX"), 3, NaMesmaLinha, novoMantemBx)};
     montaCadastro(d);
 
     QStringList linhas;

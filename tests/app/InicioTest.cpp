@@ -4,11 +4,17 @@
 #include "app/Inicio.h"
 #include "core/uMensagem.h"
 #include "data/UnitLogon.h"
+#include "dialogs/UnitAcessos.h"
 #include "dialogs/UnitErro.h"
 #include "main/UnSenha.h"
+#include "main/UnitEmpresa.h"
+#include "main/UnitLimpa.h"
+#include "main/UnitManSen.h"
 #include "main/UnitPrincipal.h"
+#include "main/UnitSetuprede.h"
 #include "platform/system/ProgramEnd.h"
 #include "platform/ui/ErrorBox.h"
+#include "registers/UnitVendedor.h"
 #include "stock/UnitVenda.h"
 #include "support/BancoTeste.h"
 #include "support/RespostasModais.h"
@@ -24,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -178,13 +185,54 @@ TEST_F(InicioTest, TabelaDeVendasAbreATabelaDeVenda) {
     entraComoDuromek();
     auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
     ASSERT_NE(janela, nullptr);
-    QToolButton* botao = janela->botao(QStringLiteral("Tabela de Vendas"),
-                                       QStringLiteral("Relatórios 1"));
+    QToolButton* botao =
+        janela->botao(QStringLiteral("Tabela de Vendas"), QStringLiteral("Relatórios 1"));
     ASSERT_NE(botao, nullptr);
     ASSERT_TRUE(botao->isEnabled());
     respostas().responde<TFormVenda>([](TFormVenda& tabela) { tabela.BotaoRetornar->click(); });
     botao->click();
     EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+// The configuration windows and the professionals' register open from their
+// buttons, behind the master prompt where the ribbon has it.
+TEST_F(InicioTest, BotoesDeCadastroEConfiguracaoAbremSuasJanelas) {
+    entraComoDuromek();
+    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
+    ASSERT_NE(janela, nullptr);
+    const auto fecha = [](QDialog& d) { d.reject(); };
+    const struct {
+        const char* aba;
+        const char* legenda;
+        bool promptMaster;
+        std::function<void()> esperaJanela;
+    } botoes[] = {
+        {"Funcionarios", "Cadastro de Profissionais", true,
+         [&] { respostas().responde<TFormVendedor>(fecha); }},
+        {"Cadastros", "Cadastro da empresa", false,
+         [&] { respostas().responde<TFormEmpresa>(fecha); }},
+        {"Cadastros", "Manutenção de Senhas", true,
+         [&] { respostas().responde<TFormManSen>(fecha); }},
+        {"Configuração", "Configura Rede (IP Servidor)", false,
+         [&] { respostas().responde<TFormSetupRede>(fecha); }},
+        {"Configuração", "Inicializar Arquivos", true,
+         [&] { respostas().responde<TFormLimpa>(fecha); }},
+    };
+    for (const auto& b : botoes) {
+        SCOPED_TRACE(b.legenda);
+        QToolButton* botao = janela->botao(QString::fromUtf8(b.legenda), QString::fromUtf8(b.aba));
+        ASSERT_NE(botao, nullptr);
+        ASSERT_TRUE(botao->isEnabled());
+        if (b.promptMaster)
+            respostas().responde<TFormAcessos>([](TFormAcessos& prompt) {
+                prompt.EditUsuario->setText(QStringLiteral("DUROMEK"));
+                prompt.EditSenha->setText(QStringLiteral("7086"));
+                prompt.BotaoConfirma->click();
+            });
+        b.esperaJanela();
+        botao->click();
+        EXPECT_EQ(respostas().pendentes(), 0);
+    }
 }
 
 // "Abortar" in the connection-problem dialog: no main window, nothing else shown.

@@ -1,9 +1,8 @@
 #include "core/uMensagem.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -17,10 +16,7 @@ const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 void tecla(QWidget* alvo, int codigo) {
     ASSERT_NE(alvo, nullptr);
-    QKeyEvent aperta(QEvent::KeyPress, codigo, Qt::NoModifier);
-    QApplication::sendEvent(alvo, &aperta);
-    QKeyEvent solta(QEvent::KeyRelease, codigo, Qt::NoModifier);
-    QApplication::sendEvent(alvo, &solta);
+    pressiona(alvo, codigo);
 }
 
 TEST(MensagemTest, TipoUmMostraSoOkEOkRespondeS) {

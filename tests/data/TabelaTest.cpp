@@ -1,42 +1,20 @@
 // The shared table module: the ID draw of every component, the calculated and
 // lookup fields the windows show, and the in-memory row set of the listings.
 
-#include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "platform/db/DatabaseError.h"
 
-#include "support/BancoTeste.h"
+#include "support/BancoComModulos.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-class TabelaCompartilhadaTest : public BancoTeste {
+class TabelaCompartilhadaTest : public BancoComModulos {
 protected:
     void SetUp() override {
-        BancoTeste::SetUp();
-        logon = std::make_unique<TLOGON>();
-        const struct {
-            Connection* conexao;
-            const char* arquivo;
-        } bancos[] = {{&logon->Logon, "DUROSALAO22.FDB"},
-                      {&logon->Histor, "DUROHISTOR22.FDB"},
-                      {&logon->LogAgenda, "Agenda22.FDB"},
-                      {&logon->LogCheque, "DUROCHEQUES22.FDB"},
-                      {&logon->Fotos, "DUROFOTOS22.FDB"}};
-        for (const auto& b : bancos) {
-            b.conexao->setDatabase(arquivo(QString::fromLatin1(b.arquivo)));
-            ASSERT_TRUE(b.conexao->connect()) << b.conexao->lastError().toStdString();
-        }
-        tabela = std::make_unique<TTabela>(*logon);
+        BancoComModulos::SetUp();
         salao = arquivo(QStringLiteral("DUROSALAO22.FDB"));
-    }
-    void TearDown() override {
-        tabela.reset();
-        logon.reset();
-        BancoTeste::TearDown();
     }
 
     qint64 geradorAtual(const QString& banco, const QString& gerador) {
@@ -47,8 +25,6 @@ protected:
             .toLongLong();
     }
 
-    std::unique_ptr<TLOGON> logon;
-    std::unique_ptr<TTabela> tabela;
     QString salao;
 };
 
@@ -58,14 +34,14 @@ TEST_F(TabelaCompartilhadaTest, CadaInclusaoSorteiaOIdNoGeradorDaSuaTabela) {
         const char* banco;
         const char* gerador;
     } casos[] = {
-        {&tabela->TabCliente, "DUROSALAO22.FDB", "CLIENTES"},
-        {&tabela->TabFatura, "DUROSALAO22.FDB", "FATURA"},
-        {&tabela->TabForma, "DUROSALAO22.FDB", "FORMAPAGA"},
+        {&Tabela->TabCliente, "DUROSALAO22.FDB", "CLIENTES"},
+        {&Tabela->TabFatura, "DUROSALAO22.FDB", "FATURA"},
+        {&Tabela->TabForma, "DUROSALAO22.FDB", "FORMAPAGA"},
         // The pictures live in their own database; their IDs come from the main one.
-        {&tabela->TabFoto, "DUROSALAO22.FDB", "FOTOS"},
-        {&tabela->TabHistorico, "DUROHISTOR22.FDB", "HISTORICO"},
-        {&tabela->TabAgenda, "Agenda22.FDB", "AGENDA"},
-        {&tabela->TabCheques, "DUROCHEQUES22.FDB", "CHEQUES"},
+        {&Tabela->TabFoto, "DUROSALAO22.FDB", "FOTOS"},
+        {&Tabela->TabHistorico, "DUROHISTOR22.FDB", "HISTORICO"},
+        {&Tabela->TabAgenda, "Agenda22.FDB", "AGENDA"},
+        {&Tabela->TabCheques, "DUROCHEQUES22.FDB", "CHEQUES"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.componente->objectName().toStdString());
@@ -85,7 +61,7 @@ TEST_F(TabelaCompartilhadaTest, CadaInclusaoSorteiaOIdNoGeradorDaSuaTabela) {
 }
 
 TEST_F(TabelaCompartilhadaTest, InclusaoCanceladaDeixaBuracoNosIds) {
-    Table& prod = tabela->TabProd;
+    Table& prod = Tabela->TabProd;
     prod.open();
     prod.insert();
     const qint64 cancelado = prod.fieldByName(QStringLiteral("ID")).asInteger();
@@ -101,7 +77,7 @@ TEST_F(TabelaCompartilhadaTest, InclusaoCanceladaDeixaBuracoNosIds) {
 
 TEST_F(TabelaCompartilhadaTest, SorteioQueFalhaDeixaALinhaSemIdERecusada) {
     executaSql(salao, QStringLiteral("DELETE FROM GERAID"));
-    Table& cli = tabela->TabCliente;
+    Table& cli = Tabela->TabCliente;
     cli.open();
     EXPECT_THROW(cli.insert(), DatabaseError);
     EXPECT_EQ(cli.state(), DatasetState::Insert);
@@ -138,12 +114,12 @@ TEST_F(TabelaCompartilhadaTest, CamposCalculadosDaComanda) {
                            "VALUES (?, ?, ?, 2, ?, ?)"),
             {c.mesa, c.mesa, c.cliente, c.status, c.delivery});
 
-    Table& cab = tabela->TabCabMesa;
+    Table& cab = Tabela->TabCabMesa;
     // With the client table closed (names read from the database) and open.
     for (bool clientesAbertos : {false, true}) {
         SCOPED_TRACE(clientesAbertos ? "TabCliente aberta" : "TabCliente fechada");
         if (clientesAbertos)
-            tabela->TabCliente.open();
+            Tabela->TabCliente.open();
         cab.open();
         for (const auto& c : casos) {
             ASSERT_TRUE(cab.locate(QStringLiteral("MESA"), c.mesa));
@@ -156,24 +132,24 @@ TEST_F(TabelaCompartilhadaTest, CamposCalculadosDaComanda) {
         }
         cab.close();
     }
-    EXPECT_EQ(tabela->TabCliente.recNo(), 1); // the name lookup does not move the client table
+    EXPECT_EQ(Tabela->TabCliente.recNo(), 1); // the name lookup does not move the client table
 
     // The professional's name needs TabVendedor open, and keeps 20 characters.
     cab.open();
     EXPECT_EQ(cab.fieldByName(QStringLiteral("Nome")).asString(), QString());
-    tabela->TabVendedor.open();
+    Tabela->TabVendedor.open();
     EXPECT_EQ(cab.fieldByName(QStringLiteral("Nome")).asString(),
               QStringLiteral("JOANA DE ASSIS PEREI"));
 
     // A client renamed through the shared table shows at once.
-    tabela->TabCliente.close();
+    Tabela->TabCliente.close();
     EXPECT_EQ(cab.fieldByName(QStringLiteral("NomeCliente")).asString(),
               QStringLiteral("MARIA DAS DORES"));
-    tabela->TabCliente.open();
-    tabela->TabCliente.edit();
-    tabela->TabCliente.fieldByName(QStringLiteral("NOME")).setString(QStringLiteral("MARIA DORES"));
-    tabela->TabCliente.post();
-    tabela->TabCliente.close();
+    Tabela->TabCliente.open();
+    Tabela->TabCliente.edit();
+    Tabela->TabCliente.fieldByName(QStringLiteral("NOME")).setString(QStringLiteral("MARIA DORES"));
+    Tabela->TabCliente.post();
+    Tabela->TabCliente.close();
     EXPECT_EQ(cab.fieldByName(QStringLiteral("NomeCliente")).asString(),
               QStringLiteral("MARIA DORES"));
 }
@@ -192,7 +168,7 @@ TEST_F(TabelaCompartilhadaTest, CamposCalculadosDeItensProdutosEServicos) {
                    "INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) VALUES (1, 'K1', '10', 1)"));
     executaSql(salao, QStringLiteral("INSERT INTO SERVICO (ID, TIPO, VALOR) VALUES (1, 7, 40)"));
 
-    Table& mesa = tabela->TabMesa;
+    Table& mesa = Tabela->TabMesa;
     mesa.open();
     EXPECT_EQ(mesa.fieldByName(QStringLiteral("CODIGONOME")).asString(),
               QStringLiteral("ABC") + QString(11, u' ') + QStringLiteral(" CORTE"));
@@ -208,20 +184,20 @@ TEST_F(TabelaCompartilhadaTest, CamposCalculadosDeItensProdutosEServicos) {
     EXPECT_THROW(mesa.post(), DatabaseError);
     mesa.cancel();
 
-    Table& prod = tabela->TabProd;
+    Table& prod = Tabela->TabProd;
     prod.open();
     EXPECT_EQ(prod.fieldByName(QStringLiteral("Valor2")).asString(), QStringLiteral("12,50"));
     EXPECT_EQ(prod.fieldByName(QStringLiteral("NomeCusto")).asString(), QString());
-    tabela->TabTipos.open();
+    Tabela->TabTipos.open();
     EXPECT_EQ(prod.fieldByName(QStringLiteral("NomeCusto")).asString(), QStringLiteral("CABELO"));
 
-    Table& kit = tabela->TabKitProd;
+    Table& kit = Tabela->TabKitProd;
     kit.open();
     EXPECT_EQ(kit.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("XAMPU"));
     prod.close();
     EXPECT_EQ(kit.fieldByName(QStringLiteral("NOME")).asString(), QString());
 
-    Table& serv = tabela->TabServico;
+    Table& serv = Tabela->TabServico;
     serv.open();
     EXPECT_EQ(serv.fieldByName(QStringLiteral("LIBERADO")).asString(), QStringLiteral("NAO"));
     serv.edit();
@@ -236,7 +212,7 @@ TEST_F(TabelaCompartilhadaTest, CamposCalculadosDeItensProdutosEServicos) {
 }
 
 TEST_F(TabelaCompartilhadaTest, EmpresaEBalancete) {
-    Table& empresa = tabela->TabEmpresa;
+    Table& empresa = Tabela->TabEmpresa;
     empresa.open();
     empresa.edit();
     empresa.fieldByName(QStringLiteral("NUMERADOR"))
@@ -248,7 +224,7 @@ TEST_F(TabelaCompartilhadaTest, EmpresaEBalancete) {
                   .toInt(),
               1);
 
-    MemTable& b = tabela->TabBalancete;
+    MemTable& b = Tabela->TabBalancete;
     b.createDataset();
     b.setSortFields(QStringLiteral("DATA"));
     b.insert();

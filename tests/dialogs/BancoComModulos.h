@@ -1,17 +1,5 @@
 #pragma once
 
-#include "support/BancoTeste.h"
-
-#include <QString>
-
-// A fresh data folder with LOGON connected to its five databases and the shared
-// table module Tabela over them, as the program has them after its start-up;
-// nobody is logged in and no supervisor prompt has run.
-class BancoComModulos : public BancoTeste {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // A user of the users table, after the installed "DUROMEK".
-    void criaUsuario(const QString& nome, const QString& senha, const QString& master, int chave);
-};
+// The fixture now lives in tests/support; tests that still include it from
+// here keep compiling until they include "support/BancoComModulos.h".
+#include "support/BancoComModulos.h"

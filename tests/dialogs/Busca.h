@@ -1,16 +1,13 @@
 #pragma once
 
-// What the picker tests share: rows of the registers to search, and the keys
-// an operator presses.
-
-#include "BancoComModulos.h"
+// What the picker tests share: rows of the registers to search, the keys an
+// operator presses and the rows a grid shows.
 
 #include "platform/ui/DbGrid.h"
+#include "support/BancoComModulos.h"
+#include "support/Teclado.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QStringList>
 
@@ -49,32 +46,6 @@ protected:
                    {codigo, nome});
     }
 };
-
-// Shows the picker as its opener would, active and with the focus in it.
-inline void mostra(QWidget& janela) {
-    janela.show();
-    QApplication::setActiveWindow(&janela);
-}
-
-inline void pressiona(QWidget* widget, int tecla, const QString& texto = {}) {
-    QKeyEvent aperta(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-    QCoreApplication::sendEvent(widget, &aperta);
-    QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
-    QCoreApplication::sendEvent(widget, &solta);
-}
-
-inline void pressionaEnter(QWidget* widget) {
-    pressiona(widget, Qt::Key_Return, QStringLiteral("\r"));
-}
-inline void pressionaEsc(QWidget* widget) {
-    pressiona(widget, Qt::Key_Escape, QStringLiteral("\x1b"));
-}
-
-// Types the text key by key, as the keyboard would (in small letters when given so).
-inline void digita(QWidget* widget, const QString& texto) {
-    for (const QChar c : texto)
-        pressiona(widget, c.toUpper().unicode(), QString(c));
-}
 
 // Column `coluna` of every row the grid shows.
 inline QStringList colunaDaGrade(const DbGrid* grade, int coluna) {

@@ -1,6 +1,6 @@
 // The access guards and the supervisor prompt behind them.
 
-#include "BancoComModulos.h"
+#include "support/BancoComModulos.h"
 
 #include "core/Globais.h"
 #include "dialogs/Guardas.h"

@@ -1,22 +1,30 @@
 // The company window: the salon's data and the globals that receipts and
 // reports print.
 
-#include "dialogs/BancoComModulos.h"
+#include "support/BancoComModulos.h"
 
 #include "core/Globais.h"
 #include "core/uMensagem.h"
 #include "data/UnitTabela.h"
-#include "main/Digitacao.h"
 #include "main/UnitEmpresa.h"
 #include "platform/ui/DbEdit.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Types over what the edit holds, as the operator does after selecting it.
+void sobrescreve(QLineEdit* edit, const QString& texto) {
+    edit->setFocus();
+    edit->selectAll();
+    digita(edit, texto);
+}
 
 class EmpresaTest : public BancoComModulos {
 protected:
@@ -36,9 +44,9 @@ protected:
 
 TEST_F(EmpresaTest, RetornarGravaEOsGlobaisMudamSemNovoLogin) {
     TFormEmpresa janela;
-    digitaSobre(janela.EditEmpresa, QStringLiteral("salao nova era"));
-    digitaSobre(janela.EditCidade, QStringLiteral("Campinas"));
-    digitaSobre(janela.EditFone, QStringLiteral("3222-0000"));
+    sobrescreve(janela.EditEmpresa, QStringLiteral("salao nova era"));
+    sobrescreve(janela.EditCidade, QStringLiteral("Campinas"));
+    sobrescreve(janela.EditFone, QStringLiteral("3222-0000"));
     janela.BotaoRetornar->click();
 
     EXPECT_EQ(janela.result(), QDialog::Accepted);
@@ -53,7 +61,7 @@ TEST_F(EmpresaTest, RetornarGravaEOsGlobaisMudamSemNovoLogin) {
 TEST_F(EmpresaTest, FecharPelaJanelaNaoGravaNemMudaOsGlobais) {
     {
         TFormEmpresa janela;
-        digitaSobre(janela.EditEmpresa, QStringLiteral("OUTRO NOME"));
+        sobrescreve(janela.EditEmpresa, QStringLiteral("OUTRO NOME"));
         janela.reject(); // the close box
     }
     EXPECT_EQ(empresa().value("EMPRESA"), QStringLiteral("SALAO ANTIGO"));
@@ -67,7 +75,7 @@ TEST_F(EmpresaTest, GravacaoRecusadaEMostradaEOsGlobaisFicam) {
                                        "AS DECLARE X INTEGER; BEGIN X = 1 / 0; END"));
     TFormEmpresa janela;
     janela.show();
-    digitaSobre(janela.EditEmpresa, QStringLiteral("NOME RECUSADO"));
+    sobrescreve(janela.EditEmpresa, QStringLiteral("NOME RECUSADO"));
     QString aviso;
     respostas().responde<TFormMensagem>([&aviso](TFormMensagem& m) {
         aviso = m.texto();
@@ -88,14 +96,13 @@ TEST_F(EmpresaTest, GravacaoRecusadaEMostradaEOsGlobaisFicam) {
 // "I Estadual" only by Tab, as the form always had it.
 TEST_F(EmpresaTest, EnterPercorreOsCamposAteRetornar) {
     TFormEmpresa janela;
-    janela.show();
-    janela.activateWindow();
+    mostra(janela);
     const QList<QWidget*> ordem{janela.EditEmpresa,  janela.EditEndereco, janela.EditCidade,
                                 janela.EditEstado,   janela.EditCnpj,     janela.EditIEstadual,
                                 janela.BotaoRetornar};
     janela.EditEmpresa->setFocus();
     for (int i = 0; i + 1 < ordem.size(); ++i) {
-        teclaEnter(ordem[i]);
+        pressionaEnter(ordem[i]);
         EXPECT_EQ(QApplication::focusWidget(), ordem[i + 1]) << i;
     }
     janela.reject();

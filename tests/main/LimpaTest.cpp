@@ -1,14 +1,15 @@
 // Initialising files: each group empties exactly its tables, all in one
 // transaction, and the cash control starts again from cash 0.
 
-#include "dialogs/BancoComModulos.h"
+#include "support/BancoComModulos.h"
 
 #include "core/uMensagem.h"
-#include "main/Digitacao.h"
 #include "main/UnitLimpa.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,6 +18,13 @@
 #include <map>
 
 namespace {
+
+// Types over what the edit holds, as the operator does after selecting it.
+void sobrescreve(QLineEdit* edit, const QString& texto) {
+    edit->setFocus();
+    edit->selectAll();
+    digita(edit, texto);
+}
 
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kConcluido = QStringLiteral("|       Processo Concluindo       |");
@@ -36,25 +44,31 @@ class LimpaTest : public BancoComModulos {
 protected:
     void SetUp() override {
         BancoComModulos::SetUp();
-        // Two rows in every table (the installed CONTCAIXA row makes three there).
+        // Two rows in every table (the installed CONTCAIXA row makes three
+        // there), written in one go as another workstation would have them.
+        QStringList comandos;
         for (const QString& tabela : kTabelas)
-            for (int id : {901, 902})
-                executaSql(banco(), QStringLiteral("INSERT INTO %1 (ID) VALUES (?)").arg(tabela),
-                           {id});
-        executaSql(banco(), QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 7"));
-        executaSql(banco(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 12, NUMEDADOR = 12"));
+            comandos << QStringLiteral("INSERT INTO %1 (ID) VALUES (901);").arg(tabela)
+                     << QStringLiteral("INSERT INTO %1 (ID) VALUES (902);").arg(tabela);
+        comandos << QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 7;")
+                 << QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 12, NUMEDADOR = 12;");
+        executaSql(banco(), QStringLiteral("EXECUTE BLOCK AS BEGIN ") + comandos.join(u' ') +
+                                QStringLiteral(" END"));
     }
 
     QString banco() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
 
     std::map<QString, int> contagem() const {
+        QStringList colunas;
+        for (const QString& tabela : kTabelas)
+            colunas << QStringLiteral("(SELECT COUNT(*) FROM %1) AS %1").arg(tabela);
+        const QVariantMap linha =
+            linhasSql(banco(), QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" FROM RDB$DATABASE"))
+                .value(0);
         std::map<QString, int> linhas;
         for (const QString& tabela : kTabelas)
-            linhas[tabela] =
-                linhasSql(banco(), QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(tabela))
-                    .value(0)
-                    .value("N")
-                    .toInt();
+            linhas[tabela] = linha.value(tabela).toInt();
         return linhas;
     }
 };
@@ -164,12 +178,12 @@ TEST_F(LimpaTest, FalhaNoMeioNaoApagaNadaEDizPorque) {
 
 TEST_F(LimpaTest, GrupoSoAceitaSOuN) {
     TFormLimpa janela;
-    janela.show();
-    digitaSobre(janela.EditReceber, QStringLiteral("x"));
-    teclaEnter(janela.EditReceber);
+    mostra(janela);
+    sobrescreve(janela.EditReceber, QStringLiteral("x"));
+    pressionaEnter(janela.EditReceber);
     EXPECT_EQ(janela.EditReceber->text(), QStringLiteral("N"));
-    digitaSobre(janela.EditPagar, QStringLiteral("s"));
-    teclaEnter(janela.EditPagar);
+    sobrescreve(janela.EditPagar, QStringLiteral("s"));
+    pressionaEnter(janela.EditPagar);
     EXPECT_EQ(janela.EditPagar->text(), QStringLiteral("S"));
 
     const int pagar = contagem().at(QStringLiteral("PAGARQ"));

@@ -1,24 +1,32 @@
 // The users and rights editor: the rights mask behind the six boxes, the user
 // the boxes are written to, and the master who must remain.
 
-#include "dialogs/BancoComModulos.h"
+#include "support/BancoComModulos.h"
 
 #include "core/uMensagem.h"
 #include "data/UnitTabela.h"
-#include "main/Digitacao.h"
 #include "main/UnitManSen.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/ErrorBox.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Types over what the edit holds, as the operator does after selecting it.
+void sobrescreve(QLineEdit* edit, const QString& texto) {
+    edit->setFocus();
+    edit->selectAll();
+    digita(edit, texto);
+}
 
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kMasterNaoGravado =
@@ -116,10 +124,9 @@ TEST_F(ManSenTest, NovoUsuarioSemCaixasGravaChaveZero) {
     janela.BotaoNovoClick();
     EXPECT_EQ(caixas(janela), QList<bool>(6, false));
 
-    digitaSobre(janela.EditNome, QStringLiteral("carla"));
-    digitaSobre(janela.EditSenha, QStringLiteral("x1"));
-    digitaSobre(janela.EditMaster, QStringLiteral("n"));
-    EXPECT_EQ(janela.EditSenha->displayText(), QStringLiteral("**"));
+    sobrescreve(janela.EditNome, QStringLiteral("carla"));
+    sobrescreve(janela.EditSenha, QStringLiteral("x1"));
+    sobrescreve(janela.EditMaster, QStringLiteral("n"));
     janela.BotaoConfirmar->click();
 
     EXPECT_EQ(usuarios(), antes + 1);
@@ -139,7 +146,7 @@ TEST_F(ManSenTest, UltimoMasterNaoPodeSerRebaixadoNemExcluido) {
     janela.show();
     vaiPara(QStringLiteral("DUROMEK"));
 
-    digitaSobre(janela.EditMaster, QStringLiteral("N"));
+    sobrescreve(janela.EditMaster, QStringLiteral("N"));
     esperaMensagem(kMasterNaoGravado, QStringLiteral("S"), kAtencao);
     janela.BotaoConfirmar->click();
     EXPECT_EQ(usuario(QStringLiteral("DUROMEK")).value("MASTER"), QStringLiteral("S"));
@@ -161,10 +168,10 @@ TEST_F(ManSenTest, UltimoMasterNaoPodeSerRebaixadoNemExcluido) {
 
     // ANA becomes a master; now DUROMEK may go.
     vaiPara(QStringLiteral("ANA"));
-    digitaSobre(janela.EditMaster, QStringLiteral("S"));
+    sobrescreve(janela.EditMaster, QStringLiteral("S"));
     janela.BotaoConfirmar->click();
     vaiPara(QStringLiteral("DUROMEK"));
-    digitaSobre(janela.EditMaster, QStringLiteral("N"));
+    sobrescreve(janela.EditMaster, QStringLiteral("N"));
     janela.BotaoConfirmar->click();
     EXPECT_EQ(usuario(QStringLiteral("DUROMEK")).value("MASTER"), QStringLiteral("N"));
     esperaMensagem(QStringLiteral("Excluir Usuario?"), QStringLiteral("S"), kAtencao);

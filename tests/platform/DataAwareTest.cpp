@@ -10,9 +10,9 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DbMemo.h"
 #include "platform/ui/EnterChain.h"
+#include "support/Teclado.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -20,18 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void digita(QWidget* w, const QString& texto) {
-    for (QChar c : texto) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
-}
-
-void tecla(QWidget* w, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-}
 
 class ControlesTest : public ::testing::Test {
 protected:
@@ -138,7 +126,7 @@ TEST_F(ControlesTest, EdicaoDigitadaGravadaAoMoverOuGravar) {
 
     // An emptied edit writes NULL.
     valor.selectAll();
-    tecla(&valor, Qt::Key_Backspace);
+    pressiona(&valor, Qt::Key_Backspace);
     EXPECT_EQ(linhas.state(), DatasetState::Edit);
     linhas.post();
     EXPECT_TRUE(linhas.fieldByName(QStringLiteral("VALOR")).isNull());
@@ -211,12 +199,12 @@ TEST(EnterChainTest, EnterPassaAoProximoControleOuClicaOBotao) {
     a->setFocus();
     QApplication::processEvents();
 
-    tecla(a, Qt::Key_Return);
+    pressiona(a, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), b);
-    tecla(b, Qt::Key_Enter);
+    pressiona(b, Qt::Key_Enter);
     EXPECT_EQ(QApplication::focusWidget(), b); // b is the end of its chain
-    tecla(c, Qt::Key_Return);
+    pressiona(c, Qt::Key_Return);
     EXPECT_EQ(cliques, 1);
 }
 

@@ -36,19 +36,18 @@ protected:
     // The codes the table holds, in order.
     QList<int> codigos(const QString& tabela, const QString& colunaCodigo) const {
         QList<int> lista;
-        for (const QVariantMap& linha :
-             linhasSql(principal(), QStringLiteral("SELECT %2 AS C FROM %1 ORDER BY %2")
-                                        .arg(tabela, colunaCodigo)))
+        for (const QVariantMap& linha : linhasSql(
+                 principal(),
+                 QStringLiteral("SELECT %2 AS C FROM %1 ORDER BY %2").arg(tabela, colunaCodigo)))
             lista << linha.value(QStringLiteral("C")).toInt();
         return lista;
     }
 
     // The row of a code; empty when there is none.
     QVariantMap linha(const QString& tabela, const QString& colunaCodigo, int codigo) const {
-        const auto linhas =
-            linhasSql(principal(), QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                                       .arg(tabela, colunaCodigo),
-                      {codigo});
+        const auto linhas = linhasSql(
+            principal(), QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(tabela, colunaCodigo),
+            {codigo});
         return linhas.isEmpty() ? QVariantMap() : linhas.constFirst();
     }
 };

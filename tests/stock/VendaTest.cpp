@@ -1,4 +1,4 @@
-#include "dialogs/BancoComModulos.h"
+#include "support/BancoComModulos.h"
 #include "support/RespostasModais.h"
 #include "support/TextoPdf.h"
 

@@ -26,6 +26,10 @@ qint64 floatKey(double v) {
     return std::llround(v * 1e6);
 }
 
+template <typename T> int threeWay(const T& x, const T& y) {
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
 // Orders two stored values of one field: nulls first, then by value.
 int compareValues(const QVariant& a, const QVariant& b, FieldType type) {
     const bool na = values::isNull(a);
@@ -33,41 +37,34 @@ int compareValues(const QVariant& a, const QVariant& b, FieldType type) {
     if (na || nb)
         return na == nb ? 0 : (na ? -1 : 1);
     switch (type) {
-    case FieldType::Integer: {
-        const qint64 x = a.toLongLong();
-        const qint64 y = b.toLongLong();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    case FieldType::Float: {
-        const qint64 x = floatKey(a.toDouble());
-        const qint64 y = floatKey(b.toDouble());
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    case FieldType::Date: {
-        const qint64 x = a.toDate().toJulianDay();
-        const qint64 y = b.toDate().toJulianDay();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    case FieldType::DateTime: {
-        const QDateTime x = a.toDateTime();
-        const QDateTime y = b.toDateTime();
-        return x < y ? -1 : (y < x ? 1 : 0);
-    }
-    case FieldType::Time: {
-        const QTime x = a.toTime();
-        const QTime y = b.toTime();
-        return x < y ? -1 : (y < x ? 1 : 0);
-    }
+    case FieldType::Integer:
+        return threeWay(a.toLongLong(), b.toLongLong());
+    case FieldType::Float:
+        return threeWay(floatKey(a.toDouble()), floatKey(b.toDouble()));
+    case FieldType::Date:
+        return threeWay(a.toDate().toJulianDay(), b.toDate().toJulianDay());
+    case FieldType::DateTime:
+        return threeWay(a.toDateTime(), b.toDateTime());
+    case FieldType::Time:
+        return threeWay(a.toTime(), b.toTime());
     default:
         break;
     }
-    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
-        const int c = QString::compare(*static_cast<const QString*>(a.constData()),
-                                       *static_cast<const QString*>(b.constData()));
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
-    const int c = QString::compare(values::toText(a, type), values::toText(b, type));
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+        return threeWay(QString::compare(*static_cast<const QString*>(a.constData()),
+                                         *static_cast<const QString*>(b.constData())),
+                        0);
+    return threeWay(QString::compare(values::toText(a, type), values::toText(b, type)), 0);
+}
+
+// The value in `type`, as a field's reader wants it; a value that does not
+// convert raises the error that names the field.
+QVariant converted(const Field& field, const QVariant& value, FieldType type, const QString& what) {
+    const auto v = values::toFieldType(value, type);
+    if (!v)
+        throw DatabaseError(QStringLiteral("'%1' não é %2 (campo %3)")
+                                .arg(values::toText(value, field.type()), what, field.name()));
+    return *v;
 }
 
 bool sameValue(const QVariant& stored, const QVariant& wanted, FieldType type,
@@ -148,32 +145,17 @@ Field& Dataset::addDataField(const QString& name, FieldType type, int size) {
         existing->m_size = size;
         return *existing;
     }
-    auto f = std::unique_ptr<Field>(new Field);
-    f->m_dataset = this;
-    f->m_name = name;
-    f->m_type = type;
-    f->m_size = size;
-    f->m_kind = FieldKind::Data;
     // Data fields come before calculated ones, so a row's values line up with
     // the first m_dataCount fields.
-    m_fields.insert(m_fields.begin() + m_dataCount, std::move(f));
+    m_fields.insert(m_fields.begin() + m_dataCount, newField(name, type, size, FieldKind::Data));
     ++m_dataCount;
-    m_fieldIndex.clear();
-    for (size_t i = 0; i < m_fields.size(); ++i) {
-        m_fields[i]->m_index = int(i);
-        m_fieldIndex.insert(m_fields[i]->m_name.toUpper(), int(i));
-    }
+    reindexFields();
     return *m_fields[size_t(m_dataCount - 1)];
 }
 
 Field& Dataset::addCalculatedField(const QString& name, FieldType type, int size,
                                    std::function<QVariant(const Dataset&, int)> calculate) {
-    auto f = std::unique_ptr<Field>(new Field);
-    f->m_dataset = this;
-    f->m_name = name;
-    f->m_type = type;
-    f->m_size = size;
-    f->m_kind = FieldKind::Calculated;
+    auto f = newField(name, type, size, FieldKind::Calculated);
     f->m_calculate = std::move(calculate);
     f->m_index = int(m_fields.size());
     m_fieldIndex.insert(name.toUpper(), f->m_index);
@@ -204,12 +186,8 @@ void Dataset::setDataFields(const QList<ColumnSpec>& columns) {
                 break;
             }
         }
-        if (!f) {
-            f = std::unique_ptr<Field>(new Field);
-            f->m_dataset = this;
-            f->m_name = c.name;
-            f->m_kind = FieldKind::Data;
-        }
+        if (!f)
+            f = newField(c.name, c.type, c.size, FieldKind::Data);
         f->m_type = c.type;
         f->m_size = c.size;
         f->m_required = f->m_required || c.required;
@@ -220,6 +198,21 @@ void Dataset::setDataFields(const QList<ColumnSpec>& columns) {
         all.push_back(std::move(m_fields[i]));
     m_dataCount = int(columns.size());
     m_fields = std::move(all);
+    reindexFields();
+}
+
+std::unique_ptr<Field> Dataset::newField(const QString& name, FieldType type, int size,
+                                         FieldKind kind) {
+    auto f = std::unique_ptr<Field>(new Field);
+    f->m_dataset = this;
+    f->m_name = name;
+    f->m_type = type;
+    f->m_size = size;
+    f->m_kind = kind;
+    return f;
+}
+
+void Dataset::reindexFields() {
     m_fieldIndex.clear();
     for (size_t i = 0; i < m_fields.size(); ++i) {
         m_fields[i]->m_index = int(i);
@@ -336,13 +329,7 @@ void Dataset::open() {
         return;
     }
     QList<QVariantList> rows = loadRows();
-    for (QVariantList& r : rows) {
-        if (r.size() < m_dataCount)
-            r.resize(m_dataCount);
-    }
-    m_rows = std::move(rows);
-    m_indexes.clear();
-    sortRows();
+    takeRows(std::move(rows));
     m_state = DatasetState::Browse;
     m_changed.fill(false, m_dataCount);
     m_original.clear();
@@ -400,18 +387,8 @@ void Dataset::loadPending() {
         emitReset();
         throw;
     }
-    for (QVariantList& r : rows) {
-        if (r.size() < m_dataCount)
-            r.resize(m_dataCount);
-    }
-    m_rows = std::move(rows);
-    m_indexes.clear();
-    sortRows();
-    m_bof = true;
-    m_eof = m_rows.isEmpty();
-    m_current = m_rows.isEmpty() ? -1 : 0;
-    emitReset();
-    setCurrent(m_current);
+    takeRows(std::move(rows));
+    toFirstRow();
 }
 
 void Dataset::reloadRows(bool keepPosition) {
@@ -424,13 +401,7 @@ void Dataset::reloadRows(bool keepPosition) {
     const int old = m_current;
     const QVariant key = old >= 0 ? rowKey(m_rows[old]) : QVariant();
     QList<QVariantList> rows = loadRows();
-    for (QVariantList& r : rows) {
-        if (r.size() < m_dataCount)
-            r.resize(m_dataCount);
-    }
-    m_rows = std::move(rows);
-    m_indexes.clear();
-    sortRows();
+    takeRows(std::move(rows));
     int row = m_rows.isEmpty() ? -1 : 0;
     if (keepPosition) {
         int found = -1;
@@ -462,14 +433,26 @@ void Dataset::replaceRows(QList<QVariantList> rows) {
     for (QVariantList& r : rows)
         r.resize(m_dataCount);
     m_state = DatasetState::Browse;
-    m_rows = std::move(rows);
-    m_indexes.clear();
-    sortRows();
+    takeRows(std::move(rows));
+    toFirstRow();
+}
+
+void Dataset::toFirstRow() {
     m_bof = true;
     m_eof = m_rows.isEmpty();
     m_current = m_rows.isEmpty() ? -1 : 0;
     emitReset();
     setCurrent(m_current);
+}
+
+void Dataset::takeRows(QList<QVariantList> rows) {
+    for (QVariantList& r : rows) {
+        if (r.size() < m_dataCount)
+            r.resize(m_dataCount);
+    }
+    m_rows = std::move(rows);
+    m_indexes.clear();
+    sortRows();
 }
 
 void Dataset::enableControls() {
@@ -863,11 +846,15 @@ void Dataset::startInsert(int position) {
         afterScroll(*this);
 }
 
+void Dataset::checkWritable() const {
+    if (m_readOnly)
+        throw DatabaseError(QStringLiteral("%1: somente leitura").arg(label()));
+}
+
 void Dataset::insert() {
     checkActive();
     sync();
-    if (m_readOnly)
-        throw DatabaseError(QStringLiteral("%1: somente leitura").arg(label()));
+    checkWritable();
     checkBrowseMode();
     startInsert(m_current < 0 ? 0 : m_current);
 }
@@ -875,8 +862,7 @@ void Dataset::insert() {
 void Dataset::append() {
     checkActive();
     sync();
-    if (m_readOnly)
-        throw DatabaseError(QStringLiteral("%1: somente leitura").arg(label()));
+    checkWritable();
     checkBrowseMode();
     startInsert(int(m_rows.size()));
 }
@@ -890,8 +876,7 @@ void Dataset::edit() {
         insert();
         return;
     }
-    if (m_readOnly)
-        throw DatabaseError(QStringLiteral("%1: somente leitura").arg(label()));
+    checkWritable();
     m_original = m_rows[m_current];
     m_changed.fill(false, m_dataCount);
     m_state = DatasetState::Edit;
@@ -1001,8 +986,7 @@ void Dataset::remove() {
         cancel();
     if (m_rows.isEmpty())
         throw DatabaseError(QStringLiteral("%1: não há registro para excluir").arg(label()));
-    if (m_readOnly)
-        throw DatabaseError(QStringLiteral("%1: somente leitura").arg(label()));
+    checkWritable();
     if (beforeDelete)
         beforeDelete(*this);
     deleteRow(m_rows[m_current]);
@@ -1048,39 +1032,27 @@ qint64 Field::asInteger() const {
     const QVariant v = value();
     if (values::isNull(v))
         return 0;
-    const auto n = values::toFieldType(v, FieldType::Integer);
-    if (!n) {
-        // "12,0" in a text field still reads as a whole number, as it would
-        // through a float conversion.
-        const auto d = values::toFieldType(v, FieldType::Float);
-        if (d)
-            return std::llround(d->toDouble());
-        throw DatabaseError(QStringLiteral("'%1' não é um número inteiro válido (campo %2)")
-                                .arg(values::toText(v, m_type), m_name));
-    }
-    return n->toLongLong();
+    if (const auto n = values::toFieldType(v, FieldType::Integer))
+        return n->toLongLong();
+    // "12,0" in a text field still reads as a whole number, as it would
+    // through a float conversion.
+    return std::llround(
+        converted(*this, v, FieldType::Float, QStringLiteral("um número inteiro válido"))
+            .toDouble());
 }
 
 double Field::asFloat() const {
     const QVariant v = value();
     if (values::isNull(v))
         return 0.0;
-    const auto d = values::toFieldType(v, FieldType::Float);
-    if (!d)
-        throw DatabaseError(QStringLiteral("'%1' não é um número válido (campo %2)")
-                                .arg(values::toText(v, m_type), m_name));
-    return d->toDouble();
+    return converted(*this, v, FieldType::Float, QStringLiteral("um número válido")).toDouble();
 }
 
 QDate Field::asDate() const {
     const QVariant v = value();
     if (values::isNull(v))
         return {};
-    const auto d = values::toFieldType(v, FieldType::Date);
-    if (!d)
-        throw DatabaseError(QStringLiteral("'%1' não é uma data válida (campo %2)")
-                                .arg(values::toText(v, m_type), m_name));
-    return d->toDate();
+    return converted(*this, v, FieldType::Date, QStringLiteral("uma data válida")).toDate();
 }
 
 QByteArray Field::asBlob() const {

@@ -251,6 +251,13 @@ private:
     friend class Field;
 
     void checkActive() const;
+    void checkWritable() const;
+    std::unique_ptr<Field> newField(const QString& name, FieldType type, int size, FieldKind kind);
+    void reindexFields();
+    // Stores rows just read: short rows padded to the data fields, then sorted.
+    void takeRows(QList<QVariantList> rows);
+    // The cursor on the first row (none when empty), the controls shown the rows.
+    void toFirstRow();
     void loadPending();
     void checkBrowseMode();
     void updateRecord();

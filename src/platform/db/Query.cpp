@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Statement.h"
 
 #include <QSqlError>
 #include <QSqlField>
@@ -64,7 +65,7 @@ QVariant Query::param(const QString& name) const {
     return m_params.value(n);
 }
 
-QString Query::positional(QStringList& names) const {
+QString Query::positional(QVariantList& values) const {
     QString out;
     out.reserve(m_sql.size());
     const QString& s = m_sql;
@@ -87,7 +88,7 @@ QString Query::positional(QStringList& names) const {
             int j = i + 1;
             while (j < s.size() && (s[j].isLetterOrNumber() || s[j] == u'_'))
                 ++j;
-            names << s.mid(i + 1, j - i - 1).toUpper();
+            values << m_params.value(s.mid(i + 1, j - i - 1).toUpper());
             out += u'?';
             i = j - 1;
             continue;
@@ -98,23 +99,12 @@ QString Query::positional(QStringList& names) const {
 }
 
 QList<QVariantList> Query::loadRows() {
-    QSqlDatabase db = m_connection.db();
-    if (!db.isOpen())
-        throw DatabaseError(QStringLiteral("%1: a conexão com o banco %2 não está aberta")
-                                .arg(label(), m_connection.database()));
-    QStringList names;
-    const QString sql = positional(names);
-    QSqlQuery q(db);
+    QSqlQuery q(openDatabase(m_connection, label()));
     q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (const QString& n : std::as_const(names))
-            q.addBindValue(m_params.value(n));
-        ok = q.exec();
-    }
-    if (!ok) {
-        const QSqlError e = q.lastError();
-        const QString dbText = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    QVariantList values;
+    const QString sql = positional(values);
+    if (!runStatement(q, sql, values)) {
+        const QString dbText = errorText(q.lastError());
         throw DatabaseError(QStringLiteral("%1: erro no comando SQL: %2").arg(label(), dbText),
                             dbText);
     }
@@ -142,7 +132,7 @@ QList<QVariantList> Query::loadRows() {
         rows.append(std::move(row));
     }
     if (q.lastError().isValid()) {
-        const QString dbText = q.lastError().databaseText();
+        const QString dbText = errorText(q.lastError());
         throw DatabaseError(QStringLiteral("%1: erro ao ler as linhas: %2").arg(label(), dbText),
                             dbText);
     }
@@ -151,22 +141,11 @@ QList<QVariantList> Query::loadRows() {
 
 int Query::execute() {
     close();
-    QSqlDatabase db = m_connection.db();
-    if (!db.isOpen())
-        throw DatabaseError(QStringLiteral("%1: a conexão com o banco %2 não está aberta")
-                                .arg(label(), m_connection.database()));
-    QStringList names;
-    const QString sql = positional(names);
-    QSqlQuery q(db);
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (const QString& n : std::as_const(names))
-            q.addBindValue(m_params.value(n));
-        ok = q.exec();
-    }
-    if (!ok) {
-        const QSqlError e = q.lastError();
-        const QString dbText = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    QSqlQuery q(openDatabase(m_connection, label()));
+    QVariantList values;
+    const QString sql = positional(values);
+    if (!runStatement(q, sql, values)) {
+        const QString dbText = errorText(q.lastError());
         throw DatabaseError(
             QStringLiteral("%1: comando recusado pelo banco de dados: %2").arg(label(), dbText),
             dbText);

@@ -40,8 +40,8 @@ protected:
     QList<QVariantList> loadRows() override;
 
 private:
-    // The SQL with ? in place of each :NAME, and the names in order.
-    QString positional(QStringList& names) const;
+    // The SQL with ? in place of each :NAME, and the parameters' values in order.
+    QString positional(QVariantList& values) const;
 
     Connection& m_connection;
     QString m_sql;

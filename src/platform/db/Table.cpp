@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Filter.h"
+#include "platform/db/Statement.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -58,21 +59,10 @@ void Table::setColumns(const QStringList& columns) {
 
 void Table::execute(const QString& sql, const QVariantList& params, const QString& what,
                     int* rowsAffected) const {
-    QSqlDatabase db = m_connection.db();
-    if (!db.isOpen())
-        throw DatabaseError(QStringLiteral("%1: a conexão com o banco %2 não está aberta")
-                                .arg(label(), m_connection.database()));
-    QSqlQuery q(db);
+    QSqlQuery q(openDatabase(m_connection, label()));
     q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (const QVariant& p : params)
-            q.addBindValue(p);
-        ok = q.exec();
-    }
-    if (!ok) {
-        const QSqlError e = q.lastError();
-        const QString dbText = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    if (!runStatement(q, sql, params)) {
+        const QString dbText = errorText(q.lastError());
         throw DatabaseError(
             QStringLiteral("%1: %2 recusada pelo banco de dados: %3").arg(label(), what, dbText),
             dbText);
@@ -82,20 +72,18 @@ void Table::execute(const QString& sql, const QVariantList& params, const QStrin
 }
 
 void Table::readSchema() {
-    QSqlDatabase db = m_connection.db();
-    if (!db.isOpen())
-        throw DatabaseError(QStringLiteral("%1: a conexão com o banco %2 não está aberta")
-                                .arg(label(), m_connection.database()));
-    QSqlQuery q(db);
+    QSqlQuery q(openDatabase(m_connection, label()));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
-        "F.RDB$FIELD_SCALE, F.RDB$CHARACTER_LENGTH, RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG "
-        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-        "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION"));
-    q.addBindValue(m_tableName.toUpper());
-    if (!q.exec()) {
-        const QString dbText = q.lastError().databaseText();
+    if (!runStatement(
+            q,
+            QStringLiteral(
+                "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
+                "F.RDB$FIELD_SCALE, F.RDB$CHARACTER_LENGTH, RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG "
+                "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F "
+                "ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION"),
+            {m_tableName.toUpper()})) {
+        const QString dbText = errorText(q.lastError());
         throw DatabaseError(QStringLiteral("%1: não foi possível ler a tabela %2: %3")
                                 .arg(label(), m_tableName, dbText),
                             dbText);
@@ -190,22 +178,12 @@ QList<QVariantList> Table::loadRows() {
     if (!where.sql.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.sql;
 
-    QSqlDatabase db = m_connection.db();
-    if (!db.isOpen())
-        throw DatabaseError(QStringLiteral("%1: a conexão com o banco %2 não está aberta")
-                                .arg(label(), m_connection.database()));
     QList<QVariantList> rows;
     {
-        QSqlQuery q(db);
+        QSqlQuery q(openDatabase(m_connection, label()));
         q.setForwardOnly(true);
-        bool ok = q.prepare(sql);
-        if (ok) {
-            for (const QVariant& p : std::as_const(where.params))
-                q.addBindValue(p);
-            ok = q.exec();
-        }
-        if (!ok) {
-            const QString dbText = q.lastError().databaseText();
+        if (!runStatement(q, sql, where.params)) {
+            const QString dbText = errorText(q.lastError());
             throw DatabaseError(
                 QStringLiteral("%1: não foi possível ler %2: %3").arg(label(), m_tableName, dbText),
                 dbText);
@@ -231,7 +209,7 @@ QList<QVariantList> Table::loadRows() {
             rows.append(std::move(row));
         }
         if (q.lastError().isValid()) {
-            const QString dbText = q.lastError().databaseText();
+            const QString dbText = errorText(q.lastError());
             throw DatabaseError(
                 QStringLiteral("%1: erro ao ler %2: %3").arg(label(), m_tableName, dbText), dbText);
         }

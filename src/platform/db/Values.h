@@ -21,15 +21,16 @@ inline bool isNull(const QVariant& v) {
 }
 
 // "dd/mm/yy" or "dd/mm/yyyy", blanks around the parts allowed; strict (31/02 is
-// no date). Two-digit years fall within 50 years of today's year.
+// no date). Two-digit years fall within 50 years of today's year. The rules are
+// platform/system's DateFormat::parse.
 std::optional<QDate> parseDate(const QString& text, const QDate& today = QDate::currentDate());
 
-// The order SQL texts and filters write dates in: "mm/dd/yy" or "mm/dd/yyyy";
-// also ISO "yyyy-mm-dd".
+// The order SQL texts and filters write dates in: "mm/dd/yy" or "mm/dd/yyyy",
+// read by the same rules with the month first; also ISO "yyyy-mm-dd".
 std::optional<QDate> parseSqlDate(const QString& text, const QDate& today = QDate::currentDate());
 
 // A number typed with a decimal comma ("12,5", "-3", "1.234,56"); a point is read
-// only as a thousands separator grouping by three.
+// only as a thousands separator grouping by three: NumberFormat::parse.
 std::optional<double> parseNumber(const QString& text);
 
 // A whole number ("03" is 3); blanks around it allowed.

@@ -195,6 +195,30 @@ QString applySection(const Section& s, const Digits& rounded, bool minus, QChar 
     return out + s.suffix;
 }
 
+bool onlyDigits(QStringView text) {
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// "1234", "1.234", "12.345.678" (groups of three after each dot) without the
+// dots; empty is allowed.
+std::optional<QString> integerDigits(QStringView text) {
+    if (!text.contains(u'.'))
+        return onlyDigits(text) ? std::optional<QString>(text.toString()) : std::nullopt;
+    const auto groups = text.split(u'.');
+    if (groups.first().isEmpty() || groups.first().size() > 3 || !onlyDigits(groups.first()))
+        return std::nullopt;
+    QString digits = groups.first().toString();
+    for (qsizetype i = 1; i < groups.size(); ++i) {
+        if (groups[i].size() != 3 || !onlyDigits(groups[i]))
+            return std::nullopt;
+        digits += groups[i];
+    }
+    return digits;
+}
+
 QString plainNumber(double value, QChar decimalSeparator) {
     QString text = QString::number(value, 'g', 15);
     text.replace(u'.', decimalSeparator);
@@ -238,6 +262,28 @@ double roundHalfAway(double value, int decimals) {
         ((d.integer.isEmpty() ? QStringLiteral("0") : d.integer) + u'.' + d.fraction + u'0')
             .toDouble();
     return (value < 0 && !d.isZero()) ? -magnitude : magnitude;
+}
+
+std::optional<double> parse(const QString& text) {
+    QStringView rest = QStringView(text).trimmed();
+    bool negative = false;
+    if (!rest.isEmpty() && (rest.front() == u'-' || rest.front() == u'+')) {
+        negative = rest.front() == u'-';
+        rest = rest.mid(1);
+    }
+    const qsizetype comma = rest.indexOf(u',');
+    const QStringView integerPart = comma < 0 ? rest : rest.left(comma);
+    const QStringView decimalPart = comma < 0 ? QStringView() : rest.mid(comma + 1);
+    const auto integer = integerDigits(integerPart);
+    if (!integer || !onlyDigits(decimalPart) || (integer->isEmpty() && decimalPart.isEmpty()))
+        return std::nullopt;
+
+    bool ok = false;
+    const double value =
+        (*integer + u'.' + decimalPart.toString() + u'0').toDouble(&ok); // C format
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
 }
 
 } // namespace NumberFormat

@@ -3,9 +3,12 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 // Numbers written by a display mask, the notation every report, receipt and
-// grid of the program uses. One implementation: the report layer, the data
-// layer's display formats and the text routines all call it.
+// grid of the program uses, and numbers read back as the salon types them. One
+// implementation: the report layer, the data layer and the text routines all
+// call it.
 namespace NumberFormat {
 
 // Formats a number by a display mask: "0" a digit always shown, "#" a digit
@@ -31,5 +34,14 @@ QString format(double value, const QString& mask, QChar decimalSeparator = u',',
 // The value rounded half away from zero to `decimals` places on its decimal
 // digits (1,005 gives 1,01), as formatting by "0.00" and reading back would.
 double roundHalfAway(double value, int decimals);
+
+// Reads a number typed in Brazilian form: optional blanks around it, an optional
+// sign, digits, and an optional decimal comma with decimals ("12,5", ",5", "-3").
+// Thousands dots are accepted only where they group the integer digits by three
+// ("1.234,56", "12.345"), as in the values the program itself shows. A lone point
+// is not read as a decimal point: "1.500" would be ambiguous, and the number edits
+// turn a typed "." into "," as it is typed. ASCII digits only; no exponents, no
+// currency symbols.
+std::optional<double> parse(const QString& text);
 
 } // namespace NumberFormat

@@ -1,23 +1,15 @@
 #include "platform/ui/DateEdit.h"
 
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Values.h"
-#include "platform/ui/ErrorBox.h"
+#include "platform/system/DateFormat.h"
 
 DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent) {
     setInputMask(QStringLiteral("99/99/99; "));
     m_link.writer = [this] { write(); };
     connect(&m_link, &FieldLink::refresh, this, &DateEdit::showField);
     connect(this, &QLineEdit::textEdited, this, [this] {
-        if (!m_link.dataset() || m_link.isDirty())
-            return;
-        try {
-            m_link.beginEdit();
-            m_link.setDirty(true);
-        } catch (const DatabaseError& e) {
-            showField();
-            showErrorBox(e.text());
-        }
+        if (m_link.dataset())
+            m_link.beginTyping();
     });
 }
 
@@ -28,12 +20,11 @@ bool DateEdit::isBlank() const {
 }
 
 QDate DateEdit::date() const {
-    const auto d = values::parseDate(displayText());
-    return d ? *d : QDate();
+    return DateFormat::parse(displayText()).value_or(QDate());
 }
 
 void DateEdit::setDate(const QDate& date) {
-    setText(date.isValid() ? date.toString(QStringLiteral("dd/MM/yy")) : QString());
+    setText(DateFormat::format(date));
 }
 
 void DateEdit::bind(Dataset& dataset, const QString& fieldName) {
@@ -53,24 +44,17 @@ void DateEdit::write() {
     if (!m_link.isDirty())
         return;
     if (isBlank()) {
-        m_link.setDirty(false);
-        m_link.setValue(QVariant());
+        m_link.writeTyped(QVariant());
         return;
     }
     const QDate d = date();
     if (!d.isValid())
         throw DatabaseError(QStringLiteral("'%1' não é uma data válida").arg(displayText()));
-    m_link.setDirty(false);
-    m_link.setValue(d);
+    m_link.writeTyped(d);
 }
 
 void DateEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (!m_link.dataset())
-        return;
-    try {
-        write();
-    } catch (const DatabaseError& e) {
-        showErrorBox(e.text());
-    }
+    if (m_link.dataset())
+        m_link.writeOnLeave();
 }

@@ -1,24 +1,11 @@
 #include "platform/ui/DbEdit.h"
 
-#include "platform/db/DatabaseError.h"
-#include "platform/ui/ErrorBox.h"
-
 #include <QKeyEvent>
 
 DbEdit::DbEdit(QWidget* parent) : QLineEdit(parent) {
     m_link.writer = [this] { write(); };
     connect(&m_link, &FieldLink::refresh, this, &DbEdit::showField);
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        if (m_link.isDirty())
-            return;
-        try {
-            m_link.beginEdit();
-            m_link.setDirty(true);
-        } catch (const DatabaseError& e) {
-            showField();
-            showErrorBox(e.text());
-        }
-    });
+    connect(this, &QLineEdit::textEdited, &m_link, &FieldLink::beginTyping);
 }
 
 DbEdit::DbEdit(Dataset& dataset, const QString& fieldName, QWidget* parent) : DbEdit(parent) {
@@ -29,9 +16,13 @@ void DbEdit::bind(Dataset& dataset, const QString& fieldName) {
     m_link.bind(&dataset, fieldName);
 }
 
-void DbEdit::setLetterCase(LetterCase letterCase) { ::setLetterCase(this, letterCase); }
+void DbEdit::setLetterCase(LetterCase letterCase) {
+    ::setLetterCase(this, letterCase);
+}
 
-void DbEdit::setPasswordMode(bool password) { makePasswordEdit(this, password); }
+void DbEdit::setPasswordMode(bool password) {
+    makePasswordEdit(this, password);
+}
 
 void DbEdit::showField() {
     m_link.setDirty(false);
@@ -45,16 +36,8 @@ bool DbEdit::isNumberField() const {
 }
 
 void DbEdit::write() {
-    if (!m_link.isDirty())
-        return;
-    m_link.setDirty(false);
-    try {
-        const QString t = text();
-        m_link.setValue(t.isEmpty() ? QVariant() : QVariant(t));
-    } catch (...) {
-        m_link.setDirty(true);
-        throw;
-    }
+    const QString t = text();
+    m_link.writeTyped(t.isEmpty() ? QVariant() : QVariant(t));
 }
 
 void DbEdit::keyPressEvent(QKeyEvent* event) {
@@ -68,9 +51,5 @@ void DbEdit::keyPressEvent(QKeyEvent* event) {
 
 void DbEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    try {
-        write();
-    } catch (const DatabaseError& e) {
-        showErrorBox(e.text());
-    }
+    m_link.writeOnLeave();
 }

@@ -1,21 +1,11 @@
 #include "platform/ui/DbMemo.h"
 
-#include "platform/db/DatabaseError.h"
-#include "platform/ui/ErrorBox.h"
-
 DbMemo::DbMemo(QWidget* parent) : QPlainTextEdit(parent) {
     m_link.writer = [this] { write(); };
     connect(&m_link, &FieldLink::refresh, this, &DbMemo::showField);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_loading || m_link.isDirty())
-            return;
-        try {
-            m_link.beginEdit();
-            m_link.setDirty(true);
-        } catch (const DatabaseError& e) {
-            showField();
-            showErrorBox(e.text());
-        }
+        if (!m_loading)
+            m_link.beginTyping();
     });
 }
 
@@ -32,23 +22,11 @@ void DbMemo::showField() {
 }
 
 void DbMemo::write() {
-    if (!m_link.isDirty())
-        return;
-    m_link.setDirty(false);
-    try {
-        const QString t = toPlainText();
-        m_link.setValue(t.isEmpty() ? QVariant() : QVariant(t));
-    } catch (...) {
-        m_link.setDirty(true);
-        throw;
-    }
+    const QString t = toPlainText();
+    m_link.writeTyped(t.isEmpty() ? QVariant() : QVariant(t));
 }
 
 void DbMemo::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    try {
-        write();
-    } catch (const DatabaseError& e) {
-        showErrorBox(e.text());
-    }
+    m_link.writeOnLeave();
 }

@@ -100,3 +100,37 @@ void FieldLink::setValue(const QVariant& value) {
     beginEdit();
     f->setValue(value);
 }
+
+void FieldLink::beginTyping() {
+    if (m_dirty)
+        return;
+    try {
+        beginEdit();
+        m_dirty = true;
+    } catch (const DatabaseError& e) {
+        emit refresh();
+        showErrorBox(e.text());
+    }
+}
+
+void FieldLink::writeTyped(const QVariant& value) {
+    if (!m_dirty)
+        return;
+    m_dirty = false;
+    try {
+        setValue(value);
+    } catch (...) {
+        m_dirty = true;
+        throw;
+    }
+}
+
+void FieldLink::writeOnLeave() {
+    if (!writer)
+        return;
+    try {
+        writer();
+    } catch (const DatabaseError& e) {
+        showErrorBox(e.text());
+    }
+}

@@ -37,6 +37,17 @@ public:
     void beginEdit();
     void setValue(const QVariant& value);
 
+    // The first key typed into a clean control: starts the edit and marks the
+    // control dirty. A row that cannot be edited (a read-only dataset, a failed
+    // ID draw) has the control show the field again and the error box say why.
+    void beginTyping();
+    // Writes what the dirty control holds into the field. The control stays
+    // dirty when the field refuses the value, so the post stops until it is
+    // mended. Throws DatabaseError.
+    void writeTyped(const QVariant& value);
+    // On leaving the control: writes it, a refusal going to the error box.
+    void writeOnLeave();
+
     bool isDirty() const { return m_dirty; }
     void setDirty(bool dirty) { m_dirty = dirty; }
     // What the control runs to write its text; may throw DatabaseError.

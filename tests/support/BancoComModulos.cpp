@@ -1,4 +1,4 @@
-#include "BancoComModulos.h"
+#include "support/BancoComModulos.h"
 
 #include "core/Globais.h"
 #include "data/UnitLogon.h"

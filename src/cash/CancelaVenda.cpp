@@ -1,0 +1,120 @@
+#include "cash/CancelaVenda.h"
+
+#include "core/Datas.h"
+#include "core/Rotinas.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+#include <QHash>
+#include <QVariant>
+
+namespace {
+
+const QString kControle = QStringLiteral("CONTROLE");
+
+int conta(Connection& conexao, const QString& sql, qint64 controle) {
+    Query q(conexao);
+    q.setSql(sql);
+    q.setParam(kControle, controle);
+    q.open();
+    return int(q.fieldByName(QStringLiteral("N")).asInteger());
+}
+
+void executa(Connection& conexao, const QString& sql, const QVariantMap& parametros) {
+    Query q(conexao);
+    q.setSql(sql);
+    for (auto p = parametros.cbegin(); p != parametros.cend(); ++p)
+        q.setParam(p.key(), p.value());
+    q.execute();
+}
+
+// What the sale's ledger lines took from each product: exits less entries.
+QHash<QString, double> estoqueDaVenda(Connection& conexao, qint64 controle) {
+    Query q(conexao);
+    q.setSql(QStringLiteral("SELECT CODIGO, SAIDA, ENTRADA FROM ESTFIC "
+                            "WHERE NFISCAL = :CONTROLE ORDER BY ID"));
+    q.setParam(kControle, controle);
+    q.open();
+    QHash<QString, double> porProduto;
+    for (q.first(); !q.eof(); q.next()) {
+        const QString codigo = q.fieldByName(QStringLiteral("CODIGO")).asString().trimmed();
+        if (codigo.isEmpty())
+            continue; // the composition line moves no stock
+        porProduto[codigo] += q.fieldByName(QStringLiteral("SAIDA")).asFloat() -
+                              q.fieldByName(QStringLiteral("ENTRADA")).asFloat();
+    }
+    return porProduto;
+}
+
+} // namespace
+
+QList<LinhaVendaLocalizada> localizaVenda(Connection& conexao, qint64 controle) {
+    Query q(conexao);
+    q.setSql(QStringLiteral("SELECT E.DATA, E.CODIGO, E.HISTORICO, E.SAIDA, "
+                            "(SELECT FIRST 1 P.NOME FROM PRODUTOS P WHERE P.CODIGO = E.CODIGO "
+                            "ORDER BY P.ID) AS NOME "
+                            "FROM ESTFIC E WHERE E.NFISCAL = :CONTROLE ORDER BY E.ID"));
+    q.setParam(kControle, controle);
+    // The ledger's order: by product code, the line without a code first.
+    q.setSortFields(QStringLiteral("CODIGO"));
+    q.open();
+    QList<LinhaVendaLocalizada> linhas;
+    for (q.first(); !q.eof(); q.next()) {
+        LinhaVendaLocalizada linha;
+        linha.data = q.fieldByName(QStringLiteral("DATA")).asDate();
+        linha.codigo = q.fieldByName(QStringLiteral("CODIGO")).asString();
+        linha.nome = linha.codigo.trimmed().isEmpty()
+                         ? q.fieldByName(QStringLiteral("HISTORICO")).asString()
+                         : q.fieldByName(QStringLiteral("NOME")).asString();
+        linha.saida = q.fieldByName(QStringLiteral("SAIDA")).asFloat();
+        linhas.append(linha);
+    }
+    return linhas;
+}
+
+bool vendaExiste(Connection& conexao, qint64 controle) {
+    return conta(conexao,
+                 QStringLiteral("SELECT "
+                                "(SELECT COUNT(*) FROM RECARQ WHERE NFISCAL = :CONTROLE) + "
+                                "(SELECT COUNT(*) FROM ESTFIC WHERE NFISCAL = :CONTROLE) + "
+                                "(SELECT COUNT(*) FROM FATURA WHERE NOTA = :CONTROLE) + "
+                                "(SELECT COUNT(*) FROM SERVICO WHERE CONTROLE = :CONTROLE) AS N "
+                                "FROM RDB$DATABASE"),
+                 controle) > 0;
+}
+
+ResultadoCancelamento cancelaVenda(Connection& conexao, qint64 controle) {
+    Transaction transacao(conexao);
+    if (!transacao.isActive())
+        throw DatabaseError(QStringLiteral("Cancelar venda"), transacao.lastError());
+    if (!vendaExiste(conexao, controle))
+        return ResultadoCancelamento::NaoLocalizada;
+
+    // Relative updates, so that a sale closed meanwhile at another workstation
+    // keeps its own decrement.
+    const QHash<QString, double> estoque = estoqueDaVenda(conexao, controle);
+    for (auto p = estoque.cbegin(); p != estoque.cend(); ++p) {
+        if (p.value() == 0)
+            continue;
+        executa(conexao,
+                QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + :QUANT "
+                               "WHERE CODIGO = :CODIGO"),
+                {{QStringLiteral("QUANT"), p.value()}, {QStringLiteral("CODIGO"), p.key()}});
+    }
+
+    const QVariantMap numero{{kControle, controle}};
+    executa(conexao, QStringLiteral("DELETE FROM RECARQ WHERE NFISCAL = :CONTROLE"), numero);
+    executa(conexao, QStringLiteral("DELETE FROM ESTFIC WHERE NFISCAL = :CONTROLE"), numero);
+    executa(conexao, QStringLiteral("DELETE FROM FATURA WHERE NOTA = :CONTROLE"), numero);
+    executa(conexao, QStringLiteral("DELETE FROM SERVICO WHERE CONTROLE = :CONTROLE"), numero);
+    if (!transacao.commit())
+        throw DatabaseError(QStringLiteral("Cancelar venda"), transacao.lastError());
+    return ResultadoCancelamento::Cancelada;
+}
+
+QString linhaDoMemo(const LinhaVendaLocalizada& linha) {
+    const QString separador = QStringLiteral("  -  ");
+    return formataData(linha.data) + separador + linha.codigo.trimmed() + separador + linha.nome +
+           separador + FormataDireita(QStringLiteral("###.#"), 10, linha.saida);
+}

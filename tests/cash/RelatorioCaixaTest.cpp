@@ -1,0 +1,240 @@
+// The cash report of a fixture cash with sales on cash, card and current
+// account, a discount, an opening float, expenses and current-account
+// payments: the 40-column text line by line and the totals of the full page.
+
+#include "VendasCaixa.h"
+#include "support/RespostasModais.h"
+#include "support/TextoPdf.h"
+
+#include "cash/RelatorioCaixa.h"
+#include "cash/UnitFecha.h"
+#include "core/Globais.h"
+#include "counter/ConfiguracaoRecibo.h"
+#include "counter/UnitVisao.h"
+#include "data/UnitLogon.h"
+#include "platform/print/TextPrinter.h"
+#include "platform/report/ReportPreview.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDc2 = QString(QChar(18));
+const QString kTraco = QString(32, u'-');
+const QString kIgual = QString(32, u'=');
+
+// The 40-column text of cash 7, as the documented layout gives it.
+QStringList quarentaColunasDoCaixa7() {
+    return {
+        kDc2 + QStringLiteral("MOVIMENTO DO CAIXA"),
+        QString(30, u'='),
+        QStringLiteral("SALAO DA ANA"),
+        QStringLiteral("RUA DAS FLORES, 12"),
+        QStringLiteral("CAMPINAS Estado.:SP"),
+        QStringLiteral("Cx.:0000007 Data..:05/03/24"),
+        kTraco,
+        QStringLiteral("DINHEIRO                45,00"),
+        QStringLiteral("CARTAO                  70,00"),
+        QStringLiteral("C/CORRENTE              15,00"),
+        QStringLiteral("                  ------------"),
+        QStringLiteral("Total da Venda         130,00"),
+        QString(),
+        QStringLiteral("Total Desconto           7,50"),
+        QString(),
+        QStringLiteral("Fundo de Caixa         100,00"),
+        QStringLiteral("Total c/Reserva        230,00"),
+        QStringLiteral("T Desconto (-)           7,50"),
+        QString(),
+        QString(),
+        QStringLiteral("Desp Gerais       "),
+        kTraco,
+        QStringLiteral("Historico         Valor"),
+        kTraco,
+        QStringLiteral("PRODUTOS DE LIMPEZ    30,00"),
+        QStringLiteral("LANCHE    12,50"),
+        kTraco,
+        QStringLiteral("Ttl das Despesas      42,50"),
+        QString(),
+        QStringLiteral("Duplicata      Vencim       Valor"),
+        kIgual,
+        QStringLiteral(" -       15,00"),
+        QStringLiteral("04-000100 - 10/02/24      22,00"),
+        kIgual,
+        QStringLiteral("                        37,00"),
+    };
+}
+
+class RelatorioCaixaTest : public CaixaComVendas {
+protected:
+    void SetUp() override {
+        CaixaComVendas::SetUp();
+        ControleNormal = kDc2;
+    }
+
+    void gravaSetup(const QString& destino, const QString& fonte) {
+        QStringList linhas = padroesSetup();
+        linhas[15] = destino;
+        linhas[19] = fonte;
+        QFile arquivo(arquivoSetup());
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(linhas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    }
+
+    // The report of the cash shown in the text viewer.
+    QStringList visualiza(TFormFecha& janela, const QString& caixa) {
+        janela.EditCaixa->setText(caixa);
+        QStringList linhas;
+        respostas().responde<TFormVisao>([&linhas](TFormVisao& visao) {
+            linhas = visao.linhas();
+            visao.reject();
+        });
+        janela.BotaoImprimirClick();
+        EXPECT_EQ(respostas().pendentes(), 0);
+        return linhas;
+    }
+
+    QList<double> valoresDasFormas() const {
+        QList<double> valores;
+        for (const QVariantMap& linha :
+             linhasSql(banco(), QStringLiteral("SELECT VALOR FROM FORMAPAGA ORDER BY ID")))
+            valores << linha.value(QStringLiteral("VALOR")).toDouble();
+        return valores;
+    }
+};
+
+TEST_F(RelatorioCaixaTest, QuarentaColunasComASomaDeCadaFormaSemGravarNaFormaDePagamento) {
+    // Another workstation is closing a sale: its payments are in FORMAPAGA.VALOR.
+    executa(QStringLiteral("UPDATE FORMAPAGA SET VALOR = 33 WHERE CD = 3"));
+
+    TFormFecha janela;
+    EXPECT_EQ(janela.EditCaixa->text(), QStringLiteral("8")) << "começa no caixa aberto";
+    EXPECT_TRUE(janela.Tipo40->isChecked());
+    EXPECT_TRUE(janela.OpcaoVisualizar->isChecked());
+
+    EXPECT_EQ(visualiza(janela, QStringLiteral("7")), quarentaColunasDoCaixa7());
+    EXPECT_EQ(valoresDasFormas(), (QList<double>{0, 0, 33, 0}));
+}
+
+TEST_F(RelatorioCaixaTest, CaixaSemAberturaTomaADataDoRazaoEFundoZero) {
+    const QStringList linhas =
+        linhasDoCaixa(leMovimentoCaixa(LOGON->Logon, 8), empresaDosGlobais(), QString());
+    ASSERT_GE(linhas.size(), 15);
+    EXPECT_EQ(linhas[5], QStringLiteral("Cx.:0000008 Data..:06/03/24"));
+    EXPECT_EQ(linhas[7], QStringLiteral("DINHEIRO                25,00"));
+    EXPECT_EQ(linhas[13], QStringLiteral("Fundo de Caixa           0,00"));
+    EXPECT_EQ(linhas[14], QStringLiteral("Total c/Reserva         25,00"));
+
+    // A number with nothing at all: no date, zeros.
+    const QStringList vazio =
+        linhasDoCaixa(leMovimentoCaixa(LOGON->Logon, 0), empresaDosGlobais(), QString());
+    EXPECT_EQ(vazio[5], QStringLiteral("Cx.:0000000 Data..:"));
+    EXPECT_EQ(vazio[8], QStringLiteral("Total da Venda           0,00"));
+}
+
+TEST_F(RelatorioCaixaTest, TituloSemFormaCadastradaApareceAParteESomaNoTotal) {
+    executa(QStringLiteral("INSERT INTO RECARQ (ID, DUPLICATA, NFISCAL, CAIXA, VALOR) "
+                           "VALUES (GEN_ID(RECARQ, 1), '09-000131', 131, 8, 10)"));
+    const MovimentoCaixa movimento = leMovimentoCaixa(LOGON->Logon, 8);
+    ASSERT_EQ(movimento.formas.size(), 5);
+    EXPECT_EQ(movimento.formas[4].nome, QStringLiteral("Cod 09 s/cadastro"));
+    EXPECT_DOUBLE_EQ(movimento.formas[4].valor, 10);
+    EXPECT_DOUBLE_EQ(movimento.formas[0].valor, 25) << "não cai sobre outra forma";
+    EXPECT_DOUBLE_EQ(movimento.totalVenda(), 35);
+    const QStringList linhas = linhasDoCaixa(movimento, empresaDosGlobais(), QString());
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Cod 09 s/cadastro       10,00")));
+}
+
+TEST_F(RelatorioCaixaTest, FormaNegativaPeloTrocoFicaForaDaListaMasNoTotal) {
+    MovimentoCaixa movimento;
+    movimento.caixa = 3;
+    movimento.formas = {{1, QStringLiteral("DINHEIRO"), -5}, {3, QStringLiteral("CARTAO"), 30}};
+    const QStringList linhas = linhasDoCaixa(movimento, {}, QString());
+    EXPECT_EQ(linhas.mid(7, 3), (QStringList{QStringLiteral("CARTAO                  30,00"),
+                                             QStringLiteral("                  ------------"),
+                                             QStringLiteral("Total da Venda          25,00")}));
+}
+
+TEST_F(RelatorioCaixaTest, ImprimeNaImpressoraDoSetupOuNaoPoeParaFora) {
+    TFormFecha janela;
+    janela.EditCaixa->setText(QStringLiteral("7"));
+    janela.OpcaoImprimir->setChecked(true);
+
+    gravaSetup(QStringLiteral("Nao Imprimir"), QStringLiteral("9"));
+    {
+        ImpressaoEmPdf pdf;
+        janela.BotaoImprimirClick();
+        EXPECT_TRUE(pdf.pdfs().isEmpty());
+        EXPECT_TRUE(respostas().exibidos().isEmpty());
+    }
+
+    gravaSetup(QStringLiteral("Impressora que nao existe"), QStringLiteral("9"));
+    ImpressaoEmPdf pdf;
+    janela.BotaoImprimirClick();
+    ASSERT_EQ(pdf.pdfs().size(), 1);
+    const QStringList impressas =
+        linhasDoPdf(pdf.pdfs().first(), larguraDaColuna(fixedPitchFont(9)));
+    // Past the title (the pitch command prints nothing readable) the lines are
+    // the report's, column for column; the PDF's text keeps no blanks at the end.
+    QStringList esperadas = quarentaColunasDoCaixa7();
+    for (QString& linha : esperadas)
+        while (linha.endsWith(u' '))
+            linha.chop(1);
+    ASSERT_FALSE(impressas.isEmpty());
+    EXPECT_TRUE(impressas.first().endsWith(QStringLiteral("MOVIMENTO DO CAIXA")));
+    EXPECT_EQ(impressas.mid(1), esperadas.mid(1));
+}
+
+TEST_F(RelatorioCaixaTest, OitentaColunasComLinhasDeVendaFormasETotais) {
+    TFormFecha janela;
+    janela.EditCaixa->setText(QStringLiteral("7"));
+    janela.Tipo80->setChecked(true);
+    QTemporaryDir pasta;
+    const QString arquivoPdf = pasta.filePath(QStringLiteral("caixa7.pdf"));
+    respostas().responde<report::ReportPreview>([&](report::ReportPreview& previa) {
+        EXPECT_TRUE(previa.saveTo(arquivoPdf, report::ExportFormat::Pdf));
+        previa.accept();
+    });
+    janela.BotaoImprimirClick();
+    ASSERT_EQ(respostas().pendentes(), 0);
+    EXPECT_NE(janela.result(), QDialog::Accepted) << "a janela fica aberta";
+
+    QStringList linhas;
+    for (const QString& pagina : textoDasPaginasPdf(arquivoPdf))
+        linhas << linhasSimples(pagina);
+    const auto contem = [&linhas](const QString& linha) {
+        EXPECT_TRUE(linhas.contains(linha)) << linha.toStdString() << "\n"
+                                            << linhas.join(u'\n').toStdString();
+    };
+    contem(QStringLiteral("Caixa...:0000007 Data..:05/03/24"));
+    contem(QStringLiteral("NOTA COD PROD PRODUTO Vend QUANT VLR UNIT. VLR TOTAL OrdServ"));
+    // The sale lines of the cash (the composition by its name, not its
+    // component), never those of cash 8.
+    contem(QStringLiteral("124 000001 SHAMPOO NEUTRO 3 2,0 25,00 50,00 5"));
+    contem(QStringLiteral("124 ESCOVA PROGRESSIVA 3 1,0 40,00 40,00 5"));
+    contem(QStringLiteral("126 000001 SHAMPOO NEUTRO 3 1,0 25,00 25,00 8"));
+    EXPECT_FALSE(linhas.join(u'\n').contains(QStringLiteral("ALGODAO")));
+    EXPECT_FALSE(linhas.join(u'\n').contains(QStringLiteral("130 ")));
+    contem(QStringLiteral("Total 137,50"));
+    contem(QStringLiteral("Tipo de Pagamento Valor"));
+    contem(QStringLiteral("DINHEIRO 45,00"));
+    contem(QStringLiteral("CHEQUE 0,00"));
+    contem(QStringLiteral("CARTAO 70,00"));
+    contem(QStringLiteral("C/CORRENTE 15,00"));
+    // Discounts are shown and not taken off: 130 + 100 + 37 - 42,50.
+    const QStringList totais = {
+        QStringLiteral("Total da Venda 130,00"),     QStringLiteral("Fundo de Reserva 100,00"),
+        QStringLiteral("Total C/Reserva 230,00"),    QStringLiteral("Total Desconto (-) 7,50"),
+        QStringLiteral("Total Rec C/Receber 37,00"), QStringLiteral("Total Despesas Gerais 42,50"),
+        QStringLiteral("Total Geral 224,50"),
+    };
+    const int inicio = int(linhas.indexOf(totais.first()));
+    ASSERT_GE(inicio, 0) << linhas.join(u'\n').toStdString();
+    EXPECT_EQ(linhas.mid(inicio, totais.size()), totais);
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "BancoBalcao.h"
+
+#include "core/Globais.h"
+#include "data/AtualizaEsquema.h"
+#include "data/UnitLogon.h"
+#include "data/UnitTabela.h"
+#include "dialogs/UnitBusca.h"
+#include "dialogs/UnitBuscaVerd.h"
+#include "dialogs/UnitLcKit.h"
+#include "dialogs/UnitLcProd.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+#include "platform/ui/KeyHook.h"
+#include "support/RespostasModais.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+void BancoBalcao::SetUp() {
+    BancoTeste::SetUp();
+    LOGON = new TLOGON;
+    const struct {
+        Connection* conexao;
+        const char* arquivo;
+    } bancos[] = {{&LOGON->Logon, "DUROSALAO22.FDB"},
+                  {&LOGON->LogCheque, "DUROCHEQUES22.FDB"},
+                  {&LOGON->LogAgenda, "Agenda22.FDB"},
+                  {&LOGON->Fotos, "DUROFOTOS22.FDB"},
+                  {&LOGON->Histor, "DUROHISTOR22.FDB"}};
+    for (const auto& b : bancos) {
+        b.conexao->setDatabase(arquivo(QString::fromLatin1(b.arquivo)));
+        ASSERT_TRUE(b.conexao->connect()) << b.conexao->lastError().toStdString();
+    }
+    QString erro;
+    ASSERT_TRUE(AtualizaEsquema(LOGON->Logon, &erro)) << erro.toStdString();
+    Tabela = new TTabela(*LOGON);
+
+    NomeOperador = QStringLiteral("BIA");
+    TipoOperador = QStringLiteral("S");
+    ChaveOperador = 63;
+    ChaveAutorizada = 0;
+    TipoAutorizado.clear();
+    NomeEmpresa = QStringLiteral("STUDIO BELLA DONNA");
+    CodigoEscolhido.clear();
+    ProdutoEscolhido.clear();
+    CalendarioAberto.clear();
+    KeyHook::install({}, {});
+
+    executaSql(principal(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 7, NUMEDADOR = 7"));
+    executaSql(principal(),
+               QStringLiteral("INSERT INTO CONTDATA (ID, CAIXA, DATA, ABERTURA) "
+                              "VALUES (GEN_ID(CONTDATA, 1), ?, ?, 100)"),
+               {6, QDate(2026, 3, 13)});
+    executaSql(principal(),
+               QStringLiteral("INSERT INTO CONTDATA (ID, CAIXA, DATA, ABERTURA) "
+                              "VALUES (GEN_ID(CONTDATA, 1), ?, ?, 100)"),
+               {7, QDate(2026, 3, 14)});
+}
+
+void BancoBalcao::TearDown() {
+    KeyHook::install({}, {});
+    delete Tabela;
+    Tabela = nullptr;
+    delete LOGON;
+    LOGON = nullptr;
+    BancoTeste::TearDown();
+}
+
+void BancoBalcao::cliente(int codigo, const QString& nome, const QString& notas) {
+    executaSql(principal(),
+               QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME, MEMO) "
+                              "VALUES (GEN_ID(CLIENTES, 1), ?, ?, ?)"),
+               {codigo, nome, notas.isEmpty() ? QVariant() : QVariant(notas)});
+}
+
+void BancoBalcao::vendedor(int codigo, const QString& nome) {
+    executaSql(principal(),
+               QStringLiteral("INSERT INTO VENDEDOR (ID, CODIGO, NOME) "
+                              "VALUES (GEN_ID(VENDEDOR, 1), ?, ?)"),
+               {codigo, nome});
+}
+
+void BancoBalcao::produto(const QString& codigo, const QString& nome, double valor) {
+    executaSql(principal(),
+               QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR) "
+                              "VALUES (GEN_ID(PRODUTOS, 1), ?, ?, ?)"),
+               {codigo, nome, valor});
+}
+
+void BancoBalcao::composicao(const QString& codigo, const QString& nome, double valor) {
+    executaSql(principal(),
+               QStringLiteral("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT) "
+                              "VALUES (GEN_ID(KITMASTER, 1), ?, ?, ?)"),
+               {codigo, nome, valor});
+}
+
+void BancoBalcao::comanda(int mesa, int cliente, int vendedor, const QVariant& status) {
+    executaSql(principal(),
+               QStringLiteral("INSERT INTO CABMESA (ID, MESA, CLIENTE, VENDEDOR, STATUS) "
+                              "VALUES (GEN_ID(CABMESA, 1), ?, ?, ?, ?)"),
+               {mesa, cliente, vendedor, status});
+}
+
+void BancoBalcao::item(int mesa, const QString& codigo, const QString& nome, double quant,
+                       double valor, int func) {
+    executaSql(principal(),
+               QStringLiteral("INSERT INTO MESA (ID, MESA, CODIGO, NOMEP, QUANT, VALOR, FUNC) "
+                              "VALUES (GEN_ID(MESA, 1), ?, ?, ?, ?, ?, ?)"),
+               {mesa, codigo, nome, quant, valor, func});
+}
+
+void BancoBalcao::servico(int cliente, const QDate& data, int caixa, int codigo) {
+    executaSql(principal(),
+               QStringLiteral("INSERT INTO SERVICO (ID, DATA, TIPO, CODIGO, CLIENTE, CAIXA, VALOR) "
+                              "VALUES (GEN_ID(SERVICO, 1), ?, 1, ?, ?, ?, 10)"),
+               {data, codigo, cliente, caixa});
+}
+
+void BancoBalcao::fechaCaixa() {
+    executaSql(principal(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 0"));
+}
+
+int BancoBalcao::conta(const QString& tabela) const {
+    return linhas(QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabela)
+        .value(0)
+        .value(QStringLiteral("N"))
+        .toInt();
+}
+
+void mostra(QWidget& janela) {
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+}
+
+void pressiona(QWidget* widget, int tecla, const QString& texto,
+               Qt::KeyboardModifiers modificadores) {
+    QKeyEvent aperta(QEvent::KeyPress, tecla, modificadores, texto);
+    QCoreApplication::sendEvent(widget, &aperta);
+    QKeyEvent solta(QEvent::KeyRelease, tecla, modificadores, texto);
+    QCoreApplication::sendEvent(widget, &solta);
+}
+
+void pressionaEnter(QWidget* widget) {
+    pressiona(widget, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+void digita(QWidget* widget, const QString& texto) {
+    for (const QChar c : texto) {
+        int tecla = c.toUpper().unicode();
+        if (c == u'.')
+            tecla = Qt::Key_Period;
+        else if (c == u',')
+            tecla = Qt::Key_Comma;
+        pressiona(widget, tecla, QString(c));
+    }
+}
+
+void escolheCliente(int codigo) {
+    respostas().responde<TFormBusca>([codigo](TFormBusca& busca) {
+        EXPECT_TRUE(busca.QCliente->locate(QStringLiteral("CODIGO"), codigo))
+            << "cliente " << codigo << " fora da lista";
+        busca.accept();
+    });
+}
+
+void escolheAtendente(int codigo) {
+    respostas().responde<TFormBuscaVend>([codigo](TFormBuscaVend& busca) {
+        EXPECT_TRUE(busca.GCliente->locate(QStringLiteral("CODIGO"), codigo))
+            << "atendente " << codigo << " fora da lista";
+        busca.accept();
+    });
+}
+
+void escolheProduto(const QString& codigo) {
+    respostas().responde<TFormLcPro>([codigo](TFormLcPro& busca) {
+        EXPECT_TRUE(busca.QProd->locate(QStringLiteral("CODIGO"), codigo))
+            << "produto " << codigo.toStdString() << " fora da lista";
+        busca.accept();
+    });
+}
+
+void escolheComposicao(const QString& codigo) {
+    respostas().responde<TFormLcKit>([codigo](TFormLcKit& busca) {
+        EXPECT_TRUE(Tabela->TabKitMaster.locate(QStringLiteral("CODIGO"), codigo));
+        busca.accept();
+    });
+}

@@ -1,0 +1,416 @@
+#include "BancoVenda.h"
+
+#include "core/Datas.h"
+#include "core/Globais.h"
+#include "core/Rotinas.h"
+#include "counter/ConfiguracaoRecibo.h"
+#include "counter/UnitBalcao.h"
+#include "counter/UnitFecCom.h"
+#include "counter/UnitVisao.h"
+#include "dialogs/UnitBusca.h"
+#include "dialogs/UnitCalender.h"
+#include "platform/db/Query.h"
+#include "platform/print/Printers.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/system/SettingsFile.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/KeyHook.h"
+#include "support/Mensagens.h"
+#include "support/RespostasModais.h"
+#include "support/Teclado.h"
+#include "support/TextoPdf.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+class FecComTest : public BancoVenda {
+protected:
+    void SetUp() override {
+        BancoVenda::SetUp();
+        abreComanda(8, 12, 5, itensPadrao()); // 151,00
+        // Another workstation's cash report left its sums in the scratch column.
+        grava(QStringLiteral("UPDATE FORMAPAGA SET VALOR = 77"));
+        DataCaixa = QStringLiteral("14/03/26");
+        NomeEmpresa = QStringLiteral("SALAO DA ANA");
+        CnpjEmpresa = QStringLiteral("12.345.678/0001-90");
+        CidadeEmpresa = QStringLiteral("CAMPINAS");
+        // No receipt unless a test asks for one.
+        gravaSetup(QStringLiteral("Nao Imprimir"));
+    }
+
+    // The closing window as the counter opens it for ticket `numero`.
+    std::unique_ptr<TFormFecCom> abreFechamento(int numero = 8) {
+        CodigoEscolhido = QString::number(numero);
+        auto janela = std::make_unique<TFormFecCom>();
+        janela->Edit2->setText(QStringLiteral("12"));
+        janela->Label24->setText(QString::number(numero) + QStringLiteral(" - Quant."));
+        return janela;
+    }
+
+    void gravaSetup(const QString& destino) {
+        QStringList linhas = padroesSetup();
+        linhas[6] = QStringLiteral("S");
+        linhas[9] = QStringLiteral("0");
+        linhas[15] = destino;
+        linhas[19] = QStringLiteral("8");
+        SettingsFile setup(arquivo(QStringLiteral("setup.INI")));
+        setup.setLines(linhas);
+        ASSERT_TRUE(setup.write());
+    }
+
+    QStringList linhasDoArquivo(const QString& nome) {
+        SettingsFile f(arquivo(nome));
+        f.read();
+        return f.lines();
+    }
+
+    // The scratch column of the payment methods, untouched by the closing.
+    void esperaFormasIntactas() {
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM FORMAPAGA WHERE VALOR <> 77")).toInt(),
+                  0);
+    }
+};
+
+QString naTela(const char* valor) {
+    return QString::fromLatin1(valor).rightJustified(12, u' ');
+}
+
+void escolheCliente(int codigo) {
+    respostas().responde<TFormBusca>([codigo](TFormBusca& busca) {
+        EXPECT_TRUE(busca.QCliente->locate(QStringLiteral("CODIGO"), codigo));
+        busca.accept();
+    });
+}
+
+TEST_F(FecComTest, AbreComOTotalAsFormasEOClienteDaComanda) {
+    SettingsFile taxa(arquivo(QStringLiteral("taxaadm.INI")));
+    taxa.setLines({QStringLiteral("2,5")});
+    ASSERT_TRUE(taxa.write());
+
+    auto janela = abreFechamento();
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("Fechar Servico"));
+    EXPECT_EQ(janela->comanda(), 8);
+    EXPECT_EQ(janela->itens().size(), 2);
+    EXPECT_EQ(janela->LabelTotalConta->text(), naTela("151,00"));
+    EXPECT_EQ(janela->LabelTotal->text(), naTela("151,00"));
+    EXPECT_EQ(janela->LabelTotal2->text(), naTela("151,00"));
+    EXPECT_EQ(janela->LabelFalta->text(), QStringLiteral("Falta"));
+    EXPECT_EQ(janela->Edit6->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(janela->Edit9->text(), QStringLiteral("0"));
+    for (QLineEdit* e : {janela->Edit3, janela->Edit4, janela->Edit5})
+        EXPECT_EQ(e->text(), QStringLiteral("0"));
+    EXPECT_EQ(janela->MaskEdit2->date(), QDate::currentDate());
+    EXPECT_EQ(janela->Edit12->text(), QStringLiteral("12"));
+    EXPECT_EQ(janela->LabelNomeCliente->text(), QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(janela->BitBtn1->text(), QStringLiteral("Fechar/Imprimir\n&Atualizar Arquivo"));
+    EXPECT_EQ(janela->BitBtn2->text(), QStringLiteral("&Retornar sem\nfechar Comanda"));
+
+    QStringList itens;
+    for (int i = 0; i < janela->ComboBox1->count(); ++i)
+        itens << janela->ComboBox1->itemText(i);
+    EXPECT_EQ(itens, (QStringList{QStringLiteral("01 DINHEIRO"), QStringLiteral("02 CHEQUE"),
+                                  QStringLiteral("03 CARTAO"), QStringLiteral("04 CONTA")}));
+    EXPECT_EQ(janela->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(janela->ComboBox2->currentIndex(), 1);
+    EXPECT_EQ(janela->ComboBox3->currentIndex(), 2);
+    EXPECT_FALSE(janela->GrupoContasReceber->isVisibleTo(janela.get()));
+    EXPECT_EQ(KeyHook::currentName(), QStringLiteral("TFormFecCom"));
+    esperaFormasIntactas();
+}
+
+TEST_F(FecComTest, TaxaQueNaoEhNumeroViraZeroEOArquivoFicaComUmaLinha) {
+    SettingsFile taxa(arquivo(QStringLiteral("taxaadm.INI")));
+    taxa.setLines({QStringLiteral("abc"), QStringLiteral("linha velha")});
+    ASSERT_TRUE(taxa.write());
+    auto janela = abreFechamento();
+    EXPECT_EQ(janela->Edit6->text(), QStringLiteral("0"));
+
+    // Walked to with Enter, as the operator does: client, due date, fee.
+    mostra(*janela);
+    janela->Edit12->setFocus();
+    pressionaEnter(janela->Edit12);
+    pressionaEnter(janela->MaskEdit2);
+    ASSERT_EQ(janela->focusWidget(), janela->Edit6);
+    janela->Edit6->selectAll();
+    digita(janela->Edit6, QStringLiteral("3.5"));
+    EXPECT_EQ(janela->Edit6->text(), QStringLiteral("3,5")) << "o ponto vira vírgula";
+    pressionaEnter(janela->Edit6);
+    EXPECT_EQ(janela->focusWidget(), janela->Edit9);
+    EXPECT_EQ(linhasDoArquivo(QStringLiteral("taxaadm.INI")), QStringList{QStringLiteral("3,5")});
+
+    janela->Edit6->setText(QStringLiteral("x"));
+    janela->Edit6Exit();
+    EXPECT_EQ(janela->Edit6->text(), QStringLiteral("0"));
+    EXPECT_EQ(linhasDoArquivo(QStringLiteral("taxaadm.INI")), QStringList{QStringLiteral("0")});
+}
+
+TEST_F(FecComTest, DescontoEPagamentosMostramFaltaOuTroco) {
+    auto janela = abreFechamento();
+    mostra(*janela);
+
+    janela->Edit9->setText(QStringLiteral("10,5"));
+    janela->Edit9Exit();
+    EXPECT_EQ(janela->LabelTotal->text(), naTela("140,50"));
+    EXPECT_EQ(janela->LabelTotal2->text(), naTela("140,50"));
+    EXPECT_EQ(janela->valorDevido(), 140.5);
+    EXPECT_EQ(janela->Edit3->text(), QStringLiteral("140,50")) << "tudo no primeiro pagamento";
+    EXPECT_EQ(janela->Edit4->text(), QStringLiteral("0"));
+    EXPECT_EQ(janela->LabelFalta->text(), QStringLiteral("Falta"));
+    EXPECT_EQ(janela->LabelRestante->text(), naTela("140,50"));
+
+    const struct {
+        const char *a, *b, *c;
+        const char *a2, *b2, *c2; // as rewritten
+        const char* legenda;
+        const char* restante;
+        bool focoNoFechar;
+    } casos[] = {
+        {"100", "20,5", "", "100,00", "20,50", "0,00", "Falta", "20,00", false},
+        {"100", "50,5", "0", "100,00", "50,50", "0,00", "Troco", "10,00", true},
+        {"140,5", "abc", "0", "140,50", "0,00", "0,00", "Falta", "0,00", true},
+        {"70,25", "70,25", "0", "70,25", "70,25", "0,00", "Falta", "0,00", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.a2);
+        janela->Edit3->setText(QString::fromLatin1(c.a));
+        janela->Edit4->setText(QString::fromLatin1(c.b));
+        janela->Edit5->setText(QString::fromLatin1(c.c));
+        janela->Edit5->setFocus();
+        janela->EditValorExit();
+        EXPECT_EQ(janela->Edit3->text(), QString::fromLatin1(c.a2));
+        EXPECT_EQ(janela->Edit4->text(), QString::fromLatin1(c.b2));
+        EXPECT_EQ(janela->Edit5->text(), QString::fromLatin1(c.c2));
+        EXPECT_EQ(janela->LabelFalta->text(), QString::fromLatin1(c.legenda));
+        EXPECT_EQ(janela->LabelRestante->text(), naTela(c.restante));
+        EXPECT_EQ(janela->focusWidget() == janela->BitBtn1, c.focoNoFechar);
+    }
+
+    // A discount that is no number is none: the amount due is the whole total.
+    janela->Edit9->setText(QStringLiteral("dez"));
+    janela->Edit9Exit();
+    EXPECT_EQ(janela->Edit9->text(), QStringLiteral("0"));
+    EXPECT_EQ(janela->LabelTotal->text(), naTela("151,00"));
+    EXPECT_EQ(janela->Edit3->text(), QStringLiteral("151,00"));
+}
+
+TEST_F(FecComTest, PagamentoInferiorRecusadoSemGravarNada) {
+    auto janela = abreFechamento();
+    janela->Edit3->setText(QStringLiteral("100"));
+    janela->Edit4->setText(QStringLiteral("50,99"));
+    esperaMensagem(QStringLiteral("|       Valor informado inferior ao montante da conta      |"),
+                   QStringLiteral("S"), kAtencao);
+    janela->BitBtn1Click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(janela->result(), 0) << "a janela continua aberta";
+    EXPECT_TRUE(janela->BitBtn1->isEnabled());
+    EXPECT_EQ(janela->focusWidget(), janela->Edit3);
+    EXPECT_EQ(numerador(), 41);
+    EXPECT_EQ(linhasDeVenda(), 0);
+    esperaFormasIntactas();
+
+    // The refused split stays with the window: leaving the discount puts on
+    // payment 1 what it left missing.
+    janela->Edit9Exit();
+    EXPECT_EQ(janela->Edit3->text(), QStringLiteral("0,01"));
+    EXPECT_EQ(janela->Edit4->text(), QStringLiteral("0"));
+}
+
+TEST_F(FecComTest, VencimentoInvalidoAvisa) {
+    auto janela = abreFechamento();
+    janela->MaskEdit2->setText(QStringLiteral("31/02/26"));
+    esperaMensagem(QStringLiteral("|        Data Incorreta....       |"), QStringLiteral("S"),
+                   kAtencao);
+    janela->MaskEdit2Exit();
+    EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+TEST_F(FecComTest, ClienteDigitadoMudaAVendaENaoAComanda) {
+    auto janela = abreFechamento();
+    janela->Edit12->setText(QStringLiteral("20"));
+    janela->Edit12Exit();
+    EXPECT_EQ(janela->LabelNomeCliente->text(), QStringLiteral("JOANA PRADO"));
+    EXPECT_EQ(janela->clienteVenda(), 20);
+
+    janela->Edit12->setText(QStringLiteral("999"));
+    esperaMensagem(QStringLiteral("    Cliente Não Localizado..       |"), QStringLiteral("S"),
+                   kAtencao);
+    janela->Edit12Exit();
+    EXPECT_EQ(janela->LabelNomeCliente->text(), QStringLiteral("Consumidor"));
+    EXPECT_EQ(janela->clienteVenda(), 20) << "o cliente da venda fica o último encontrado";
+    EXPECT_EQ(valor(QStringLiteral("SELECT CLIENTE FROM CABMESA WHERE MESA = 8")).toInt(), 12);
+
+    janela->Edit3->setText(QStringLiteral("151"));
+    janela->BitBtn1Click();
+    EXPECT_EQ(janela->result(), QDialog::Accepted);
+    const auto titulos = linhas(QStringLiteral("SELECT CODIGO, NOME FROM RECARQ"));
+    ASSERT_EQ(titulos.size(), 1);
+    EXPECT_EQ(titulos[0][QStringLiteral("CODIGO")].toInt(), 20);
+    EXPECT_EQ(titulos[0][QStringLiteral("NOME")].toString(), QStringLiteral("JOANA PRADO"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CLIENTE FROM FATURA")).toString(),
+              QStringLiteral("JOANA PRADO"));
+}
+
+// The client picker leaves the client's code in CodigoEscolhido, the global
+// that handed the ticket over: here client 20 while ticket 20 is open too.
+TEST_F(FecComTest, ClienteDoSeletorMudaAComandaMasFechaAComandaCerta) {
+    abreComanda(20, 20, 6, {{QStringLiteral("102"), QStringLiteral("TINTURA CASTANHO"), 1, 45, 6}});
+    gravaSetup(QStringLiteral("Visualizar"));
+    auto janela = abreFechamento(8);
+
+    escolheCliente(20);
+    janela->SpeedButton1Click();
+    EXPECT_EQ(CodigoEscolhido, QStringLiteral("20"));
+    EXPECT_EQ(janela->Edit12->text(), QStringLiteral("20"));
+    EXPECT_EQ(janela->LabelNomeCliente->text(), QStringLiteral("JOANA PRADO"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CLIENTE FROM CABMESA WHERE MESA = 8")).toInt(), 20);
+
+    QStringList recibo;
+    respostas().responde<TFormVisao>([&](TFormVisao& visao) {
+        recibo = visao.linhas();
+        visao.BotaoFecharClick();
+    });
+    janela->Edit3->setText(QStringLiteral("151"));
+    janela->BitBtn1Click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(janela->result(), QDialog::Accepted);
+
+    // Ticket 8 was sold and deleted; ticket 20 is open with its item.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT COMANDA FROM SERVICO")).size(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT MIN(COMANDA) FROM SERVICO")).toString(),
+              QStringLiteral("8"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = '101'")).toInt(),
+              1);
+    EXPECT_DOUBLE_EQ(estoque(QStringLiteral("102")), 8) << "só os componentes da composição";
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CABMESA WHERE MESA = 8")).toInt(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CABMESA WHERE MESA = 20")).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MESA WHERE MESA = 20")).toInt(), 1);
+
+    // The receipt names the client the sale was written for.
+    ASSERT_GE(recibo.size(), 6);
+    EXPECT_EQ(recibo[0], QStringLiteral("             Controle: 0042"));
+    EXPECT_EQ(recibo[4], QStringLiteral("FONE:") + FoneEmpresa + QStringLiteral(" - Servico :0008"));
+    EXPECT_EQ(recibo[5], QStringLiteral("Cliente.:JOANA PRADO"));
+    EXPECT_TRUE(recibo.contains(QStringLiteral("Atend: ANA")));
+    EXPECT_TRUE(recibo.contains(QStringLiteral("Atend: BIA")));
+    esperaFormasIntactas();
+}
+
+TEST_F(FecComTest, FechamentoQueFalhaAvisaEDeixaAComandaAberta) {
+    auto janela = abreFechamento();
+    grava(QStringLiteral("DELETE FROM KITPROD WHERE CODPROD = '103'"));
+    grava(QStringLiteral("UPDATE PRODUTOS SET CODIGO = '9101' WHERE CODIGO = '101'"));
+    janela->Edit3->setText(QStringLiteral("151"));
+    esperaMensagem(QStringLiteral("A venda não foi gravada e o serviço continua aberto.\n"
+                                  "O produto 101 (\"ESCOVA MODELADORA\") não está mais cadastrado."),
+                   QStringLiteral("S"), kAtencao);
+    janela->BitBtn1Click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(janela->result(), 0);
+    EXPECT_TRUE(janela->BitBtn1->isEnabled()) << "nada foi gravado: pode tentar de novo";
+    EXPECT_EQ(numerador(), 41);
+    EXPECT_EQ(linhasDeVenda(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MESA WHERE MESA = 8")).toInt(), 2);
+
+    // The product is back: the same window closes the ticket.
+    grava(QStringLiteral("UPDATE PRODUTOS SET CODIGO = '101' WHERE CODIGO = '9101'"));
+    janela->BitBtn1Click();
+    EXPECT_EQ(janela->result(), QDialog::Accepted);
+    EXPECT_EQ(janela->vendaGravada().controle, 42);
+    EXPECT_FALSE(janela->BitBtn1->isEnabled());
+}
+
+TEST_F(FecComTest, ImpressoraQueFalhaNaoDesfazNemRepeteAVenda) {
+    if (!Printers::installedNames().isEmpty())
+        GTEST_SKIP() << "esta estação tem impressoras";
+    ImpressaoEmPdf semPdf{QString()};
+    gravaSetup(QStringLiteral("Laser da Recepção"));
+    auto janela = abreFechamento();
+    janela->Edit3->setText(QStringLiteral("151"));
+    esperaMensagem(QStringLiteral("A venda foi gravada, mas o cupom não foi impresso.\n"
+                                  "Nenhuma impressora instalada nesta estação."),
+                   QStringLiteral("S"), kAtencao);
+    janela->BitBtn1Click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(janela->result(), QDialog::Accepted);
+    EXPECT_EQ(numerador(), 42);
+    EXPECT_EQ(conta(QStringLiteral("FATURA")), 1);
+    janela->BitBtn1Click(); // the button is off: nothing happens
+    EXPECT_EQ(conta(QStringLiteral("FATURA")), 1);
+}
+
+TEST_F(FecComTest, PromissoriaEmNomeDoClienteDaVenda) {
+    auto janela = abreFechamento();
+    janela->Edit12->setText(QStringLiteral("20"));
+    janela->Edit12Exit();
+    janela->Edit9->setText(QStringLiteral("1"));
+    janela->Edit9Exit();
+    janela->MaskEdit2->setText(QStringLiteral("15/03/25"));
+
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("nota.pdf"));
+    respostas().responde<report::ReportPreview>([&](report::ReportPreview& previa) {
+        EXPECT_EQ(previa.pageCount(), 1);
+        EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
+        previa.accept();
+    });
+    janela->BitBtn10Click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    const QString texto = linhasSimples(textoDasPaginasPdf(pdf).value(0)).join(u'\n');
+    const QDate hoje = QDate::currentDate();
+    for (const QString& esperado :
+         {QStringLiteral("NOTA PROMISSÓRIA R$ 150,00"), QStringLiteral("06000042"),
+          QStringLiteral("Aos quinze dias do mês Marco do ano dois mil e vinte e cinco "
+                         "pagarei(emos) por esta ÚNICA via de NOTA PROMISSÓRIA a"),
+          QStringLiteral("SALAO DA ANA CNPJ 12.345.678/0001-90 ou a sua ordem a quantia de"),
+          QStringLiteral("R$ 150,00 (cento e cinquenta reais)"),
+          QStringLiteral("em moeda corrente deste pais CAMPINAS %1 de %2 de %3")
+              .arg(hoje.day())
+              .arg(NomeMes(hoje))
+              .arg(hoje.year()),
+          QStringLiteral("JOANA PRADO"), QStringLiteral("15/03/25"), formataData(hoje)})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n"
+                                              << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("MARIA"))) << texto.toStdString();
+    EXPECT_EQ(numerador(), 41) << "a promissória não gasta número";
+
+    // A due date that is no date: the error, and no page.
+    janela->MaskEdit2->clear();
+    respostas().responde<ErrorBox>([](ErrorBox& erro) {
+        EXPECT_FALSE(erro.text().isEmpty());
+        erro.accept();
+    });
+    janela->BitBtn10Click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+TEST_F(FecComTest, F3AbreOCalendarioAteDepoisDeAJanelaFechar) {
+    abreFechamento().reset();
+    QWidget outra;
+    outra.show();
+    respostas().responde<TFormCalender>([](TFormCalender& c) {
+        EXPECT_EQ(CalendarioAberto, QStringLiteral("S"));
+        c.accept();
+    });
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(outra.windowHandle(), &f3);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(CalendarioAberto, QString());
+}
+
+} // namespace

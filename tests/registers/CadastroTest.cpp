@@ -1,0 +1,314 @@
+// The shape every register shares, run over each register.
+
+#include "BancoCadastros.h"
+
+#include "core/Globais.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/ErrorBox.h"
+#include "registers/UnitCliente.h"
+#include "registers/UnitFPaga.h"
+#include "registers/UnitTipos.h"
+#include "registers/UnitVendedor.h"
+#include "registers/Unitforne.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using CadastroTest = BancoCadastros;
+
+const QString kDesejaExcluir = QStringLiteral("Deseja Excluir Este Registro ?");
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+struct Registro {
+    const char* nome;
+    const char* tabela;
+    const char* colunaCodigo;
+    int digitos;
+    std::function<std::unique_ptr<Cadastro>()> abre;
+};
+
+template <class Janela> std::function<std::unique_ptr<Cadastro>()> abre() {
+    return [] { return std::make_unique<Janela>(); };
+}
+
+const Registro kRegistros[] = {
+    {"clientes", "CLIENTES", "CODIGO", 6, abre<TFormCliente>()},
+    {"fornecedores", "FORNECEDOR", "CODIGO", 6, abre<TFormForne>()},
+    {"grupos", "TIPOS", "CODIGO", 6, abre<TFormTipos>()},
+    {"formas de pagamento", "FORMAPAGA", "CD", 2, abre<TFormFPaga>()},
+    {"profissionais", "VENDEDOR", "CODIGO", 6, abre<TFormVendedor>()},
+};
+
+QString codigo(const Registro& r, int n) {
+    return QString::number(n).rightJustified(r.digitos, u'0');
+}
+
+QString tabela(const Registro& r) {
+    return QString::fromLatin1(r.tabela);
+}
+QString colunaCodigo(const Registro& r) {
+    return QString::fromLatin1(r.colunaCodigo);
+}
+
+// The registers that ask before creating a missing code, with their question.
+struct RegistroQuePergunta {
+    const Registro& registro;
+    const char* pergunta;
+    // A code edit left with letters closes the window (else it shows "0").
+    bool fechaComLetras;
+};
+
+const RegistroQuePergunta kPerguntam[] = {
+    {kRegistros[0], "Cliente Nao Cadastrado", true},
+    {kRegistros[1], "Fornecedor Nao Cadastrado", false},
+};
+
+} // namespace
+
+TEST_F(CadastroTest, AbreNoMenorCodigoEAndaPelosRegistros) {
+    for (const Registro& r : kRegistros) {
+        SCOPED_TRACE(r.nome);
+        for (const int n : {12, 3, 7})
+            insere(tabela(r), colunaCodigo(r), n, QStringLiteral("NOME %1").arg(n));
+        auto janela = r.abre();
+        const auto mostra = [&](int n) {
+            EXPECT_EQ(janela->EditCodigo->text(), codigo(r, n));
+            EXPECT_EQ(janela->campo(QStringLiteral("NOME"))->text(),
+                      QStringLiteral("NOME %1").arg(n));
+        };
+        mostra(3);
+        janela->ProximoClick();
+        mostra(7);
+        janela->ProximoClick();
+        mostra(12);
+        janela->ProximoClick();
+        mostra(12);
+        janela->AnteriorClick();
+        mostra(7);
+        janela->PrimeiroClick();
+        mostra(3);
+        janela->UltimoClick();
+        mostra(12);
+    }
+}
+
+TEST_F(CadastroTest, NovoPropoeOUltimoCodigoMaisUmSemGravar) {
+    for (const Registro& r : kRegistros) {
+        SCOPED_TRACE(r.nome);
+        {
+            auto janela = r.abre();
+            EXPECT_EQ(janela->EditCodigo->text(), QString()) << "registro vazio";
+            janela->NovoClick();
+            EXPECT_EQ(janela->EditCodigo->text(), codigo(r, 1));
+        }
+        for (const int n : {12, 3, 7})
+            insere(tabela(r), colunaCodigo(r), n, QStringLiteral("NOME %1").arg(n));
+        auto janela = r.abre();
+        janela->NovoClick();
+        EXPECT_EQ(janela->EditCodigo->text(), codigo(r, 13));
+        EXPECT_EQ(codigos(tabela(r), colunaCodigo(r)), (QList<int>{3, 7, 12}));
+    }
+}
+
+TEST_F(CadastroTest, ExcluirSoDepoisDaPergunta) {
+    for (const Registro& r : kRegistros) {
+        SCOPED_TRACE(r.nome);
+        for (const int n : {3, 7, 12})
+            insere(tabela(r), colunaCodigo(r), n, QStringLiteral("NOME %1").arg(n));
+        auto janela = r.abre();
+        janela->ProximoClick();
+
+        esperaMensagem(kDesejaExcluir, QStringLiteral("N"), kAtencao);
+        janela->ExcluirClick();
+        EXPECT_EQ(codigos(tabela(r), colunaCodigo(r)), (QList<int>{3, 7, 12}));
+        EXPECT_EQ(janela->EditCodigo->text(), codigo(r, 7));
+
+        esperaMensagem(kDesejaExcluir, QStringLiteral("S"), kAtencao);
+        janela->ExcluirClick();
+        EXPECT_EQ(codigos(tabela(r), colunaCodigo(r)), (QList<int>{3, 12}));
+        EXPECT_EQ(janela->EditCodigo->text(), codigo(r, 12)) << "mostra o registro que ficou";
+    }
+}
+
+TEST_F(CadastroTest, ExcluirDepoisDeNovoNaoApagaOUltimoRegistro) {
+    // "Novo" proposes a code that is not stored while the fields still show the
+    // last row: deleting then must not remove that row.
+    for (const Registro& r : kRegistros) {
+        SCOPED_TRACE(r.nome);
+        for (const int n : {3, 7})
+            insere(tabela(r), colunaCodigo(r), n, QStringLiteral("NOME %1").arg(n));
+        auto janela = r.abre();
+        janela->UltimoClick();
+        janela->NovoClick();
+        esperaMensagem(
+            QStringLiteral("|   O código informado não está gravado: nada foi excluído   |"),
+            QStringLiteral("S"), kAtencao);
+        janela->ExcluirClick();
+        EXPECT_EQ(codigos(tabela(r), colunaCodigo(r)), (QList<int>{3, 7}));
+    }
+}
+
+TEST_F(CadastroTest, CodigoDigitadoEncontradoOuCriadoDepoisDaPergunta) {
+    for (const RegistroQuePergunta& q : kPerguntam) {
+        const Registro& r = q.registro;
+        SCOPED_TRACE(r.nome);
+        insere(tabela(r), colunaCodigo(r), 7, QStringLiteral("SETE"));
+        insere(tabela(r), colunaCodigo(r), 8, QStringLiteral("OITO"));
+        auto janela = r.abre();
+        mostra(*janela);
+        QLineEdit* nome = janela->campo(QStringLiteral("NOME"));
+
+        janela->EditCodigo->setText(QStringLiteral("8"));
+        janela->EditCodigoExit();
+        EXPECT_EQ(janela->EditCodigo->text(), QStringLiteral("000008"));
+        EXPECT_EQ(nome->text(), QStringLiteral("OITO"));
+        EXPECT_TRUE(nome->hasFocus());
+
+        janela->EditCodigo->setText(QStringLiteral("99"));
+        esperaMensagem(QString::fromLatin1(q.pergunta), QStringLiteral("N"), kAtencao);
+        janela->EditCodigoExit();
+        EXPECT_EQ(janela->EditCodigo->text(), QString());
+        EXPECT_TRUE(janela->EditCodigo->hasFocus());
+        EXPECT_EQ(codigos(tabela(r), colunaCodigo(r)), (QList<int>{7, 8}));
+
+        janela->EditCodigo->setText(QStringLiteral("99"));
+        esperaMensagem(QString::fromLatin1(q.pergunta), QStringLiteral("S"), kAtencao);
+        janela->EditCodigoExit();
+        EXPECT_EQ(codigos(tabela(r), colunaCodigo(r)), (QList<int>{7, 8, 99}));
+        EXPECT_EQ(janela->EditCodigo->text(), QStringLiteral("000099"));
+        EXPECT_EQ(nome->text(), QString());
+        EXPECT_TRUE(nome->hasFocus());
+
+        // What is typed next lands in the new row.
+        digita(nome, QStringLiteral("Nova"));
+        janela->ConfirmaClick();
+        EXPECT_EQ(linha(tabela(r), colunaCodigo(r), 99).value(QStringLiteral("NOME")),
+                  QStringLiteral("NOVA"));
+
+        janela->EditCodigo->setText(QStringLiteral("abc"));
+        janela->EditCodigoExit();
+        if (q.fechaComLetras) {
+            EXPECT_FALSE(janela->isVisible());
+        } else {
+            EXPECT_TRUE(janela->isVisible());
+            EXPECT_EQ(janela->EditCodigo->text(), QStringLiteral("0"));
+        }
+    }
+}
+
+// Enter walks from the code edit: the search runs as the focus leaves it.
+TEST_F(CadastroTest, EnterNoCodigoProcuraEVaiAoPrimeiroCampo) {
+    for (const RegistroQuePergunta& q : kPerguntam) {
+        const Registro& r = q.registro;
+        SCOPED_TRACE(r.nome);
+        insere(tabela(r), colunaCodigo(r), 7, QStringLiteral("SETE"));
+        insere(tabela(r), colunaCodigo(r), 9, QStringLiteral("NOVE"));
+        auto janela = r.abre();
+        mostra(*janela);
+        ASSERT_TRUE(janela->EditCodigo->hasFocus());
+        janela->EditCodigo->clear();
+        digita(janela->EditCodigo, QStringLiteral("9"));
+        pressionaEnter(janela->EditCodigo);
+        EXPECT_EQ(janela->EditCodigo->text(), QStringLiteral("000009"));
+        EXPECT_TRUE(janela->campo(QStringLiteral("NOME"))->hasFocus());
+        EXPECT_EQ(janela->campo(QStringLiteral("NOME"))->text(), QStringLiteral("NOVE"));
+    }
+}
+
+// No button of a register drops what was typed: reopening the table for
+// "Novo" or the first and last rows stores it first, as the moves do.
+TEST_F(CadastroTest, AlteracaoDigitadaGuardadaAoReabrir) {
+    const std::function<void(Cadastro&)> acoes[] = {
+        [](Cadastro& j) { j.NovoClick(); },
+        [](Cadastro& j) { j.PrimeiroClick(); },
+        [](Cadastro& j) { j.UltimoClick(); },
+        [](Cadastro& j) { j.ProximoClick(); },
+    };
+    for (const RegistroQuePergunta& q : kPerguntam) {
+        const Registro& r = q.registro;
+        SCOPED_TRACE(r.nome);
+        insere(tabela(r), colunaCodigo(r), 1, QStringLiteral("UM"));
+        insere(tabela(r), colunaCodigo(r), 2, QStringLiteral("DOIS"));
+        int vez = 0;
+        for (const auto& acao : acoes) {
+            SCOPED_TRACE(vez);
+            auto janela = r.abre();
+            mostra(*janela);
+            QLineEdit* cidade = janela->campo(QStringLiteral("CIDADE"));
+            cidade->setFocus();
+            digita(cidade, QStringLiteral("X"));
+            acao(*janela);
+            EXPECT_EQ(linha(tabela(r), colunaCodigo(r), 1).value(QStringLiteral("CIDADE")),
+                      QString(QStringLiteral("X")).repeated(++vez));
+        }
+    }
+}
+
+// The plain registers write the row of the typed code: changed when it
+// exists, created when not.
+TEST_F(CadastroTest, ConfirmeDosRegistrosSemVinculoGravaPeloCodigo) {
+    for (const Registro& r : {kRegistros[2], kRegistros[3]}) {
+        SCOPED_TRACE(r.nome);
+        insere(tabela(r), colunaCodigo(r), 7, QStringLiteral("SETE"));
+        auto janela = r.abre();
+        if (QLineEdit* bx = janela->campo(QStringLiteral("BX")))
+            bx->setText(QStringLiteral("S"));
+
+        janela->EditCodigo->setText(QStringLiteral("7"));
+        janela->campo(QStringLiteral("NOME"))->setText(QStringLiteral("SETE NOVO"));
+        janela->ConfirmaClick();
+        janela->EditCodigo->setText(QStringLiteral("8"));
+        janela->campo(QStringLiteral("NOME"))->setText(QStringLiteral("OITO"));
+        janela->ConfirmaClick();
+
+        EXPECT_EQ(codigos(tabela(r), colunaCodigo(r)), (QList<int>{7, 8}));
+        EXPECT_EQ(linha(tabela(r), colunaCodigo(r), 7).value(QStringLiteral("NOME")),
+                  QStringLiteral("SETE NOVO"));
+        EXPECT_EQ(linha(tabela(r), colunaCodigo(r), 8).value(QStringLiteral("NOME")),
+                  QStringLiteral("OITO"));
+
+        // A row chosen in the grid comes into the edits, the code without zeros.
+        ASSERT_NE(janela->Grade, nullptr);
+        janela->Grade->selectRow(0);
+        janela->GradeClick();
+        EXPECT_EQ(janela->EditCodigo->text(), QStringLiteral("7"));
+        EXPECT_EQ(janela->campo(QStringLiteral("NOME"))->text(), QStringLiteral("SETE NOVO"));
+    }
+}
+
+// A store the database refuses (here: the row was deleted at another
+// workstation) is shown, and nothing passes for stored.
+TEST_F(CadastroTest, GravacaoRecusadaEMostradaENadaPassaPorGravado) {
+    for (const Registro& r : {kRegistros[1], kRegistros[2], kRegistros[3]}) {
+        SCOPED_TRACE(r.nome);
+        insere(tabela(r), colunaCodigo(r), 5, QStringLiteral("CINCO"));
+        auto janela = r.abre();
+        executaSql(principal(), QStringLiteral("DELETE FROM %1").arg(tabela(r)));
+        if (QLineEdit* bx = janela->campo(QStringLiteral("BX")))
+            bx->setText(QStringLiteral("N"));
+        QLineEdit* nome = janela->campo(QStringLiteral("NOME"));
+        nome->setFocus();
+        nome->selectAll();
+        digita(nome, QStringLiteral("OUTRO"));
+        janela->EditCodigo->setText(QStringLiteral("5"));
+
+        QString erro;
+        respostas().responde<ErrorBox>([&](ErrorBox& caixa) {
+            erro = caixa.text();
+            caixa.accept();
+        });
+        janela->ConfirmaClick();
+        EXPECT_FALSE(erro.isEmpty());
+        EXPECT_EQ(codigos(tabela(r), colunaCodigo(r)), QList<int>());
+        EXPECT_EQ(nome->text(), QStringLiteral("OUTRO")) << "o que foi digitado fica";
+        const bool ligado = r.tabela == std::string("FORNECEDOR");
+        EXPECT_EQ(janela->tabela().isEditing(), ligado) << "o registro ligado segue em edição";
+    }
+}

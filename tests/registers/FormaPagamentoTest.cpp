@@ -1,0 +1,104 @@
+// The payment methods: codes 01 to 99, BX "S", "N" or "C", and cash (01)
+// kept for good.
+
+#include "BancoCadastros.h"
+
+#include "registers/UnitFPaga.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+const QString kCodigoForaDaFaixa =
+    QStringLiteral("|   O codigo da forma de pagamento deve ser de 01 a 99   |");
+const QString kBxInvalido = QStringLiteral("|   BX deve ser S, N ou C   |");
+const QString kDinheiro =
+    QStringLiteral("|   A forma de pagamento 01 - Dinheiro nao pode ser excluida   |");
+
+class FormaPagamentoTest : public BancoCadastros {
+protected:
+    void forma(int cd, const QString& nome, const QString& bx) {
+        executaSql(principal(),
+                   QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX) "
+                                  "VALUES (GEN_ID(FormaPaga, 1), ?, ?, ?)"),
+                   {cd, nome, bx});
+    }
+    QList<int> formas() const { return codigos(QStringLiteral("FORMAPAGA"), QStringLiteral("CD")); }
+};
+
+} // namespace
+
+TEST_F(FormaPagamentoTest, CodigoDe01A99EBxSNouC) {
+    const struct {
+        const char* codigo;
+        const char* bx;
+        QString recusa;
+    } casos[] = {
+        {"1", "S", QString()},
+        {"99", "n", QString()},
+        {"05", "C", QString()},
+        {"0", "S", kCodigoForaDaFaixa},
+        {"100", "S", kCodigoForaDaFaixa},
+        {"abc", "S", kCodigoForaDaFaixa},
+        {"", "S", kCodigoForaDaFaixa},
+        {"5", "X", kBxInvalido},
+        {"5", "", kBxInvalido},
+    };
+    TFormFPaga janela;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + "/" + c.bx);
+        EXPECT_EQ(TFormFPaga::recusaFormaPagamento(QString::fromLatin1(c.codigo),
+                                                   QString::fromLatin1(c.bx)),
+                  c.recusa);
+        janela.EditCodigo->setText(QString::fromLatin1(c.codigo));
+        janela.campo(QStringLiteral("NOME"))->setText(QStringLiteral("TESTE"));
+        janela.campo(QStringLiteral("BX"))->setText(QString::fromLatin1(c.bx));
+        const int antes = int(formas().size());
+        if (!c.recusa.isEmpty())
+            esperaMensagem(c.recusa, QStringLiteral("S"), kAtencao);
+        janela.ConfirmaClick();
+        EXPECT_EQ(int(formas().size()), antes + (c.recusa.isEmpty() ? 1 : 0));
+    }
+    EXPECT_EQ(formas(), (QList<int>{1, 5, 99}));
+}
+
+TEST_F(FormaPagamentoTest, CodigoDigitadoMostraAForma) {
+    forma(1, QStringLiteral("DINHEIRO"), QStringLiteral("S"));
+    forma(3, QStringLiteral("CARTAO"), QStringLiteral("C"));
+    TFormFPaga janela;
+    EXPECT_EQ(janela.EditCodigo->text(), QStringLiteral("01"));
+    EXPECT_EQ(janela.campo(QStringLiteral("BX"))->text(), QStringLiteral("S"));
+
+    janela.EditCodigo->setText(QStringLiteral("3"));
+    janela.EditCodigoExit();
+    EXPECT_EQ(janela.EditCodigo->text(), QStringLiteral("03"));
+    EXPECT_EQ(janela.campo(QStringLiteral("NOME"))->text(), QStringLiteral("CARTAO"));
+    EXPECT_EQ(janela.campo(QStringLiteral("BX"))->text(), QStringLiteral("C"));
+
+    janela.EditCodigo->setText(QStringLiteral("4"));
+    janela.EditCodigoExit();
+    EXPECT_EQ(janela.EditCodigo->text(), QStringLiteral("04"));
+    EXPECT_EQ(janela.campo(QStringLiteral("NOME"))->text(), QString());
+    EXPECT_EQ(janela.campo(QStringLiteral("BX"))->text(), QString());
+
+    // "Novo" keeps BX for the next method.
+    janela.campo(QStringLiteral("BX"))->setText(QStringLiteral("N"));
+    janela.NovoClick();
+    EXPECT_EQ(janela.EditCodigo->text(), QStringLiteral("04"));
+    EXPECT_EQ(janela.campo(QStringLiteral("BX"))->text(), QStringLiteral("N"));
+}
+
+TEST_F(FormaPagamentoTest, DinheiroNaoSeExclui) {
+    forma(1, QStringLiteral("DINHEIRO"), QStringLiteral("S"));
+    forma(2, QStringLiteral("CHEQUE"), QStringLiteral("N"));
+    TFormFPaga janela;
+    esperaMensagem(kDinheiro, QStringLiteral("S"), kAtencao);
+    janela.ExcluirClick();
+    EXPECT_EQ(formas(), (QList<int>{1, 2}));
+
+    janela.ProximoClick();
+    esperaMensagem(QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("S"), kAtencao);
+    janela.ExcluirClick();
+    EXPECT_EQ(formas(), (QList<int>{1}));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The keys an operator presses, sent to a widget as the keyboard would send
+// them (a press and a release), and the window shown so that they reach it.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QString>
+#include <QWidget>
+
+// Shows the window as its opener would, active and with the focus in it.
+inline void mostra(QWidget& janela) {
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+}
+
+inline void pressiona(QWidget* widget, int tecla, const QString& texto = {},
+                      Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+    QKeyEvent aperta(QEvent::KeyPress, tecla, modificadores, texto);
+    QCoreApplication::sendEvent(widget, &aperta);
+    QKeyEvent solta(QEvent::KeyRelease, tecla, modificadores, texto);
+    QCoreApplication::sendEvent(widget, &solta);
+}
+
+inline void pressionaEnter(QWidget* widget) {
+    pressiona(widget, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+inline void pressionaEsc(QWidget* widget) {
+    pressiona(widget, Qt::Key_Escape, QStringLiteral("\x1b"));
+}
+
+// Types the text key by key (in small letters when given so). Qt's key code of
+// a letter, digit or punctuation mark is its upper-case character code
+// (Qt::Key_Period is '.', Qt::Key_Comma is ',').
+inline void digita(QWidget* widget, const QString& texto) {
+    for (const QChar c : texto)
+        pressiona(widget, c.toUpper().unicode(), QString(c));
+}
