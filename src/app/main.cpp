@@ -2,11 +2,14 @@
 
 #include "platform/system/ProgramEnd.h"
 
+#include "platform/ui/ProgramStyle.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    applyProgramStyle();
 
     int resultado = 0;
     if (QMainWindow* janela = iniciaPrograma(); janela && !programaEncerrado()) {

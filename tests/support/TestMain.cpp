@@ -5,6 +5,7 @@
 
 #include "platform/system/ProgramEnd.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/ProgramStyle.h"
 #include "support/RespostasModais.h"
 
 namespace {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    applyProgramStyle();
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     defineRespondedorModal([](QDialog& d) { respostas().atende(d); });

@@ -28,8 +28,6 @@ void setLetterCase(QLineEdit* edit, LetterCase letterCase) {
 }
 
 void makePasswordEdit(QLineEdit* edit, bool password) {
+    // The "*" itself comes from the program's style (ProgramStyle.h).
     edit->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
-    // The style's own echo character is a dot on most platforms; the program has
-    // always shown asterisks.
-    edit->setStyleSheet(password ? QStringLiteral("lineedit-password-character: 42;") : QString());
 }

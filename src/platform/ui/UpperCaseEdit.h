@@ -9,5 +9,5 @@ enum class LetterCase { Normal, Upper, Lower };
 void setLetterCase(QLineEdit* edit, LetterCase letterCase);
 inline void makeUpperCase(QLineEdit* edit) { setLetterCase(edit, LetterCase::Upper); }
 
-// A password edit that shows one "*" per typed character, whatever the style.
+// A password edit: one "*" per typed character.
 void makePasswordEdit(QLineEdit* edit, bool password = true);
