@@ -5,15 +5,14 @@
 //
 // Figures and ratios go into docs/PERFORMANCE.md.
 
+#include "BancoDeMedida.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -29,13 +28,6 @@ constexpr int kClientes = 50000;
 constexpr int kServicos = 200000;
 constexpr int kCaixas = 2000; // 100 SERVICO rows per cash
 
-QString pastaBanco() {
-    return QStringLiteral(VELUNE_BENCH_DIR "/salao");
-}
-QString arquivoBanco() {
-    return pastaBanco() + QStringLiteral("/DUROSALAO22.FDB");
-}
-
 void executa(QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
     if (!q.exec(sql)) {
@@ -46,18 +38,8 @@ void executa(QSqlDatabase& db, const QString& sql) {
 
 // Made once: the empty databases from sql/, then the rows by the engine itself.
 void preparaBanco() {
-    if (QFile::exists(pastaBanco() + QStringLiteral("/.pronto")))
+    if (!criaBancoVazio())
         return;
-    QDir(pastaBanco()).removeRecursively();
-    QDir().mkpath(pastaBanco());
-    std::fprintf(stderr, "criando o banco de medida em %s ...\n", qPrintable(pastaBanco()));
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(QStringLiteral("bash"),
-            {QStringLiteral(VELUNE_SOURCE_DIR "/scripts/create-databases"), pastaBanco()});
-    p.waitForFinished(-1);
-    if (p.exitCode() != 0)
-        std::exit(1);
 
     Connection c(QStringLiteral("enche"));
     c.setDatabase(arquivoBanco());
@@ -100,8 +82,7 @@ void preparaBanco() {
                 .arg(kCaixas));
     executa(db, QStringLiteral("ALTER SEQUENCE CLIENTES RESTART WITH %1").arg(kClientes));
     executa(db, QStringLiteral("ALTER SEQUENCE SERVICO RESTART WITH %1").arg(kServicos));
-    QFile pronto(pastaBanco() + QStringLiteral("/.pronto"));
-    pronto.open(QIODevice::WriteOnly);
+    marcaBancoPronto();
 }
 
 Connection& conexao() {

@@ -88,12 +88,14 @@ void preparaBanco() {
                                "VALUES (GEN_ID(PRODUTOS, 1), ?, ?, 10, 25, 1000000)"),
                 {QString::number(i), QStringLiteral("PRODUTO %1").arg(i)});
     for (const char* kit : {"K1", "K2"}) {
-        executa(db, QStringLiteral("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT, COMISSAO) "
-                                   "VALUES (GEN_ID(KITMASTER, 1), ?, 'COLORACAO', 80, 40)"),
+        executa(db,
+                QStringLiteral("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT, COMISSAO) "
+                               "VALUES (GEN_ID(KITMASTER, 1), ?, 'COLORACAO', 80, 40)"),
                 {QString::fromLatin1(kit)});
         for (const char* componente : {"9", "10"})
-            executa(db, QStringLiteral("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) "
-                                       "VALUES (GEN_ID(KITPROD, 1), ?, ?, 0.5)"),
+            executa(db,
+                    QStringLiteral("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) "
+                                   "VALUES (GEN_ID(KITPROD, 1), ?, ?, 0.5)"),
                     {QString::fromLatin1(kit), QString::fromLatin1(componente)});
     }
     QFile pronto(pastaBanco() + QStringLiteral("/.pronto"));
@@ -109,13 +111,15 @@ struct Fechamento {
 Fechamento abreComanda(int numero) {
     QSqlDatabase db = conexao().db();
     db.transaction();
-    executa(db, QStringLiteral("INSERT INTO CABMESA (ID, MESA, CLIENTE, VENDEDOR) "
-                               "VALUES (GEN_ID(CABMESA, 1), ?, 1, 1)"),
+    executa(db,
+            QStringLiteral("INSERT INTO CABMESA (ID, MESA, CLIENTE, VENDEDOR) "
+                           "VALUES (GEN_ID(CABMESA, 1), ?, 1, 1)"),
             {numero});
     for (int i = 1; i <= 10; ++i) {
         const QString codigo = i <= 8 ? QString::number(i) : QStringLiteral("*K%1").arg(i - 8);
-        executa(db, QStringLiteral("INSERT INTO MESA (ID, MESA, CODIGO, NOMEP, QUANT, VALOR, FUNC) "
-                                   "VALUES (GEN_ID(MESA, 1), ?, ?, 'ITEM', 1, 25, 1)"),
+        executa(db,
+                QStringLiteral("INSERT INTO MESA (ID, MESA, CODIGO, NOMEP, QUANT, VALOR, FUNC) "
+                               "VALUES (GEN_ID(MESA, 1), ?, ?, 'ITEM', 1, 25, 1)"),
                 {numero, codigo});
     }
     db.commit();
@@ -172,7 +176,8 @@ int fechaCru(const Fechamento& f) {
                 "UPDATE EMPRESA SET NUMERADOR = COALESCE(NUMERADOR, 0) + 1 RETURNING NUMERADOR"));
     numerador.next();
     const int n = numerador.value(0).toInt();
-    QSqlQuery caixa = executa(db, QStringLiteral("SELECT FIRST 1 CAIXA FROM CONTCAIXA ORDER BY ID"));
+    QSqlQuery caixa =
+        executa(db, QStringLiteral("SELECT FIRST 1 CAIXA FROM CONTCAIXA ORDER BY ID"));
     caixa.next();
     const int cx = caixa.value(0).toInt();
     executa(db, QStringLiteral("UPDATE CLIENTES SET ULTFATURA = ? WHERE CODIGO = ?"),
@@ -201,8 +206,9 @@ int fechaCru(const Fechamento& f) {
         const LinhaItemVenda& linha = f.plano.itens[i];
         const QString historico = historicoSaida(f.venda.cliente, item.valor);
         if (!item.ehComposicao()) {
-            QSqlQuery p = executa(db, QStringLiteral("SELECT FIRST 1 ID, PESO FROM PRODUTOS WHERE "
-                                                     "CODIGO = CAST(? AS VARCHAR(40)) ORDER BY ID"),
+            QSqlQuery p = executa(db,
+                                  QStringLiteral("SELECT FIRST 1 ID, PESO FROM PRODUTOS WHERE "
+                                                 "CODIGO = CAST(? AS VARCHAR(40)) ORDER BY ID"),
                                   {item.codigo});
             p.next();
             const QVariant id = p.value(0);
@@ -211,12 +217,12 @@ int fechaCru(const Fechamento& f) {
                     QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) - ? "
                                    "WHERE ID = ?"),
                     {item.quant, id});
-            executa(db,
-                    QStringLiteral("INSERT INTO ESTFIC (ID, DATA, HISTORICO, SAIDA, NFISCAL, "
-                                   "VENDEDOR, VALOR, COMANDA, CAIXA, CLIENTE, CODIGO) VALUES "
-                                   "(GEN_ID(ESTFIC, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {d, historico, item.quant, n, c.vendedor, item.valor, comanda, cx, k,
-                     item.codigo});
+            executa(
+                db,
+                QStringLiteral("INSERT INTO ESTFIC (ID, DATA, HISTORICO, SAIDA, NFISCAL, "
+                               "VENDEDOR, VALOR, COMANDA, CAIXA, CLIENTE, CODIGO) VALUES "
+                               "(GEN_ID(ESTFIC, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {d, historico, item.quant, n, c.vendedor, item.valor, comanda, cx, k, item.codigo});
             executa(db,
                     QStringLiteral("INSERT INTO SERVICO (ID, DATA, TIPO, CAIXA, VALOR, COMANDA, "
                                    "CLIENTE, CODIGO, SERVICONOME, SERVICO, CONTROLE, COMISSAO) "
@@ -226,21 +232,24 @@ int fechaCru(const Fechamento& f) {
             continue;
         }
         const QString kit = item.codigoComposicao();
-        QSqlQuery m = executa(db, QStringLiteral("SELECT FIRST 1 COMISSAO FROM KITMASTER WHERE "
-                                                 "CODIGO = CAST(? AS VARCHAR(40)) ORDER BY ID"),
+        QSqlQuery m = executa(db,
+                              QStringLiteral("SELECT FIRST 1 COMISSAO FROM KITMASTER WHERE "
+                                             "CODIGO = CAST(? AS VARCHAR(40)) ORDER BY ID"),
                               {kit});
         m.next();
         const QVariant comissao = m.value(0);
-        QSqlQuery componentes = executa(db, QStringLiteral("SELECT CODPROD, QUANT FROM KITPROD "
-                                                           "WHERE CODIGO = CAST(? AS VARCHAR(40)) "
-                                                           "ORDER BY ID"),
+        QSqlQuery componentes = executa(db,
+                                        QStringLiteral("SELECT CODPROD, QUANT FROM KITPROD "
+                                                       "WHERE CODIGO = CAST(? AS VARCHAR(40)) "
+                                                       "ORDER BY ID"),
                                         {kit});
         QList<std::pair<QString, double>> lista;
         while (componentes.next())
             lista << std::pair{componentes.value(0).toString(), componentes.value(1).toDouble()};
         for (const auto& [produto, quant] : lista) {
-            QSqlQuery p = executa(db, QStringLiteral("SELECT FIRST 1 ID, PESO FROM PRODUTOS WHERE "
-                                                     "CODIGO = CAST(? AS VARCHAR(40)) ORDER BY ID"),
+            QSqlQuery p = executa(db,
+                                  QStringLiteral("SELECT FIRST 1 ID, PESO FROM PRODUTOS WHERE "
+                                                 "CODIGO = CAST(? AS VARCHAR(40)) ORDER BY ID"),
                                   {produto});
             p.next();
             const QVariant id = p.value(0);
@@ -248,8 +257,8 @@ int fechaCru(const Fechamento& f) {
                     QStringLiteral("INSERT INTO ESTFIC (ID, DATA, HISTORICO, SAIDA, CODIGO, "
                                    "VENDEDOR, VALOR, COMANDA, CAIXA, CLIENTE) VALUES "
                                    "(GEN_ID(ESTFIC, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {d, historico, item.quant * quant, produto, c.vendedor, item.valor, comanda,
-                     cx, k});
+                    {d, historico, item.quant * quant, produto, c.vendedor, item.valor, comanda, cx,
+                     k});
             executa(db,
                     QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) - ? "
                                    "WHERE ID = ?"),

@@ -9,6 +9,7 @@
 #include "counter/UnitBalcao.h"
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
+#include "dialogs/UnitErro.h"
 #include "main/UnitEmpresa.h"
 #include "main/UnitLimpa.h"
 #include "main/UnitManSen.h"
@@ -60,6 +61,7 @@ QMainWindow* iniciaPrograma() {
     QApplication::setApplicationName(QStringLiteral("Velune 25 Plus"));
 
     LOGON = new TLOGON;
+    LOGON->avisaFalhaNoServidor = mostraErroDeConexao;
     LOGON->DataModuleCreate();
     if (programaEncerrado())
         return nullptr;

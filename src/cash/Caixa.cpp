@@ -47,17 +47,6 @@ void executa(Connection& conexao, const QString& sql, const QVariantMap& paramet
         throw LinhaMudou();
 }
 
-// The engine's answers when another transaction changed or created the same row
-// after this one started: the change is refused, never merged.
-bool ehConcorrencia(const DatabaseError& erro) {
-    const QString texto =
-        (erro.databaseText().isEmpty() ? erro.text() : erro.databaseText()).toLower();
-    return texto.contains(QLatin1String("update conflicts")) ||
-           texto.contains(QLatin1String("deadlock")) ||
-           texto.contains(QLatin1String("lock conflict")) ||
-           texto.contains(QLatin1String("violation of primary or unique key"));
-}
-
 // Runs `passo` in one transaction and commits it. A concurrent change of the
 // control row rolls everything back and answers what the row says now, through
 // `depoisDaConcorrencia`.
@@ -82,7 +71,8 @@ ResultadoCaixa emTransacao(Connection& conexao, Passo passo, Depois depoisDaConc
             return resultado;
         } catch (const LinhaMudou&) {
         } catch (const DatabaseError& erro) {
-            if (!ehConcorrencia(erro))
+            // Another workstation changed, or created, the same row first.
+            if (!erro.isConcurrencyConflict() && !erro.isDuplicateKey())
                 throw;
         }
     }

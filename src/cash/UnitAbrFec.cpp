@@ -78,14 +78,6 @@ void atualizaTabelasCompartilhadas() {
     }
 }
 
-template <class Acao> void protegido(Acao&& acao) {
-    try {
-        acao();
-    } catch (const DatabaseError& erro) {
-        showErrorBox(erro.text());
-    }
-}
-
 QFrame* linhaDivisoria(QWidget* pai) {
     auto* linha = new QFrame(pai);
     linha->setFrameShape(QFrame::HLine);
@@ -97,7 +89,7 @@ QFrame* linhaDivisoria(QWidget* pai) {
 
 TFormAbrFec::TFormAbrFec(QWidget* parent) : QDialog(parent) {
     montaTela();
-    protegido([this] { mostraEstado(); });
+    withErrorBox([this] { mostraEstado(); });
 }
 
 TFormAbrFec::~TFormAbrFec() = default;
@@ -254,7 +246,7 @@ void TFormAbrFec::BotaoConfirmeClick() {
         EditData->setFocus();
         return;
     }
-    protegido([&] {
+    withErrorBox([&] {
         const AberturaCaixa aberta = abreCaixa(LOGON->Logon, *data, *valor);
         atualizaTabelasCompartilhadas();
         mostraEstado();
@@ -271,7 +263,7 @@ void TFormAbrFec::BotaoConfirmeClick() {
 }
 
 void TFormAbrFec::BotaoFecharClick() {
-    protegido([&] {
+    withErrorBox([&] {
         const ResultadoCaixa resultado = fechaCaixa(LOGON->Logon);
         atualizaTabelasCompartilhadas();
         mostraEstado();
@@ -303,7 +295,7 @@ void TFormAbrFec::EditReabreExit() {
     const qint64 numero = lido.value_or(0);
     const int pedido = int(std::clamp<qint64>(numero, std::numeric_limits<int>::min(),
                                               std::numeric_limits<int>::max()));
-    protegido([&] {
+    withErrorBox([&] {
         const ResultadoCaixa resultado = reabreCaixa(LOGON->Logon, pedido);
         atualizaTabelasCompartilhadas();
         mostraEstado();

@@ -1,5 +1,7 @@
 #include "core/Globais.h"
 
+#include "platform/db/Dataset.h"
+
 QString NomeOperador;
 QString TipoOperador;
 int ChaveOperador = 0;
@@ -17,6 +19,19 @@ QString EstadoEmpresa;
 QString CnpjEmpresa;
 QString InscricaoEmpresa;
 QString FoneEmpresa;
+
+void guardaDadosDaEmpresa(const Dataset& empresa) {
+    const auto texto = [&empresa](const char* coluna) {
+        return empresa.fieldByName(QString::fromLatin1(coluna)).asString();
+    };
+    NomeEmpresa = texto("EMPRESA");
+    EnderecoEmpresa = texto("ENDERECO");
+    CidadeEmpresa = texto("CIDADE");
+    EstadoEmpresa = texto("ESTADO");
+    CnpjEmpresa = texto("CNPJ");
+    InscricaoEmpresa = texto("IESTADUAL");
+    FoneEmpresa = texto("FAX");
+}
 
 QString PortaSerial;
 QString VelocidadeSerial;

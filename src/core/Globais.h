@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class Dataset;
+
 // The program-wide values that every area reads: who is working, what the last
 // supervisor prompt allowed, the salon's own data for receipts and reports, and
 // the printer and barcode-reader settings read when the program starts. They
@@ -35,6 +37,8 @@ extern QString EstadoEmpresa;
 extern QString CnpjEmpresa;
 extern QString InscricaoEmpresa;
 extern QString FoneEmpresa;
+// Copies the salon's data from the current row of an open EMPRESA table.
+void guardaDadosDaEmpresa(const Dataset& empresa);
 
 // The serial barcode reader (PORTA.INI); LeitorSerial "S" turns it on.
 extern QString PortaSerial;

@@ -13,16 +13,6 @@ namespace {
 
 const QString kMesa = QStringLiteral("MESA");
 
-// The engine's answers when another transaction holds or changed the same row
-// after this one started: the statement is refused, never merged.
-bool ehConcorrencia(const DatabaseError& erro) {
-    const QString texto =
-        (erro.databaseText().isEmpty() ? erro.text() : erro.databaseText()).toLower();
-    return texto.contains(QLatin1String("update conflicts")) ||
-           texto.contains(QLatin1String("deadlock")) ||
-           texto.contains(QLatin1String("lock conflict"));
-}
-
 std::optional<qint64> inteiro(const QString& texto) {
     const std::optional<double> n = leNumero(texto);
     if (!n || *n != double(qint64(*n)))
@@ -178,7 +168,7 @@ AberturaComanda abreComanda(Connection& conexao, int mesa, qint64 cliente, qint6
                     conexao.lastError());
             return AberturaComanda::Aberta;
         } catch (const DatabaseError& erro) {
-            if (!ehConcorrencia(erro) || tentativa >= kTentativas)
+            if (!erro.isConcurrencyConflict() || tentativa >= kTentativas)
                 throw;
         }
     }

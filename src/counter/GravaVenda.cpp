@@ -5,9 +5,9 @@
 #include "platform/db/Query.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSet>
 #include <QThread>
 #include <QVariantMap>
 
@@ -19,16 +19,6 @@ namespace {
 // starts again; each loss means another closing went through, so a few tries
 // are plenty at a salon's pace.
 constexpr int kTentativas = 10;
-
-// The engine's answers when another transaction changed the same row after this
-// one started: the write is refused, never merged.
-bool ehConcorrencia(const DatabaseError& erro) {
-    const QString texto =
-        (erro.databaseText().isEmpty() ? erro.text() : erro.databaseText()).toLower();
-    return texto.contains(QLatin1String("update conflicts")) ||
-           texto.contains(QLatin1String("deadlock")) ||
-           texto.contains(QLatin1String("lock conflict"));
-}
 
 QString textoComanda(int numero) {
     return QString::number(numero);
@@ -168,15 +158,21 @@ private:
     }
 
     int leCaixa() {
-        Query& q = m_g.consulta(
-            QStringLiteral("SELECT FIRST 1 CAIXA FROM CONTCAIXA ORDER BY ID"), {});
-        return q.isEmpty() ? 0 : int(q.fieldByName(QStringLiteral("CAIXA")).asInteger());
+        Query& q =
+            m_g.consulta(QStringLiteral("SELECT FIRST 1 CAIXA FROM CONTCAIXA ORDER BY ID"), {});
+        const int caixa = q.isEmpty() ? 0 : int(q.fieldByName(QStringLiteral("CAIXA")).asInteger());
+        // A sale outside a cash period would be in no cash report: when another
+        // workstation closed the cash meanwhile, the ticket stays open instead.
+        if (caixa == 0)
+            throw VendaNaoGravada(
+                QStringLiteral("Não há caixa aberto: abra o caixa e feche o serviço outra vez."));
+        return caixa;
     }
 
     void ultimaVendaDoCliente() {
-        m_g.executa(QStringLiteral("UPDATE CLIENTES SET ULTFATURA = :HOJE WHERE CODIGO = :CODIGO"),
-                    {{QStringLiteral("HOJE"), m_venda.hoje},
-                     {QStringLiteral("CODIGO"), m_venda.cliente}});
+        m_g.executa(
+            QStringLiteral("UPDATE CLIENTES SET ULTFATURA = :HOJE WHERE CODIGO = :CODIGO"),
+            {{QStringLiteral("HOJE"), m_venda.hoje}, {QStringLiteral("CODIGO"), m_venda.cliente}});
     }
 
     void titulos() {
@@ -264,9 +260,8 @@ private:
     void produto(const ItemVenda& item, const LinhaItemVenda& linha) {
         const std::optional<Produto> achado = localizaProduto(m_g, item.codigo);
         if (!achado)
-            throw VendaNaoGravada(
-                QStringLiteral("O produto %1 (\"%2\") não está mais cadastrado.")
-                    .arg(item.codigo.trimmed(), item.nome.trimmed()));
+            throw VendaNaoGravada(QStringLiteral("O produto %1 (\"%2\") não está mais cadastrado.")
+                                      .arg(item.codigo.trimmed(), item.nome.trimmed()));
         baixaEstoque(m_g, achado->id, item.quant);
 
         QVariantMap p = saida(historicoSaida(m_venda.cliente, item.valor), item.quant, item.valor);
@@ -300,9 +295,10 @@ private:
 
     void composicao(const ItemVenda& item, const LinhaItemVenda& linha) {
         const QString codigo = item.codigoComposicao();
-        Query& kit = m_g.consulta(QStringLiteral("SELECT FIRST 1 COMISSAO FROM KITMASTER WHERE "
-                                                 "CODIGO = CAST(:CODIGO AS VARCHAR(40)) ORDER BY ID"),
-                                  {{QStringLiteral("CODIGO"), codigo}});
+        Query& kit =
+            m_g.consulta(QStringLiteral("SELECT FIRST 1 COMISSAO FROM KITMASTER WHERE "
+                                        "CODIGO = CAST(:CODIGO AS VARCHAR(40)) ORDER BY ID"),
+                         {{QStringLiteral("CODIGO"), codigo}});
         if (kit.isEmpty())
             throw VendaNaoGravada(
                 QStringLiteral("A composição %1 (\"%2\") não está mais cadastrada.")
@@ -376,15 +372,13 @@ private:
 VendaGravada gravaUmaVez(Connection& conexao, const DadosVenda& venda, const PlanoVenda& plano) {
     Transaction transacao(conexao);
     if (!transacao.isActive())
-        throw VendaNaoGravada(
-            QStringLiteral("Não foi possível iniciar a gravação da venda: %1")
-                .arg(conexao.lastError()));
+        throw VendaNaoGravada(QStringLiteral("Não foi possível iniciar a gravação da venda: %1")
+                                  .arg(conexao.lastError()));
     const VendaGravada gravada = Escrita(conexao, venda, plano).grava();
     if (!transacao.commit())
-        throw DatabaseError(
-            QStringLiteral("Fechamento: a gravação da venda não foi confirmada: %1")
-                .arg(conexao.lastError()),
-            conexao.lastError());
+        throw DatabaseError(QStringLiteral("Fechamento: a gravação da venda não foi confirmada: %1")
+                                .arg(conexao.lastError()),
+                            conexao.lastError());
     return gravada;
 }
 
@@ -429,12 +423,12 @@ QString historicoSaida(qint64 cliente, double precoUnitario) {
 VendaGravada gravaVenda(Connection& conexao, const DadosVenda& venda, const PlanoVenda& plano) {
     if (!plano.aceito())
         throw VendaNaoGravada(plano.recusa == RecusaVenda::PagamentoInferior ? kPagamentoInferior
-                                                                               : kTrocoSemDinheiro);
+                                                                             : kTrocoSemDinheiro);
     for (int tentativa = 1;; ++tentativa) {
         try {
             return gravaUmaVez(conexao, venda, plano);
         } catch (const DatabaseError& erro) {
-            if (!ehConcorrencia(erro) || tentativa >= kTentativas)
+            if (!erro.isConcurrencyConflict() || tentativa >= kTentativas)
                 throw VendaNaoGravada(
                     QStringLiteral("Erro do banco de dados: %1").arg(erro.text()));
         }

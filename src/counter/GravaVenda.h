@@ -31,11 +31,11 @@ class Connection;
 // The ticket as the closing window holds it from the moment it opened: the
 // closing never asks the shared tables or the picker globals which ticket it is.
 struct ComandaVenda {
-    int numero = 0;           // T, CABMESA.MESA
-    qint64 idCabecalho = 0;   // the CABMESA row of the ticket
-    qint64 vendedor = 0;      // P, CABMESA.VENDEDOR
+    int numero = 0;            // T, CABMESA.MESA
+    qint64 idCabecalho = 0;    // the CABMESA row of the ticket
+    qint64 vendedor = 0;       // P, CABMESA.VENDEDOR
     qint64 clienteComanda = 0; // CABMESA.CLIENTE when the window opened
-    QList<ItemVenda> itens;   // the MESA rows, in ticket order
+    QList<ItemVenda> itens;    // the MESA rows, in ticket order
 };
 
 // Reads an open ticket: its header (the first one with that number) and its

@@ -62,7 +62,7 @@ inline constexpr int ItemCartao = 9;   // paid partly by card
 // A sale title: one RECARQ row per payment method with an amount.
 struct TituloVenda {
     int cd = 0;
-    double valor = 0;    // what was paid with the method; the cash method's less the change
+    double valor = 0;     // what was paid with the method; the cash method's less the change
     bool baixado = false; // settled on the sale date; a method with BX "N" leaves it open
 };
 
@@ -99,8 +99,8 @@ struct PlanoVenda {
     bool vendaCartao = false; // a card method (BX "C") took an amount
     bool vendaConta = false;  // an account method (BX "N") took an amount
 
-    QList<TituloVenda> titulos; // in FORMAPAGA order, methods with an amount only
-    double valorVenda = 0;      // the SERVICO sale row: A less the fee
+    QList<TituloVenda> titulos;  // in FORMAPAGA order, methods with an amount only
+    double valorVenda = 0;       // the SERVICO sale row: A less the fee
     QList<LinhaItemVenda> itens; // one per ticket item, in the ticket's order
 };
 

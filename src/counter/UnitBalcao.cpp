@@ -796,8 +796,7 @@ void TFormBalcao::mostraNotasDoCliente() {
             m_notas->setParam(QStringLiteral("CODIGO"),
                               cab.fieldByName(QStringLiteral("CLIENTE")).asInteger());
             m_notas->open();
-            // A query hands a text blob over as its bytes, which are UTF-8.
-            notas = QString::fromUtf8(m_notas->fieldByName(QStringLiteral("MEMO")).asBlob());
+            notas = m_notas->fieldByName(QStringLiteral("MEMO")).asString();
             m_notas->close();
         }
     } catch (const DatabaseError&) {

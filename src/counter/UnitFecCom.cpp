@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -282,7 +283,8 @@ QWidget* TFormFecCom::montaPagamentos() {
 }
 
 void TFormFecCom::montaContasReceber() {
-    GrupoContasReceber = new QGroupBox(QStringLiteral("| Configuração de Contas a Receber |"), this);
+    GrupoContasReceber =
+        new QGroupBox(QStringLiteral("| Configuração de Contas a Receber |"), this);
     auto* grade = new QGridLayout(GrupoContasReceber);
     grade->addWidget(rotulo(QStringLiteral("Baixar no Contas a Receber"), GrupoContasReceber), 0, 0,
                      1, 2);
@@ -292,10 +294,10 @@ void TFormFecCom::montaContasReceber() {
                      1, 0, 1, 2);
     grade->addWidget(rotulo(QStringLiteral("no momento da venda"), GrupoContasReceber), 2, 0, 1, 2);
     QLineEdit** campos[] = {&EditCheques, &EditDebito, &EditCredito, &EditOutros};
-    const QString legendas[] = {
-        QStringLiteral("Pagamentos em Cheques"), QStringLiteral("Pagamentos em Cartão Débito"),
-        QStringLiteral("Pagamentos em Cartão Crédito"),
-        QStringLiteral("Pagamentos em Outros / tickets")};
+    const QString legendas[] = {QStringLiteral("Pagamentos em Cheques"),
+                                QStringLiteral("Pagamentos em Cartão Débito"),
+                                QStringLiteral("Pagamentos em Cartão Crédito"),
+                                QStringLiteral("Pagamentos em Outros / tickets")};
     for (int i = 0; i < 4; ++i) {
         auto* campo = new QLineEdit(QStringLiteral("S"), GrupoContasReceber);
         campo->setMaxLength(1);
@@ -634,7 +636,12 @@ void TFormFecCom::FecharComanda() {
 
     // The sale is committed; whatever happens to the receipt now, it stays
     // written once.
-    emiteReciboDaVenda(venda, plano);
+    try {
+        emiteReciboDaVenda(venda, plano);
+    } catch (const std::exception& erro) {
+        showErrorBox(QStringLiteral("A venda foi gravada, mas o cupom não foi impresso.\n") +
+                     QString::fromUtf8(erro.what()));
+    }
     accept();
 }
 
@@ -654,6 +661,7 @@ void TFormFecCom::emiteReciboDaVenda(const DadosVenda& venda, const PlanoVenda& 
     QHash<qint64, QString> profissionais;
     try {
         Query q(LOGON->Logon);
+        // Read newest first, so that a code held by two rows names the first one.
         q.setSql(QStringLiteral("SELECT CODIGO, NOME FROM VENDEDOR ORDER BY ID DESC"));
         q.open();
         for (q.first(); !q.eof(); q.next())

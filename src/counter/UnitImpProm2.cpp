@@ -83,8 +83,7 @@ TFormImpProm2::TFormImpProm2(const DadosEmpresa& empresa, const ClienteNota& cli
     nota.addHorizontalLine(0, assinatura, 330);
     nota.addLabel({0, assinatura + 4, 200, 16}, QStringLiteral("Avalista 1:")).setFont(texto);
     nota.addHorizontalLine(direita, assinatura, largura - direita);
-    nota.addLabel({direita, assinatura + 4, 200, 16}, QStringLiteral("Avalista 2:"))
-        .setFont(texto);
+    nota.addLabel({direita, assinatura + 4, 200, 16}, QStringLiteral("Avalista 2:")).setFont(texto);
 
     nota.setBeforePrint([this](Band&) {
         const QDate vencimento = converteData(QRLabelVencimento->text());
@@ -96,15 +95,15 @@ TFormImpProm2::TFormImpProm2(const DadosEmpresa& empresa, const ClienteNota& cli
         QRLabelTexto2->setText(NomeEmpresa + QStringLiteral("  CNPJ ") + CnpjEmpresa +
                                QStringLiteral(" ou a sua ordem a quantia de"));
         const double valor = converteNumero(QRLabelValorTitulo->text());
-        QRLabelTexto3->setText(
-            QStringLiteral("R$ ") + FormataDireita(QStringLiteral("#,##0.00"), 12, valor).trimmed() +
-            QStringLiteral("  (") + ExtensoReais(formataMascara(QString(), valor)) +
-            QStringLiteral(")"));
+        QRLabelTexto3->setText(QStringLiteral("R$ ") +
+                               FormataDireita(QStringLiteral("#,##0.00"), 12, valor).trimmed() +
+                               QStringLiteral("  (") +
+                               ExtensoReais(formataMascara(QString(), valor)) +
+                               QStringLiteral(")"));
         const QDate hoje = QDate::currentDate();
         QRLabelTexto4->setText(QStringLiteral("em moeda corrente deste pais             ") +
-                               CidadeEmpresa + QStringLiteral("   ") +
-                               QString::number(hoje.day()) + QStringLiteral(" de ") +
-                               NomeMes(hoje) + QStringLiteral(" de ") +
+                               CidadeEmpresa + QStringLiteral("   ") + QString::number(hoje.day()) +
+                               QStringLiteral(" de ") + NomeMes(hoje) + QStringLiteral(" de ") +
                                QString::number(hoje.year()));
         return true;
     });

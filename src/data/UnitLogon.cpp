@@ -1,12 +1,10 @@
 #include "data/UnitLogon.h"
 
-#include "dialogs/UnitErro.h"
 #include "platform/system/AddressLibrary.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/ProgramEnd.h"
 #include "platform/system/SettingsFile.h"
 #include "platform/ui/ErrorBox.h"
-#include "platform/ui/ModalRunner.h"
 
 #include <QFileInfo>
 
@@ -102,8 +100,8 @@ void TLOGON::DataModuleCreate() {
     if (endereco.isEmpty())
         return;
 
-    TFormErro erro(EnderecoServidor);
-    exibeModal(erro);
+    if (avisaFalhaNoServidor)
+        avisaFalhaNoServidor(EnderecoServidor);
     if (programaEncerrado())
         return;
 

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // The database server's address worked out at start-up; empty when the databases
 // are local files. Written only by TLOGON::DataModuleCreate; read by the
 // connection-problem dialog and the network setup.
@@ -47,10 +49,17 @@ public:
     Query Pesquisa{Logon};
     Query Vendedor{Logon};
 
+    // What a failure on the server shows, given the address as it was written:
+    // the connection-problem dialog (TFormErro), set by whoever creates the
+    // module (the start-up, a test). Its "Abortar" ends the program; any other
+    // answer lets the module try the local files. Unset, nothing is shown and
+    // the local files are tried.
+    std::function<void(const QString& endereco)> avisaFalhaNoServidor;
+
     // Works out EnderecoServidor, sets the five database paths and connects. A
-    // failure on the server shows TFormErro and then tries the local files once;
-    // a failure on the local files without an address goes unannounced (the
-    // first use of the closed connection reports it).
+    // failure on the server runs avisaFalhaNoServidor and then tries the local
+    // files once; a failure on the local files without an address goes
+    // unannounced (the first use of the closed connection reports it).
     void DataModuleCreate();
 
     // The path of a database file of the installation, on this workstation.

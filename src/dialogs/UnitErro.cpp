@@ -1,6 +1,7 @@
 #include "dialogs/UnitErro.h"
 
 #include "platform/system/ProgramEnd.h"
+#include "platform/ui/ModalRunner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,4 +58,9 @@ void TFormErro::BotaoAbortarClick() {
 
 void TFormErro::BotaoConectarClick() {
     accept();
+}
+
+void mostraErroDeConexao(const QString& endereco) {
+    TFormErro erro(endereco);
+    exibeModal(erro);
 }

@@ -26,3 +26,8 @@ public slots:
 private:
     void montaTela(const QString& endereco);
 };
+
+// Shows TFormErro for the server address that failed and waits for the answer:
+// what the connection module runs when the server cannot be reached
+// (TLOGON::avisaFalhaNoServidor).
+void mostraErroDeConexao(const QString& endereco);

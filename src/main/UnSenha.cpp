@@ -118,13 +118,7 @@ void TFormProtecao::leEmpresa() {
     Table empresa(LOGON->Logon, QStringLiteral("EMPRESA"));
     empresa.setReadOnly(true);
     empresa.open();
-    NomeEmpresa = texto(empresa, "EMPRESA");
-    EnderecoEmpresa = texto(empresa, "ENDERECO");
-    CidadeEmpresa = texto(empresa, "CIDADE");
-    EstadoEmpresa = texto(empresa, "ESTADO");
-    CnpjEmpresa = texto(empresa, "CNPJ");
-    InscricaoEmpresa = texto(empresa, "IESTADUAL");
-    FoneEmpresa = texto(empresa, "FAX");
+    guardaDadosDaEmpresa(empresa);
     empresa.close();
 }
 

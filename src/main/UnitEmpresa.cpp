@@ -3,6 +3,7 @@
 #include "core/Globais.h"
 #include "core/uMensagem.h"
 #include "data/UnitTabela.h"
+#include "main/FaixaDeTitulo.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/EnterChain.h"
@@ -13,14 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString texto(const Table& empresa, const char* coluna) {
-    return empresa.fieldByName(QString::fromLatin1(coluna)).asString();
-}
-
-} // namespace
 
 TFormEmpresa::TFormEmpresa(QWidget* parent) : QDialog(parent) {
     montaTela();
@@ -54,11 +47,7 @@ void TFormEmpresa::montaTela() {
     coluna->setContentsMargins(0, 0, 0, 12);
     coluna->setSpacing(12);
 
-    auto* faixa = new QLabel(QStringLiteral("Cadastro da Empresa"), this);
-    faixa->setAlignment(Qt::AlignCenter);
-    faixa->setMinimumHeight(44);
-    faixa->setStyleSheet(QStringLiteral(
-        "color: white; background: #80397b; font-size: 20px; font-weight: bold; padding: 6px;"));
+    auto* faixa = faixaDeTitulo(QStringLiteral("Cadastro da Empresa"), this);
     coluna->addWidget(faixa);
 
     Table& empresa = Tabela->TabEmpresa;
@@ -121,13 +110,7 @@ void TFormEmpresa::BotaoRetornarClick() {
                  QStringLiteral("1"));
         return;
     }
-    NomeEmpresa = texto(empresa, "EMPRESA");
-    EnderecoEmpresa = texto(empresa, "ENDERECO");
-    CidadeEmpresa = texto(empresa, "CIDADE");
-    EstadoEmpresa = texto(empresa, "ESTADO");
-    CnpjEmpresa = texto(empresa, "CNPJ");
-    InscricaoEmpresa = texto(empresa, "IESTADUAL");
-    FoneEmpresa = texto(empresa, "FAX");
+    guardaDadosDaEmpresa(empresa);
     accept();
 }
 

@@ -3,6 +3,7 @@
 #include "core/uMensagem.h"
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
+#include "main/FaixaDeTitulo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -84,11 +85,7 @@ void TFormLimpa::montaTela() {
     coluna->setContentsMargins(0, 0, 0, 12);
     coluna->setSpacing(12);
 
-    auto* faixa = new QLabel(QStringLiteral("Inicializa Arquivos"), this);
-    faixa->setAlignment(Qt::AlignCenter);
-    faixa->setMinimumHeight(44);
-    faixa->setStyleSheet(QStringLiteral(
-        "color: white; background: #80397b; font-size: 20px; font-weight: bold; padding: 6px;"));
+    auto* faixa = faixaDeTitulo(QStringLiteral("Inicializa Arquivos"), this);
     coluna->addWidget(faixa);
 
     auto* titulo = new QLabel(QStringLiteral("Marque  S para os arquivos que deseja zerar"), this);

@@ -4,6 +4,7 @@
 #include "core/uMensagem.h"
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
+#include "main/FaixaDeTitulo.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DbEdit.h"
@@ -124,11 +125,7 @@ void TFormManSen::montaTela() {
     coluna->setContentsMargins(0, 0, 0, 12);
     coluna->setSpacing(10);
 
-    auto* faixa = new QLabel(QStringLiteral("Manutenção de Usuário"), this);
-    faixa->setAlignment(Qt::AlignCenter);
-    faixa->setMinimumHeight(44);
-    faixa->setStyleSheet(QStringLiteral(
-        "color: white; background: #80397b; font-size: 20px; font-weight: bold; padding: 6px;"));
+    auto* faixa = faixaDeTitulo(QStringLiteral("Manutenção de Usuário"), this);
     coluna->addWidget(faixa);
 
     auto* corpo = new QHBoxLayout;

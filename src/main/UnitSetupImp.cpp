@@ -1,6 +1,7 @@
 #include "main/UnitSetupImp.h"
 
 #include "core/Globais.h"
+#include "main/FaixaDeTitulo.h"
 #include "main/UnitAjuImp.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/SettingsFile.h"
@@ -43,11 +44,7 @@ void TFormSetupImp::montaTela() {
     coluna->setContentsMargins(0, 0, 0, 12);
     coluna->setSpacing(10);
 
-    auto* faixa = new QLabel(QStringLiteral("Porta de Comunicação da Impressora"), this);
-    faixa->setAlignment(Qt::AlignCenter);
-    faixa->setMinimumHeight(44);
-    faixa->setStyleSheet(QStringLiteral(
-        "color: white; background: #80397b; font-size: 18px; font-weight: bold; padding: 6px;"));
+    auto* faixa = faixaDeTitulo(QStringLiteral("Porta de Comunicação da Impressora"), this, 18);
     coluna->addWidget(faixa);
 
     auto* corpo = new QVBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "core/uMensagem.h"
 #include "data/UnitLogon.h"
+#include "main/FaixaDeTitulo.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/ProgramEnd.h"
 #include "platform/system/SettingsFile.h"
@@ -59,11 +60,7 @@ void TFormSetupRede::montaTela() {
     coluna->setContentsMargins(0, 0, 0, 12);
     coluna->setSpacing(10);
 
-    auto* faixa = new QLabel(QStringLiteral("Configura Rede"), this);
-    faixa->setAlignment(Qt::AlignCenter);
-    faixa->setMinimumHeight(44);
-    faixa->setStyleSheet(QStringLiteral(
-        "color: white; background: #80397b; font-size: 20px; font-weight: bold; padding: 6px;"));
+    auto* faixa = faixaDeTitulo(QStringLiteral("Configura Rede"), this);
     coluna->addWidget(faixa);
 
     auto* corpo = new QVBoxLayout;

@@ -31,16 +31,6 @@ namespace {
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kDesejaExcluir = QStringLiteral("Deseja Excluir Este Registro ?");
 
-// Every handler of a register may meet a database error; it is shown and the
-// window goes on.
-template <class Acao> void protegido(Acao&& acao) {
-    try {
-        acao();
-    } catch (const DatabaseError& erro) {
-        showErrorBox(erro.text());
-    }
-}
-
 enum class Seta { Primeiro, Anterior, Proximo, Ultimo };
 
 // The four move buttons: a triangle, with a bar at the end for first and last.
@@ -76,6 +66,13 @@ QIcon iconeDaSeta(Seta seta) {
     return icone;
 }
 
+// Codes, phones and postal codes are digits, wider than the average letter.
+int larguraEmCaracteres(const QWidget* w, int caracteres) {
+    return w->fontMetrics().horizontalAdvance(u'0') * caracteres + 16;
+}
+
+} // namespace
+
 QToolButton* botaoDaBarra(const QString& legenda, const QIcon& icone, QWidget* pai) {
     auto* botao = new QToolButton(pai);
     botao->setText(legenda);
@@ -90,13 +87,6 @@ QToolButton* botaoDaBarra(const QString& legenda, const QIcon& icone, QWidget* p
     botao->setFocusPolicy(Qt::NoFocus);
     return botao;
 }
-
-// Codes, phones and postal codes are digits, wider than the average letter.
-int larguraEmCaracteres(const QWidget* w, int caracteres) {
-    return w->fontMetrics().horizontalAdvance(u'0') * caracteres + 16;
-}
-
-} // namespace
 
 struct Cadastro::Campo {
     CampoCadastro def;
@@ -450,7 +440,7 @@ QWidget* Cadastro::primeiroCampo() const {
 // ---------------------------------------------------------------- opening and moves
 
 void Cadastro::abreCadastro() {
-    protegido([this] {
+    withErrorBox([this] {
         reabreOrdenado();
         tabela().first();
         // A text longer than its column is stopped as it is typed, not refused at the store.
@@ -460,12 +450,12 @@ void Cadastro::abreCadastro() {
                 c->edit->setMaxLength(f->size());
         }
     });
-    protegido([this] { mostraRegistro(); });
+    withErrorBox([this] { mostraRegistro(); });
     EditCodigo->setFocus();
 }
 
 void Cadastro::PrimeiroClick() {
-    protegido([this] {
+    withErrorBox([this] {
         guardaPendente();
         reabreOrdenado();
         tabela().first();
@@ -474,21 +464,21 @@ void Cadastro::PrimeiroClick() {
 }
 
 void Cadastro::AnteriorClick() {
-    protegido([this] {
+    withErrorBox([this] {
         tabela().prior();
         mostraRegistro();
     });
 }
 
 void Cadastro::ProximoClick() {
-    protegido([this] {
+    withErrorBox([this] {
         tabela().next();
         mostraRegistro();
     });
 }
 
 void Cadastro::UltimoClick() {
-    protegido([this] {
+    withErrorBox([this] {
         guardaPendente();
         reabreOrdenado();
         tabela().last();
@@ -500,7 +490,7 @@ void Cadastro::GradeClick() {
     Table& t = tabela();
     if (!t.isOpen() || t.isEmpty())
         return;
-    protegido([&] {
+    withErrorBox([&] {
         EditCodigo->setText(QString::number(t.fieldByName(m_def.colunaCodigo).asInteger()));
         mostraCamposLivres();
     });
@@ -509,7 +499,7 @@ void Cadastro::GradeClick() {
 // ---------------------------------------------------------------- Novo
 
 void Cadastro::NovoClick() {
-    protegido([this] {
+    withErrorBox([this] {
         guardaPendente();
         EditCodigo->clear();
         limpaCamposLivres(true);
@@ -535,7 +525,7 @@ void Cadastro::EditCodigoExit() {
             limpaCamposLivres(false);
         } else {
             EditCodigo->setText(codigoFormatado(*numero));
-            protegido([&] {
+            withErrorBox([&] {
                 if (tabela().locate(m_def.colunaCodigo, *numero))
                     mostraCamposLivres();
                 else
@@ -543,7 +533,7 @@ void Cadastro::EditCodigoExit() {
             });
         }
     } else if (const std::optional<qint64> codigo = codigoDigitado()) {
-        protegido([&] { buscaCriando(*codigo); });
+        withErrorBox([&] { buscaCriando(*codigo); });
         registroMostrado();
     } else {
         codigoInvalido();
@@ -601,14 +591,15 @@ void Cadastro::ExcluirClick() {
     // A row being typed is not stored yet: there is nothing to delete, and
     // cancelling it first would leave the cursor on another, stored row.
     if (t.state() == DatasetState::Insert) {
-        protegido([&] { t.cancel(); });
-        protegido([this] { mostraRegistro(); });
+        withErrorBox([&] { t.cancel(); });
+        withErrorBox([this] { mostraRegistro(); });
         return;
     }
     // The code edit may show a proposed code ("Novo") while the fields still show
     // the last row: the delete acts only on the row whose code is on screen.
     if (codigoDigitado() != std::optional<qint64>(t.fieldByName(m_def.colunaCodigo).asInteger())) {
-        Mensagem(kAtencao, QStringLiteral("|   O código informado não está gravado: nada foi excluído   |"),
+        Mensagem(kAtencao,
+                 QStringLiteral("|   O código informado não está gravado: nada foi excluído   |"),
                  QStringLiteral("1"));
         return;
     }
@@ -619,19 +610,19 @@ void Cadastro::ExcluirClick() {
     }
     if (Mensagem(kAtencao, kDesejaExcluir, QStringLiteral("2"), QStringLiteral("1")) ==
         QStringLiteral("S")) {
-        protegido([&] {
+        withErrorBox([&] {
             const qint64 codigo = t.fieldByName(m_def.colunaCodigo).asInteger();
             t.remove();
             registroExcluido(codigo);
         });
         EditCodigo->setFocus();
     }
-    protegido([this] { mostraRegistro(); });
+    withErrorBox([this] { mostraRegistro(); });
 }
 
 void Cadastro::LocalizarClick() {
     abreLocalizador();
-    protegido([this] {
+    withErrorBox([this] {
         guardaPendente();
         reabreOrdenado();
         Table& t = tabela();
@@ -658,7 +649,7 @@ void Cadastro::gravaLigado() {
     Table& t = tabela();
     if (!t.isOpen() || (!t.isEditing() && t.isEmpty()))
         return;
-    protegido([&] {
+    withErrorBox([&] {
         t.edit();
         antesDeGravar();
         t.post();

@@ -10,6 +10,7 @@
 #include <optional>
 
 class DbGrid;
+class QIcon;
 class EnterChain;
 class QBoxLayout;
 class QLabel;
@@ -137,6 +138,11 @@ struct DefinicaoCadastro {
     QString dicaExcluir;
     QString dicaLocalizar;
 };
+
+// A button of a register's tool bar: the picture over the caption (the picture
+// alone without one), flat, and never taking the focus, so that pressing it
+// neither runs the code search nor ends a typed field.
+QToolButton* botaoDaBarra(const QString& legenda, const QIcon& icone, QWidget* pai);
 
 class Cadastro : public QDialog {
     Q_OBJECT

@@ -4,12 +4,10 @@
 #include "core/uMensagem.h"
 #include "data/UnitTabela.h"
 #include "dialogs/UnitBusca.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"
 #include "platform/db/Values.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbMemo.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictogram.h"
 #include "platform/ui/PictureView.h"
@@ -261,10 +259,5 @@ void TFormCliente::corrigeAniversario(QLineEdit* edit, int maximo, const QString
         return;
     edit->setText(texto);
     // Written into the row as if typed, when the edit lets the focus go.
-    try {
-        ligado->link().beginEdit();
-        ligado->link().setDirty(true);
-    } catch (const DatabaseError& erro) {
-        showErrorBox(erro.text());
-    }
+    ligado->link().beginTyping();
 }

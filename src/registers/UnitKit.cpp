@@ -56,14 +56,6 @@ const QString kCodigo = QStringLiteral("CODIGO");
 const QString kCodProd = QStringLiteral("CODPROD");
 const QString kQuant = QStringLiteral("QUANT");
 
-template <class Acao> void protegido(Acao&& acao) {
-    try {
-        acao();
-    } catch (const DatabaseError& erro) {
-        showErrorBox(erro.text());
-    }
-}
-
 // Only a move to another control of the window counts as entering or leaving
 // a field, not the window losing the focus to a message or a picker.
 bool mudancaDentroDaJanela(const QEvent* evento) {
@@ -143,7 +135,7 @@ TFormKit::TFormKit(QWidget* parent) : QDialog(parent) {
     montaTela();
     EditProduto->clear();
     EditQuantidade->clear();
-    protegido([this] {
+    withErrorBox([this] {
         Table& produtos = Tabela->TabProd;
         m_ordemProdutos = produtos.sortFields();
         produtos.setSortFields(kCodigo);
@@ -159,7 +151,7 @@ TFormKit::TFormKit(QWidget* parent) : QDialog(parent) {
         if (const Field* f = Tabela->TabKitMaster.findField(kCodigo); f && f->size() > 0)
             EditNovoCodigo->setMaxLength(f->size());
     });
-    protegido([this] { mostraComposicao(); });
+    withErrorBox([this] { mostraComposicao(); });
 }
 
 // A window destroyed without closing (the end of the program) still puts the
@@ -468,7 +460,7 @@ void TFormKit::mostraComposicao() {
 
 void TFormKit::calculaCusto() {
     double custo = 0;
-    protegido([&] { custo = custoDaComposicao(Tabela->TabKitProd, Tabela->TabProd); });
+    withErrorBox([&] { custo = custoDaComposicao(Tabela->TabKitProd, Tabela->TabProd); });
     LabelCusto->setText(FormataDireita(QStringLiteral("0.00"), 12, custo).trimmed());
 }
 
@@ -518,7 +510,7 @@ void TFormKit::EditNovoCodigoExit() {
 // A store the database refuses is shown and the composition stays in edit
 // with what was typed.
 void TFormKit::ConfirmaKitClick() {
-    protegido([] {
+    withErrorBox([] {
         Table& kits = Tabela->TabKitMaster;
         if (kits.isOpen() && kits.isEditing())
             kits.post();
@@ -542,34 +534,34 @@ void TFormKit::ExcluirKitClick() {
             } catch (const DatabaseError& erro) {
                 showErrorBox(erro.text());
                 // The rows in memory may show the delete the database undid.
-                protegido([&] {
+                withErrorBox([&] {
                     kits.refresh();
                     Tabela->TabKitProd.refresh();
                 });
             }
         }
     }
-    protegido([this] { mostraComposicao(); });
+    withErrorBox([this] { mostraComposicao(); });
 }
 
 void TFormKit::PrimeiroClick() {
-    protegido([] { Tabela->TabKitMaster.first(); });
-    protegido([this] { mostraComposicao(); });
+    withErrorBox([] { Tabela->TabKitMaster.first(); });
+    withErrorBox([this] { mostraComposicao(); });
 }
 
 void TFormKit::AnteriorClick() {
-    protegido([] { Tabela->TabKitMaster.prior(); });
-    protegido([this] { mostraComposicao(); });
+    withErrorBox([] { Tabela->TabKitMaster.prior(); });
+    withErrorBox([this] { mostraComposicao(); });
 }
 
 void TFormKit::ProximoClick() {
-    protegido([] { Tabela->TabKitMaster.next(); });
-    protegido([this] { mostraComposicao(); });
+    withErrorBox([] { Tabela->TabKitMaster.next(); });
+    withErrorBox([this] { mostraComposicao(); });
 }
 
 void TFormKit::UltimoClick() {
-    protegido([] { Tabela->TabKitMaster.last(); });
-    protegido([this] { mostraComposicao(); });
+    withErrorBox([] { Tabela->TabKitMaster.last(); });
+    withErrorBox([this] { mostraComposicao(); });
 }
 
 // ---------------------------------------------------------------- the components
@@ -649,7 +641,7 @@ void TFormKit::ExcluirProdClick() {
             QStringLiteral("S") &&
         !m_codigo.trimmed().isEmpty()) {
         Table& componentes = Tabela->TabKitProd;
-        protegido([&] {
+        withErrorBox([&] {
             if (componentes.isOpen() && (componentes.isEditing() || !componentes.isEmpty()))
                 componentes.remove();
         });
@@ -664,11 +656,11 @@ void TFormKit::VisualizarArquivosClick() {
         TFormVerKits lista(this);
         exibeModal(lista);
     }
-    protegido([this] { mostraComposicao(); });
+    withErrorBox([this] { mostraComposicao(); });
 }
 
 void TFormKit::RelatoriosDosKitsClick() {
-    protegido([this] {
+    withErrorBox([this] {
         Table& empresa = Tabela->TabEmpresa;
         const bool abriu = !empresa.isOpen();
         if (abriu)
@@ -681,7 +673,7 @@ void TFormKit::RelatoriosDosKitsClick() {
                                dados);
         report::preview(relatorio.QuickRep1, relatorio.zoom, this);
     });
-    protegido([this] { mostraComposicao(); });
+    withErrorBox([this] { mostraComposicao(); });
 }
 
 void TFormKit::ComoUtilizarOsKitsClick() {

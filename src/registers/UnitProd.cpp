@@ -17,6 +17,8 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictogram.h"
+#include "platform/ui/WindowDrag.h"
+#include "registers/Cadastro.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -27,7 +29,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -48,29 +49,6 @@ const QString kEstoqueInvalido = QStringLiteral("   Valor do estoque invalido.. 
 const QString kId = QStringLiteral("ID");
 const QString kCodigo = QStringLiteral("CODIGO");
 const QString kNome = QStringLiteral("NOME");
-
-// Every handler may meet a database error; it is shown and the window goes on.
-template <class Acao> void protegido(Acao&& acao) {
-    try {
-        acao();
-    } catch (const DatabaseError& erro) {
-        showErrorBox(erro.text());
-    }
-}
-
-QToolButton* botaoDaBarra(const QString& legenda, const QIcon& icone, QWidget* pai) {
-    auto* botao = new QToolButton(pai);
-    botao->setText(legenda);
-    botao->setIcon(icone);
-    botao->setIconSize(QSize(26, 26));
-    botao->setToolButtonStyle(legenda.isEmpty() ? Qt::ToolButtonIconOnly
-                                                : Qt::ToolButtonTextUnderIcon);
-    botao->setAutoRaise(true);
-    botao->setMinimumWidth(legenda.isEmpty() ? 34 : 64);
-    // Speed buttons: pressing one leaves the focus in the field being typed.
-    botao->setFocusPolicy(Qt::NoFocus);
-    return botao;
-}
 
 // The product's stock ledger goes with it, in one transaction: a delete that
 // fails leaves both the product and its ledger as they were.
@@ -196,7 +174,8 @@ void TFormProd::montaTela() {
                                         " padding: 6px 18px;"
                                         " background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
                                         " stop:0 #80397b, stop:1 #a8579f);"));
-    Faixa->installEventFilter(this);
+    // The band stands in for the missing frame: dragging it moves the window.
+    makeWindowDragHandle(Faixa);
     coluna->addWidget(Faixa);
 
     montaBarra(coluna);
@@ -438,7 +417,7 @@ void TFormProd::ligaGrupo() {
 }
 
 void TFormProd::abreTabelas() {
-    protegido([this] {
+    withErrorBox([this] {
         TabForne->open();
         TabGrupo->open();
         {
@@ -464,31 +443,6 @@ bool TFormProd::eventFilter(QObject* objeto, QEvent* evento) {
         static_cast<QKeyEvent*>(evento)->text() == u".") {
         EditEstoque->insert(QStringLiteral(","));
         return true;
-    }
-    // The band stands in for the missing frame: dragging it moves the window.
-    if (objeto == Faixa) {
-        switch (evento->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(evento);
-            if (mouse->button() == Qt::LeftButton) {
-                m_arrastando = true;
-                m_arrasto = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
-                return true;
-            }
-            break;
-        }
-        case QEvent::MouseMove:
-            if (m_arrastando) {
-                move(static_cast<QMouseEvent*>(evento)->globalPosition().toPoint() - m_arrasto);
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            m_arrastando = false;
-            break;
-        default:
-            break;
-        }
     }
     return QDialog::eventFilter(objeto, evento);
 }
@@ -522,7 +476,7 @@ void TFormProd::NovoClick() {
     } catch (const DatabaseError&) {
         cancelaPendente();
         Mensagem(kAtencao, kSemCodigoAutomatico, QStringLiteral("1"));
-        protegido([this] { TabProd->first(); });
+        withErrorBox([this] { TabProd->first(); });
         return;
     }
     EditCodigo->setFocus();
@@ -534,7 +488,7 @@ void TFormProd::NovoClick() {
 void TFormProd::ConfirmaClick() {
     if (!TabProd->isOpen() || !TabProd->isEditing())
         return;
-    protegido([this] { TabProd->post(); });
+    withErrorBox([this] { TabProd->post(); });
 }
 
 void TFormProd::ExcluirClick() {
@@ -554,10 +508,10 @@ void TFormProd::ExcluirClick() {
     } catch (const DatabaseError& erro) {
         showErrorBox(erro.text());
         // The rows in memory may show the delete the database undid.
-        protegido([this] { TabProd->refresh(); });
+        withErrorBox([this] { TabProd->refresh(); });
         return;
     }
-    protegido([this] { TabProd->first(); });
+    withErrorBox([this] { TabProd->first(); });
 }
 
 void TFormProd::LocalizarClick() {
@@ -568,7 +522,7 @@ void TFormProd::LocalizarClick() {
     }
     // Only an exact code: a composition comes back as "0" and its code, which
     // is no product's, and the current product stays.
-    protegido([this] { TabProd->locate(kCodigo, ProdutoEscolhido); });
+    withErrorBox([this] { TabProd->locate(kCodigo, ProdutoEscolhido); });
 }
 
 // Leaves, removing the placeholders this window stored with "Novo" that never
@@ -599,28 +553,28 @@ void TFormProd::apagaMarcadores() {
 // The navigator: a move stores what was typed (a refused store keeps the row
 // in edit and shows why); nothing is left pending after it.
 void TFormProd::PrimeiroClick() {
-    protegido([this] {
+    withErrorBox([this] {
         TabProd->first();
         cancelaPendente();
     });
 }
 
 void TFormProd::AnteriorClick() {
-    protegido([this] {
+    withErrorBox([this] {
         TabProd->prior();
         cancelaPendente();
     });
 }
 
 void TFormProd::ProximoClick() {
-    protegido([this] {
+    withErrorBox([this] {
         TabProd->next();
         cancelaPendente();
     });
 }
 
 void TFormProd::UltimoClick() {
-    protegido([this] {
+    withErrorBox([this] {
         TabProd->last();
         cancelaPendente();
     });
@@ -656,7 +610,7 @@ void TFormProd::fechaTabelas() {
     if (m_fechado || !Tabela)
         return;
     m_fechado = true;
-    protegido([] { Tabela->TabEstFic.open(); });
+    withErrorBox([] { Tabela->TabEstFic.open(); });
     Tabela->TabProd.close();
     Tabela->TabTipos.close();
     Tabela->TabForne.close();

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QList>
-#include <QPoint>
 
 class DbEdit;
 class DbGrid;
@@ -96,6 +95,4 @@ private:
     EnterChain* m_enter = nullptr;
     QList<int> m_criados;
     bool m_fechado = false;
-    bool m_arrastando = false;
-    QPoint m_arrasto;
 };

@@ -16,7 +16,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "registers/UnitVendedor.h"
 #include "stock/UnitVenda.h"
-#include "support/BancoTeste.h"
+#include "support/ProgramaIniciado.h"
 #include "support/RespostasModais.h"
 
 #include <QCoreApplication>
@@ -35,14 +35,8 @@
 
 namespace {
 
-class InicioTest : public BancoTeste {
+class InicioTest : public BancoComPrograma {
 protected:
-    void SetUp() override {
-        BancoTeste::SetUp();
-        m_tinhaServidor = qEnvironmentVariableIsSet("VELUNE_SERVIDOR");
-        m_servidorAnterior = qgetenv("VELUNE_SERVIDOR");
-        qunsetenv("VELUNE_SERVIDOR");
-    }
     void TearDown() override {
         terminaPrograma();
         if (m_copia.state() != QProcess::NotRunning) {
@@ -51,20 +45,7 @@ protected:
                 m_copia.kill();
             m_copia.waitForFinished(5000);
         }
-        if (m_tinhaServidor)
-            qputenv("VELUNE_SERVIDOR", m_servidorAnterior);
-        else
-            qunsetenv("VELUNE_SERVIDOR");
-        BancoTeste::TearDown();
-    }
-
-    // The main window's creation shows the login: the installed first user enters.
-    static void entraComoDuromek() {
-        respostas().responde<TFormProtecao>([](TFormProtecao& login) {
-            login.EditUsuario->setText(QStringLiteral("DUROMEK"));
-            login.EditSenha->setText(QStringLiteral("7086"));
-            login.BotaoConfirmar->click();
-        });
+        BancoComPrograma::TearDown();
     }
 
     QString arquivoTrava() const {
@@ -101,10 +82,6 @@ protected:
     }
 
     QProcess m_copia;
-
-private:
-    bool m_tinhaServidor = false;
-    QByteArray m_servidorAnterior;
 };
 
 // Either answer to the notice ends the second copy, before anything is created.
@@ -224,11 +201,7 @@ TEST_F(InicioTest, BotoesDeCadastroEConfiguracaoAbremSuasJanelas) {
         ASSERT_NE(botao, nullptr);
         ASSERT_TRUE(botao->isEnabled());
         if (b.promptMaster)
-            respostas().responde<TFormAcessos>([](TFormAcessos& prompt) {
-                prompt.EditUsuario->setText(QStringLiteral("DUROMEK"));
-                prompt.EditSenha->setText(QStringLiteral("7086"));
-                prompt.BotaoConfirma->click();
-            });
+            passaNoPrompt();
         b.esperaJanela();
         botao->click();
         EXPECT_EQ(respostas().pendentes(), 0);

@@ -4,6 +4,7 @@
 #include "cash/UnitAbrFec.h"
 #include "platform/ui/DateEdit.h"
 #include "support/Mensagens.h"
+#include "support/Teclado.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,24 +1,5 @@
 #include "BancoCaixa.h"
 
-#include "data/UnitLogon.h"
-
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QWidget>
-
-void BancoCaixa::SetUp() {
-    BancoTeste::SetUp();
-    LOGON = new TLOGON;
-    LOGON->Logon.setDatabase(bancoPrincipal());
-    ASSERT_TRUE(LOGON->Logon.connect()) << LOGON->Logon.lastError().toStdString();
-}
-
-void BancoCaixa::TearDown() {
-    delete LOGON;
-    LOGON = nullptr;
-    BancoTeste::TearDown();
-}
-
 void BancoCaixa::defineControle(int caixa, int numerador) {
     executaSql(bancoPrincipal(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = ?, NUMEDADOR = ?"),
                {caixa, numerador});
@@ -39,22 +20,4 @@ int BancoCaixa::linhasContData() const {
         .value(0)
         .value(QStringLiteral("N"))
         .toInt();
-}
-
-void pressiona(QWidget* widget, int tecla, const QString& texto) {
-    QKeyEvent aperta(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-    QCoreApplication::sendEvent(widget, &aperta);
-    QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
-    QCoreApplication::sendEvent(widget, &solta);
-}
-
-void digita(QWidget* widget, const QString& texto) {
-    for (const QChar c : texto) {
-        int tecla = c.toUpper().unicode();
-        if (c == u'.')
-            tecla = Qt::Key_Period;
-        else if (c == u',')
-            tecla = Qt::Key_Comma;
-        pressiona(widget, tecla, QString(c));
-    }
 }

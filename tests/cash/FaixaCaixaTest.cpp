@@ -1,51 +1,22 @@
 // "Abrir / Fechar mov. Caixa" on the main window's ribbon, as the program
 // starts it.
 
-#include "app/Inicio.h"
 #include "cash/UnitAbrFec.h"
-#include "dialogs/UnitAcessos.h"
-#include "main/UnSenha.h"
 #include "main/UnitPrincipal.h"
-#include "support/BancoTeste.h"
-#include "support/RespostasModais.h"
+#include "support/ProgramaIniciado.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace {
 
-class FaixaCaixaTest : public BancoTeste {
-protected:
-    void SetUp() override {
-        BancoTeste::SetUp();
-        m_servidor = qgetenv("VELUNE_SERVIDOR");
-        qunsetenv("VELUNE_SERVIDOR");
-    }
-    void TearDown() override {
-        terminaPrograma();
-        if (!m_servidor.isEmpty())
-            qputenv("VELUNE_SERVIDOR", m_servidor);
-        BancoTeste::TearDown();
-    }
-
-private:
-    QByteArray m_servidor;
-};
-
-void entra(const QString& usuario, const QString& senha) {
-    respostas().responde<TFormProtecao>([=](TFormProtecao& login) {
-        login.EditUsuario->setText(usuario);
-        login.EditSenha->setText(senha);
-        login.BotaoConfirmar->click();
-    });
-}
+using FaixaCaixaTest = BancoComPrograma;
 
 } // namespace
 
 TEST_F(FaixaCaixaTest, AbreOControleDeCaixaDepoisDoPromptDoBit1) {
-    entra(QStringLiteral("DUROMEK"), QStringLiteral("7086"));
+    entraComoDuromek();
     auto* principal = qobject_cast<TFormPrincipal*>(iniciaPrograma());
     ASSERT_NE(principal, nullptr);
     QToolButton* botao =
@@ -53,11 +24,7 @@ TEST_F(FaixaCaixaTest, AbreOControleDeCaixaDepoisDoPromptDoBit1) {
     ASSERT_NE(botao, nullptr);
     ASSERT_TRUE(botao->isEnabled());
 
-    respostas().responde<TFormAcessos>([](TFormAcessos& prompt) {
-        prompt.EditUsuario->setText(QStringLiteral("DUROMEK"));
-        prompt.EditSenha->setText(QStringLiteral("7086"));
-        prompt.BotaoConfirma->click();
-    });
+    passaNoPrompt();
     QString estado;
     respostas().responde<TFormAbrFec>([&estado](TFormAbrFec& janela) {
         estado = janela.LabelEstado->text();

@@ -1,69 +1,31 @@
 // The cash report, the sales of a cash and the cancel of a sale on the main
 // window's ribbon, as the program starts them.
 
-#include "app/Inicio.h"
 #include "cash/UnitCancel.h"
 #include "cash/UnitFecha.h"
 #include "cash/UnitRECUPOM.h"
 #include "cash/UnitVenDia.h"
 #include "counter/UnitBalcao.h"
-#include "dialogs/UnitAcessos.h"
-#include "main/UnSenha.h"
 #include "main/UnitPrincipal.h"
-#include "support/BancoTeste.h"
-#include "support/RespostasModais.h"
+#include "support/ProgramaIniciado.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <QToolButton>
 
 #include <functional>
 
 namespace {
 
-class FaixaRelCaixaTest : public BancoTeste {
-protected:
-    void SetUp() override {
-        BancoTeste::SetUp();
-        m_servidor = qgetenv("VELUNE_SERVIDOR");
-        qunsetenv("VELUNE_SERVIDOR");
-    }
-    void TearDown() override {
-        terminaPrograma();
-        if (!m_servidor.isEmpty())
-            qputenv("VELUNE_SERVIDOR", m_servidor);
-        BancoTeste::TearDown();
-    }
-
-private:
-    QByteArray m_servidor;
-};
+using FaixaRelCaixaTest = BancoComPrograma;
 
 template <class Janela> std::function<void()> esperaJanela() {
     return [] { respostas().responde<Janela>([](Janela& janela) { janela.reject(); }); };
 }
 
-void passaNoPrompt() {
-    respostas().responde<TFormAcessos>([](TFormAcessos& prompt) {
-        prompt.EditUsuario->setText(QStringLiteral("DUROMEK"));
-        prompt.EditSenha->setText(QStringLiteral("7086"));
-        prompt.BotaoConfirma->click();
-    });
-}
-
-TFormPrincipal* entraComoDuromek() {
-    respostas().responde<TFormProtecao>([](TFormProtecao& login) {
-        login.EditUsuario->setText(QStringLiteral("DUROMEK"));
-        login.EditSenha->setText(QStringLiteral("7086"));
-        login.BotaoConfirmar->click();
-    });
-    return qobject_cast<TFormPrincipal*>(iniciaPrograma());
-}
-
 } // namespace
 
 TEST_F(FaixaRelCaixaTest, BotoesAbremSuasJanelas) {
-    TFormPrincipal* principal = entraComoDuromek();
+    entraComoDuromek();
+    auto* principal = qobject_cast<TFormPrincipal*>(iniciaPrograma());
     ASSERT_NE(principal, nullptr);
 
     const struct {
@@ -92,7 +54,8 @@ TEST_F(FaixaRelCaixaTest, BotoesAbremSuasJanelas) {
 }
 
 TEST_F(FaixaRelCaixaTest, BalcaoImprimeOCaixaEReimprimeOCupom) {
-    ASSERT_NE(entraComoDuromek(), nullptr);
+    entraComoDuromek();
+    ASSERT_NE(iniciaPrograma(), nullptr);
     TFormBalcao balcao;
 
     // The cash report after the prompt for bit 2, whatever the operator's own mask.

@@ -101,7 +101,7 @@ protected:
     QList<double> valoresDasFormas() const {
         QList<double> valores;
         for (const QVariantMap& linha :
-             linhasSql(banco(), QStringLiteral("SELECT VALOR FROM FORMAPAGA ORDER BY ID")))
+             linhasSql(bancoPrincipal(), QStringLiteral("SELECT VALOR FROM FORMAPAGA ORDER BY ID")))
             valores << linha.value(QStringLiteral("VALOR")).toDouble();
         return valores;
     }

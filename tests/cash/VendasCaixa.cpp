@@ -245,15 +245,15 @@ void CaixaComVendas::gravaVenda(const VendaFixture& v) {
 }
 
 double CaixaComVendas::estoque(const QString& produto) const {
-    return linhasSql(banco(), QStringLiteral("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = ?"),
-                     {produto})
+    return linhasSql(bancoPrincipal(),
+                     QStringLiteral("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = ?"), {produto})
         .value(0)
         .value(QStringLiteral("ESTGERAL"))
         .toDouble();
 }
 
 double CaixaComVendas::estoqueDoRazao(const QString& produto) const {
-    return linhasSql(banco(),
+    return linhasSql(bancoPrincipal(),
                      QStringLiteral("SELECT SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) AS S "
                                     "FROM ESTFIC WHERE CODIGO = ?"),
                      {produto})
@@ -263,5 +263,5 @@ double CaixaComVendas::estoqueDoRazao(const QString& produto) const {
 }
 
 int CaixaComVendas::conta(const QString& sql, const QVariantList& parametros) const {
-    return linhasSql(banco(), sql, parametros).value(0).value(QStringLiteral("N")).toInt();
+    return linhasSql(bancoPrincipal(), sql, parametros).value(0).value(QStringLiteral("N")).toInt();
 }

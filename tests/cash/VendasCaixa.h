@@ -64,8 +64,6 @@ class CaixaComVendas : public BancoComModulos {
 protected:
     void SetUp() override;
 
-    QString banco() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
-
     // One statement on the main connection, committed at once.
     void executa(const QString& sql, const QVariantList& parametros = {});
     void gravaVenda(const VendaFixture& venda);

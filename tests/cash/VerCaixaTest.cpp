@@ -4,6 +4,7 @@
 #include "core/Globais.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DbGrid.h"
+#include "support/Teclado.h"
 
 namespace {
 

@@ -160,7 +160,7 @@ protected:
     }
 
     void despesa(const QDate& data, const QString& historico, double valor, int caixa) {
-        executaSql(arquivo(QStringLiteral("DUROSALAO22.FDB")),
+        executaSql(bancoPrincipal(),
                    QStringLiteral("INSERT INTO DESPLOJA (ID, DATA, HISTORICO, VALOR, CAIXA) "
                                   "VALUES (GEN_ID(DESPLOJA, 1), ?, ?, ?, ?)"),
                    {data, historico, valor, caixa});
@@ -379,8 +379,7 @@ TEST_F(DialogoRelatorioTest, BarraDeProgressoSoAndaComMaisDeDuasLinhas) {
     } casos[] = {{1, 0}, {2, 0}, {3, 100}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linhas);
-        executaSql(arquivo(QStringLiteral("DUROSALAO22.FDB")),
-                   QStringLiteral("DELETE FROM DESPLOJA"));
+        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM DESPLOJA"));
         for (int i = 0; i < caso.linhas; ++i)
             despesa(QDate(2024, 3, 1 + i), QStringLiteral("DESPESA %1").arg(i), 10, 12);
         ImpressaoEmPdf impressao;

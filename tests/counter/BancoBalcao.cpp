@@ -128,34 +128,6 @@ int BancoBalcao::conta(const QString& tabela) const {
         .toInt();
 }
 
-void mostra(QWidget& janela) {
-    janela.show();
-    QApplication::setActiveWindow(&janela);
-}
-
-void pressiona(QWidget* widget, int tecla, const QString& texto,
-               Qt::KeyboardModifiers modificadores) {
-    QKeyEvent aperta(QEvent::KeyPress, tecla, modificadores, texto);
-    QCoreApplication::sendEvent(widget, &aperta);
-    QKeyEvent solta(QEvent::KeyRelease, tecla, modificadores, texto);
-    QCoreApplication::sendEvent(widget, &solta);
-}
-
-void pressionaEnter(QWidget* widget) {
-    pressiona(widget, Qt::Key_Return, QStringLiteral("\r"));
-}
-
-void digita(QWidget* widget, const QString& texto) {
-    for (const QChar c : texto) {
-        int tecla = c.toUpper().unicode();
-        if (c == u'.')
-            tecla = Qt::Key_Period;
-        else if (c == u',')
-            tecla = Qt::Key_Comma;
-        pressiona(widget, tecla, QString(c));
-    }
-}
-
 void escolheCliente(int codigo) {
     respostas().responde<TFormBusca>([codigo](TFormBusca& busca) {
         EXPECT_TRUE(busca.QCliente->locate(QStringLiteral("CODIGO"), codigo))

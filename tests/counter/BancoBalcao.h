@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/BancoTeste.h"
+#include "support/Teclado.h"
 
 #include <QDate>
 #include <QString>
@@ -36,14 +37,6 @@ protected:
     }
     int conta(const QString& tabela) const;
 };
-
-// Shows the window as its opener would, active and with the focus in it.
-void mostra(QWidget& janela);
-// The keys an operator presses.
-void pressiona(QWidget* widget, int tecla, const QString& texto = {},
-               Qt::KeyboardModifiers modificadores = Qt::NoModifier);
-void pressionaEnter(QWidget* widget);
-void digita(QWidget* widget, const QString& texto);
 
 // The answers to the pickers: the row with this code is the one chosen.
 void escolheCliente(int codigo);

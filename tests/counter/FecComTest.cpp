@@ -294,8 +294,7 @@ TEST_F(FecComTest, ClienteDoSeletorMudaAComandaMasFechaAComandaCerta) {
     EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT COMANDA FROM SERVICO")).size(), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT MIN(COMANDA) FROM SERVICO")).toString(),
               QStringLiteral("8"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = '101'")).toInt(),
-              1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ESTFIC WHERE CODIGO = '101'")).toInt(), 1);
     EXPECT_DOUBLE_EQ(estoque(QStringLiteral("102")), 8) << "só os componentes da composição";
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CABMESA WHERE MESA = 8")).toInt(), 0);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CABMESA WHERE MESA = 20")).toInt(), 1);
@@ -304,7 +303,8 @@ TEST_F(FecComTest, ClienteDoSeletorMudaAComandaMasFechaAComandaCerta) {
     // The receipt names the client the sale was written for.
     ASSERT_GE(recibo.size(), 6);
     EXPECT_EQ(recibo[0], QStringLiteral("             Controle: 0042"));
-    EXPECT_EQ(recibo[4], QStringLiteral("FONE:") + FoneEmpresa + QStringLiteral(" - Servico :0008"));
+    EXPECT_EQ(recibo[4],
+              QStringLiteral("FONE:") + FoneEmpresa + QStringLiteral(" - Servico :0008"));
     EXPECT_EQ(recibo[5], QStringLiteral("Cliente.:JOANA PRADO"));
     EXPECT_TRUE(recibo.contains(QStringLiteral("Atend: ANA")));
     EXPECT_TRUE(recibo.contains(QStringLiteral("Atend: BIA")));
@@ -316,9 +316,10 @@ TEST_F(FecComTest, FechamentoQueFalhaAvisaEDeixaAComandaAberta) {
     grava(QStringLiteral("DELETE FROM KITPROD WHERE CODPROD = '103'"));
     grava(QStringLiteral("UPDATE PRODUTOS SET CODIGO = '9101' WHERE CODIGO = '101'"));
     janela->Edit3->setText(QStringLiteral("151"));
-    esperaMensagem(QStringLiteral("A venda não foi gravada e o serviço continua aberto.\n"
-                                  "O produto 101 (\"ESCOVA MODELADORA\") não está mais cadastrado."),
-                   QStringLiteral("S"), kAtencao);
+    esperaMensagem(
+        QStringLiteral("A venda não foi gravada e o serviço continua aberto.\n"
+                       "O produto 101 (\"ESCOVA MODELADORA\") não está mais cadastrado."),
+        QStringLiteral("S"), kAtencao);
     janela->BitBtn1Click();
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_EQ(janela->result(), 0);
@@ -333,6 +334,28 @@ TEST_F(FecComTest, FechamentoQueFalhaAvisaEDeixaAComandaAberta) {
     EXPECT_EQ(janela->result(), QDialog::Accepted);
     EXPECT_EQ(janela->vendaGravada().controle, 42);
     EXPECT_FALSE(janela->BitBtn1->isEnabled());
+}
+
+// An empty ticket closes for 0,00; a cash date that is no date dates the sale today.
+TEST_F(FecComTest, ComandaSemItensFechaComZeroNaDataDeHoje) {
+    abreComanda(30, 12, 5, {});
+    DataCaixa.clear();
+    auto janela = abreFechamento(30);
+    EXPECT_EQ(janela->LabelTotalConta->text(), naTela("0,00"));
+    janela->Edit9Exit();
+    EXPECT_EQ(janela->Edit3->text(), QStringLiteral("0,00"));
+    janela->BitBtn1Click();
+    EXPECT_EQ(janela->result(), QDialog::Accepted);
+    EXPECT_EQ(numerador(), 42);
+    const auto faturas = linhas(QStringLiteral("SELECT DATA, VALOR, COMANDA FROM FATURA"));
+    ASSERT_EQ(faturas.size(), 1);
+    EXPECT_EQ(faturas[0][QStringLiteral("DATA")].toDate(), QDate::currentDate());
+    EXPECT_DOUBLE_EQ(faturas[0][QStringLiteral("VALOR")].toDouble(), 0);
+    EXPECT_EQ(faturas[0][QStringLiteral("COMANDA")].toInt(), 30);
+    EXPECT_EQ(conta(QStringLiteral("RECARQ")), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM SERVICO WHERE TIPO = 2")).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CABMESA WHERE MESA = 30")).toInt(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CABMESA WHERE MESA = 8")).toInt(), 1);
 }
 
 TEST_F(FecComTest, ImpressoraQueFalhaNaoDesfazNemRepeteAVenda) {

@@ -55,8 +55,8 @@ protected:
         EXPECT_DOUBLE_EQ(estoque(QStringLiteral("101")), 50);
         EXPECT_DOUBLE_EQ(estoque(QStringLiteral("102")), 10);
         EXPECT_DOUBLE_EQ(estoque(QStringLiteral("103")), 3);
-        EXPECT_TRUE(valor(QStringLiteral("SELECT ULTFATURA FROM CLIENTES WHERE CODIGO = 12"))
-                        .isNull());
+        EXPECT_TRUE(
+            valor(QStringLiteral("SELECT ULTFATURA FROM CLIENTES WHERE CODIGO = 12")).isNull());
     }
 };
 
@@ -223,7 +223,7 @@ TEST_F(GravaVendaTest, FalhaNoMeioNaoDeixaNadaGravado) {
         const char* nome;
         const char* preparo; // what goes wrong
         const char* desfaz;
-        const char* motivo;  // in the reason given
+        const char* motivo; // in the reason given
     } casos[] = {
         {"erro do banco numa saída de componente",
          "CREATE TRIGGER FALHA_ESTFIC FOR ESTFIC BEFORE INSERT AS BEGIN "
@@ -236,9 +236,14 @@ TEST_F(GravaVendaTest, FalhaNoMeioNaoDeixaNadaGravado) {
          "UPDATE PRODUTOS SET CODIGO = '9103' WHERE CODIGO = '103'",
          "UPDATE PRODUTOS SET CODIGO = '103' WHERE CODIGO = '9103'",
          "O produto 103 da composição K1 não está mais cadastrado."},
+        {"empresa sem a sua linha", "DELETE FROM EMPRESA",
+         "INSERT INTO EMPRESA (NUMERADOR) VALUES (41)",
+         "A tabela EMPRESA não tem a linha da empresa: não há número de controle."},
         {"composição que não existe mais", "UPDATE KITMASTER SET CODIGO = 'K9'",
          "UPDATE KITMASTER SET CODIGO = 'K1'",
          "A composição K1 (\"COLORACAO COMPLETA\") não está mais cadastrada."},
+        {"caixa fechado em outro terminal", "UPDATE CONTCAIXA SET CAIXA = 0",
+         "UPDATE CONTCAIXA SET CAIXA = 7", "Não há caixa aberto"},
     };
     grava(QStringLiteral("CREATE EXCEPTION FALHA_INJETADA 'falha injetada'"));
     abreComanda(8, 12, 5, itensPadrao());

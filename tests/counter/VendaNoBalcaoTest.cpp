@@ -5,9 +5,9 @@
 
 #include "BancoBalcao.h"
 
+#include "cash/CampoValor.h"
 #include "cash/UnitAbrFec.h"
 #include "core/Globais.h"
-#include "cash/CampoValor.h"
 #include "counter/ConfiguracaoRecibo.h"
 #include "counter/ReciboVenda.h"
 #include "counter/UnitBalcao.h"
@@ -50,9 +50,8 @@ protected:
         produto(QStringLiteral("13"), QStringLiteral("TINTURA"), 20);
         executaSql(principal(), QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 10, PESO = 10"));
         composicao(QStringLiteral("K1"), QStringLiteral("COLORACAO"), 80);
-        executaSql(principal(),
-                   QStringLiteral("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) "
-                                  "VALUES (GEN_ID(KITPROD, 1), 'K1', '13', 2)"));
+        executaSql(principal(), QStringLiteral("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) "
+                                               "VALUES (GEN_ID(KITPROD, 1), 'K1', '13', 2)"));
         for (const auto& [cd, nome, bx] :
              {std::tuple{1, "DINHEIRO", "S"}, std::tuple{3, "CARTAO", "C"}})
             executaSql(principal(),
@@ -219,8 +218,8 @@ TEST_F(VendaNoBalcaoTest, CaixaComandaFechamentoReciboELinhasDaVenda) {
     EXPECT_EQ(servicos[2][QStringLiteral("TIPO")].toInt(), 1);
     EXPECT_EQ(servicos[2][QStringLiteral("CODIGO")].toInt(), 9);
 
-    const auto saidas = linhas(
-        QStringLiteral("SELECT CODIGO, SAIDA, NFISCAL, CAIXA FROM ESTFIC ORDER BY ID"));
+    const auto saidas =
+        linhas(QStringLiteral("SELECT CODIGO, SAIDA, NFISCAL, CAIXA FROM ESTFIC ORDER BY ID"));
     ASSERT_EQ(saidas.size(), 3); // the product, the component, the composition
     EXPECT_EQ(saidas[0][QStringLiteral("CODIGO")].toString(), QStringLiteral("12"));
     EXPECT_DOUBLE_EQ(saidas[0][QStringLiteral("SAIDA")].toDouble(), 2);

@@ -9,6 +9,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "support/BancoTeste.h"
 #include "support/RespostasModais.h"
+#include "support/VariavelServidor.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,27 +23,10 @@
 
 namespace {
 
-// Sets $VELUNE_SERVIDOR (what qvx(6) answers) for one test, or unsets it.
-class VariavelServidor {
+// The module as the start-up makes it: a failure on the server shows TFormErro.
+class ModuloDoPrograma : public TLOGON {
 public:
-    explicit VariavelServidor(const std::optional<QString>& valor)
-        : m_tinha(qEnvironmentVariableIsSet("VELUNE_SERVIDOR")),
-          m_anterior(qgetenv("VELUNE_SERVIDOR")) {
-        if (valor)
-            qputenv("VELUNE_SERVIDOR", valor->toUtf8());
-        else
-            qunsetenv("VELUNE_SERVIDOR");
-    }
-    ~VariavelServidor() {
-        if (m_tinha)
-            qputenv("VELUNE_SERVIDOR", m_anterior);
-        else
-            qunsetenv("VELUNE_SERVIDOR");
-    }
-
-private:
-    bool m_tinha;
-    QByteArray m_anterior;
+    ModuloDoPrograma() { avisaFalhaNoServidor = mostraErroDeConexao; }
 };
 
 struct Conexoes {
@@ -119,7 +103,7 @@ TEST_F(LogonTest, EnderecoDoServidorDecideOndeAbrirOsBancos) {
         VariavelServidor variavel(caso.qvx);
         respostas().limpa();
 
-        TLOGON logon;
+        ModuloDoPrograma logon;
         std::optional<Conexoes> noServidor;
         QString rotuloIP;
         if (!caso.endereco.isEmpty()) {
@@ -170,7 +154,7 @@ TEST_F(LogonTest, TelaDoProblemaDeConexao) {
 // more is shown.
 TEST_F(LogonTest, AbortarEncerraSemTentarOsArquivosLocais) {
     VariavelServidor variavel(kFechado);
-    TLOGON logon;
+    ModuloDoPrograma logon;
     respostas().responde<TFormErro>([](TFormErro& d) { d.BotaoAbortar->click(); });
     logon.DataModuleCreate();
 
@@ -181,12 +165,26 @@ TEST_F(LogonTest, AbortarEncerraSemTentarOsArquivosLocais) {
     EXPECT_EQ(depois.abertas, QList<bool>({false, false, false, false, false}));
 }
 
+// A module nobody gave the dialog to (a tool, a test of something else) shows
+// nothing and goes on to the local files.
+TEST_F(LogonTest, SemAvisoDefinidoVaiDiretoAosArquivosLocais) {
+    VariavelServidor variavel(kFechado);
+    TLOGON logon;
+    logon.DataModuleCreate();
+
+    EXPECT_FALSE(programaEncerrado());
+    EXPECT_TRUE(respostas().exibidos().isEmpty());
+    const Conexoes depois = estado(logon);
+    EXPECT_EQ(depois.caminhos, caminhosLocais());
+    EXPECT_EQ(depois.abertas, QList<bool>({true, true, true, true, true}));
+}
+
 // The retry on the local files goes Logon, LogCheque, LogAgenda, Histor, Fotos
 // and stops at the first failure, whose database error reaches the error box.
 TEST_F(LogonTest, FalhaNaSegundaTentativaVaiParaACaixaDeErro) {
     ASSERT_TRUE(QFile::remove(arquivo("DUROHISTOR22.FDB")));
     VariavelServidor variavel(kFechado);
-    TLOGON logon;
+    ModuloDoPrograma logon;
     respostas().responde<TFormErro>([](TFormErro& d) { d.BotaoConectar->click(); });
     QString texto;
     respostas().responde<ErrorBox>([&](ErrorBox& d) {
@@ -218,7 +216,7 @@ TEST_F(LogonTest, SemEnderecoAFalhaNaoAvisaEParaASequencia) {
         const QString ausente = arquivo(QString::fromLatin1(caso.ausente));
         ASSERT_TRUE(QFile::remove(ausente));
         {
-            TLOGON logon;
+            ModuloDoPrograma logon;
             logon.DataModuleCreate();
             EXPECT_TRUE(respostas().exibidos().isEmpty());
             EXPECT_EQ(estado(logon).abertas, caso.abertas);
@@ -233,7 +231,7 @@ TEST_F(LogonTest, SemEnderecoAFalhaNaoAvisaEParaASequencia) {
 TEST_F(LogonTest, SetupRedeIlegivelMostraOErroENaoConecta) {
     ASSERT_TRUE(QDir(pastaSalao()).mkdir(QStringLiteral("SetupRede.Ini")));
     VariavelServidor variavel(kFechado);
-    TLOGON logon;
+    ModuloDoPrograma logon;
     respostas().responde<ErrorBox>([](ErrorBox& d) {
         EXPECT_FALSE(d.text().isEmpty());
         d.accept();
@@ -252,7 +250,7 @@ TEST_F(LogonTest, AbreOsCincoBancosNoServidor) {
 
     VariavelServidor variavel(QStringLiteral("127.0.0.1"));
     {
-        TLOGON logon;
+        ModuloDoPrograma logon;
         logon.DataModuleCreate();
 
         EXPECT_TRUE(respostas().exibidos().isEmpty());

@@ -13,34 +13,32 @@
 
 class BancoDeBusca : public BancoComModulos {
 protected:
-    QString principal() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
-
     void cliente(int codigo, const QString& nome) {
-        executaSql(principal(),
+        executaSql(bancoPrincipal(),
                    QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME, CIDADE, MEMO) "
                                   "VALUES (GEN_ID(CLIENTES, 1), ?, ?, 'LONDRINA', 'notas')"),
                    {codigo, nome});
     }
     void produto(const QString& codigo, const QString& nome, double valor) {
-        executaSql(principal(),
+        executaSql(bancoPrincipal(),
                    QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR) "
                                   "VALUES (GEN_ID(PRODUTOS, 1), ?, ?, ?)"),
                    {codigo, nome, valor});
     }
     void composicao(const QString& codigo, const QString& nome, double valor) {
-        executaSql(principal(),
+        executaSql(bancoPrincipal(),
                    QStringLiteral("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT) "
                                   "VALUES (GEN_ID(KITMASTER, 1), ?, ?, ?)"),
                    {codigo, nome, valor});
     }
     void fornecedor(int codigo, const QString& nome) {
-        executaSql(principal(),
+        executaSql(bancoPrincipal(),
                    QStringLiteral("INSERT INTO FORNECEDOR (ID, CODIGO, NOME, CNPJ) "
                                   "VALUES (GEN_ID(FORNECEDOR, 1), ?, ?, '00.000.000/0001-00')"),
                    {codigo, nome});
     }
     void vendedor(int codigo, const QString& nome) {
-        executaSql(principal(),
+        executaSql(bancoPrincipal(),
                    QStringLiteral("INSERT INTO VENDEDOR (ID, CODIGO, NOME) "
                                   "VALUES (GEN_ID(VENDEDOR, 1), ?, ?)"),
                    {codigo, nome});

@@ -1,6 +1,6 @@
 // The booking of a client's return, in the history database.
 
-#include "BancoComModulos.h"
+#include "support/BancoComModulos.h"
 
 #include "dialogs/UnitInsHistor.h"
 #include "platform/ui/DateEdit.h"

@@ -30,15 +30,14 @@ class EmpresaTest : public BancoComModulos {
 protected:
     void SetUp() override {
         BancoComModulos::SetUp();
-        executaSql(banco(), QStringLiteral("UPDATE EMPRESA SET EMPRESA = ?, FAX = ?"),
+        executaSql(bancoPrincipal(), QStringLiteral("UPDATE EMPRESA SET EMPRESA = ?, FAX = ?"),
                    {QStringLiteral("SALAO ANTIGO"), QStringLiteral("1111-1111")});
         NomeEmpresa = QStringLiteral("SALAO ANTIGO");
         FoneEmpresa = QStringLiteral("1111-1111");
         CidadeEmpresa.clear();
     }
-    QString banco() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
     QVariantMap empresa() const {
-        return linhasSql(banco(), QStringLiteral("SELECT * FROM EMPRESA")).value(0);
+        return linhasSql(bancoPrincipal(), QStringLiteral("SELECT * FROM EMPRESA")).value(0);
     }
 };
 
@@ -71,8 +70,9 @@ TEST_F(EmpresaTest, FecharPelaJanelaNaoGravaNemMudaOsGlobais) {
 
 // The receipts must not print a name the database refused to keep.
 TEST_F(EmpresaTest, GravacaoRecusadaEMostradaEOsGlobaisFicam) {
-    executaSql(banco(), QStringLiteral("CREATE TRIGGER RECUSA_EMPRESA FOR EMPRESA BEFORE UPDATE "
-                                       "AS DECLARE X INTEGER; BEGIN X = 1 / 0; END"));
+    executaSql(bancoPrincipal(),
+               QStringLiteral("CREATE TRIGGER RECUSA_EMPRESA FOR EMPRESA BEFORE UPDATE "
+                              "AS DECLARE X INTEGER; BEGIN X = 1 / 0; END"));
     TFormEmpresa janela;
     janela.show();
     sobrescreve(janela.EditEmpresa, QStringLiteral("NOME RECUSADO"));

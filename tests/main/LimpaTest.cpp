@@ -52,19 +52,18 @@ protected:
                      << QStringLiteral("INSERT INTO %1 (ID) VALUES (902);").arg(tabela);
         comandos << QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 7;")
                  << QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 12, NUMEDADOR = 12;");
-        executaSql(banco(), QStringLiteral("EXECUTE BLOCK AS BEGIN ") + comandos.join(u' ') +
-                                QStringLiteral(" END"));
+        executaSql(bancoPrincipal(), QStringLiteral("EXECUTE BLOCK AS BEGIN ") +
+                                         comandos.join(u' ') + QStringLiteral(" END"));
     }
-
-    QString banco() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
 
     std::map<QString, int> contagem() const {
         QStringList colunas;
         for (const QString& tabela : kTabelas)
             colunas << QStringLiteral("(SELECT COUNT(*) FROM %1) AS %1").arg(tabela);
         const QVariantMap linha =
-            linhasSql(banco(), QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
-                                   QStringLiteral(" FROM RDB$DATABASE"))
+            linhasSql(bancoPrincipal(), QStringLiteral("SELECT ") +
+                                            colunas.join(QStringLiteral(", ")) +
+                                            QStringLiteral(" FROM RDB$DATABASE"))
                 .value(0);
         std::map<QString, int> linhas;
         for (const QString& tabela : kTabelas)
@@ -113,13 +112,13 @@ TEST_P(LimpaGrupoTest, EsvaziaSoAsSuasTabelas) {
     }
     if (g.edit == &TFormLimpa::EditFicha) {
         for (const QVariantMap& produto :
-             linhasSql(banco(), QStringLiteral("SELECT ESTGERAL FROM PRODUTOS")))
+             linhasSql(bancoPrincipal(), QStringLiteral("SELECT ESTGERAL FROM PRODUTOS")))
             EXPECT_EQ(produto.value("ESTGERAL").toDouble(), 0.0);
     }
     if (g.edit == &TFormLimpa::EditCaixa) {
         // The next cash opened is number 1.
         const auto caixa =
-            linhasSql(banco(), QStringLiteral("SELECT CAIXA, NUMEDADOR FROM CONTCAIXA"));
+            linhasSql(bancoPrincipal(), QStringLiteral("SELECT CAIXA, NUMEDADOR FROM CONTCAIXA"));
         ASSERT_EQ(caixa.size(), 1);
         EXPECT_EQ(caixa[0].value("CAIXA").toInt(), 0);
         EXPECT_EQ(caixa[0].value("NUMEDADOR").toInt(), 0);
@@ -152,8 +151,9 @@ TEST_F(LimpaTest, NadaMarcadoOuProdutosRespondidoNaoNaoApagaNada) {
 
 // A table the database will not empty undoes the groups emptied before it.
 TEST_F(LimpaTest, FalhaNoMeioNaoApagaNadaEDizPorque) {
-    executaSql(banco(), QStringLiteral("CREATE TRIGGER RECUSA_RECFIC FOR RECFIC BEFORE DELETE "
-                                       "AS DECLARE X INTEGER; BEGIN X = 1 / 0; END"));
+    executaSql(bancoPrincipal(),
+               QStringLiteral("CREATE TRIGGER RECUSA_RECFIC FOR RECFIC BEFORE DELETE "
+                              "AS DECLARE X INTEGER; BEGIN X = 1 / 0; END"));
     const std::map<QString, int> cheias = contagem();
     TFormLimpa janela;
     janela.show();

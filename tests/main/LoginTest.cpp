@@ -1,19 +1,17 @@
 // The login at start-up: who may enter, with what rights, and the end of the
 // program after too many failures.
 
-#include "dialogs/BancoComModulos.h"
+#include "support/BancoComModulos.h"
 
 #include "core/Globais.h"
 #include "main/UnSenha.h"
 #include "platform/system/ProgramEnd.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -24,10 +22,6 @@ protected:
     static void digita(TFormProtecao& login, const QString& usuario, const QString& senha) {
         login.EditUsuario->setText(usuario);
         login.EditSenha->setText(senha);
-    }
-    static void tecla(QWidget& janela, int codigo, const QString& texto = {}) {
-        QKeyEvent press(QEvent::KeyPress, codigo, Qt::NoModifier, texto);
-        QCoreApplication::sendEvent(janela.windowHandle(), &press);
     }
 };
 
@@ -82,7 +76,7 @@ TEST_F(LoginTest, DeDoisUsuariosQueConferemValeOUltimo) {
 
 TEST_F(LoginTest, ConfirmarCarregaOsDadosDaEmpresa) {
     executaSql(
-        arquivo(QStringLiteral("DUROSALAO22.FDB")),
+        bancoPrincipal(),
         QStringLiteral("UPDATE EMPRESA SET EMPRESA = ?, ENDERECO = ?, CIDADE = ?, ESTADO = ?, "
                        "CNPJ = ?, IESTADUAL = ?, FAX = ?"),
         {QStringLiteral("SALAO BELA"), QStringLiteral("RUA A, 1"), QStringLiteral("CAMPINAS"),
@@ -138,13 +132,13 @@ TEST_F(LoginTest, EnterPassaASenhaEDepoisConfirma) {
     login.activateWindow();
     login.EditUsuario->setFocus();
     for (const char c : QByteArray("duromek"))
-        tecla(login, Qt::Key_A + (c - 'a'), QString(QChar(c)));
+        pressionaNaJanela(login, Qt::Key_A + (c - 'a'), QString(QChar(c)));
     EXPECT_EQ(login.EditUsuario->text(), QStringLiteral("DUROMEK"));
-    tecla(login, Qt::Key_Return);
+    pressionaNaJanela(login, Qt::Key_Return);
     EXPECT_EQ(login.focusWidget(), login.EditSenha);
     for (const char c : QByteArray("7086"))
-        tecla(login, Qt::Key_0 + (c - '0'), QString(QChar(c)));
-    tecla(login, Qt::Key_Return);
+        pressionaNaJanela(login, Qt::Key_0 + (c - '0'), QString(QChar(c)));
+    pressionaNaJanela(login, Qt::Key_Return);
     EXPECT_EQ(login.result(), QDialog::Accepted);
     EXPECT_EQ(login.NomeLogin, QStringLiteral("DUROMEK"));
 }

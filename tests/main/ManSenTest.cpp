@@ -38,14 +38,13 @@ const QString kMasterNaoExcluido =
 
 class ManSenTest : public BancoComModulos {
 protected:
-    QString banco() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
-
     QVariantMap usuario(const QString& nome) const {
-        return linhasSql(banco(), QStringLiteral("SELECT * FROM DUROMEK WHERE NOME = ?"), {nome})
+        return linhasSql(bancoPrincipal(), QStringLiteral("SELECT * FROM DUROMEK WHERE NOME = ?"),
+                         {nome})
             .value(0);
     }
     int usuarios() const {
-        return linhasSql(banco(), QStringLiteral("SELECT COUNT(*) AS N FROM DUROMEK"))
+        return linhasSql(bancoPrincipal(), QStringLiteral("SELECT COUNT(*) AS N FROM DUROMEK"))
             .value(0)
             .value("N")
             .toInt();

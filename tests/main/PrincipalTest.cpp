@@ -1,7 +1,7 @@
 // The main window: its start (settings, login, counter-only operators), the
 // ribbon with the guards of its buttons, the hotkeys and the way out.
 
-#include "dialogs/BancoComModulos.h"
+#include "support/BancoComModulos.h"
 
 #include "core/Globais.h"
 #include "core/uMensagem.h"
@@ -18,6 +18,7 @@
 #include "platform/ui/Ribbon.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -31,7 +32,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -73,13 +73,6 @@ protected:
         respondeLogin(usuario, senha);
         janela = std::make_unique<TFormPrincipal>();
         janela->show();
-    }
-
-    void tecla(QWidget& alvo, int codigo) {
-        QKeyEvent press(QEvent::KeyPress, codigo, Qt::NoModifier);
-        QCoreApplication::sendEvent(alvo.windowHandle(), &press);
-        QKeyEvent release(QEvent::KeyRelease, codigo, Qt::NoModifier);
-        QCoreApplication::sendEvent(alvo.windowHandle(), &release);
     }
 
     QToolButton* botao(const char* legenda, const char* aba) const {
@@ -271,8 +264,8 @@ TEST_F(PrincipalTest, MovimentoDeEstoqueCanceladoLogoAposOLogin) {
 }
 
 TEST_F(PrincipalTest, CriacaoLeConfiguracoesELogaOOperador) {
-    executaSql(arquivo(QStringLiteral("DUROSALAO22.FDB")),
-               QStringLiteral("UPDATE EMPRESA SET EMPRESA = ?"), {QStringLiteral("SALAO BELA")});
+    executaSql(bancoPrincipal(), QStringLiteral("UPDATE EMPRESA SET EMPRESA = ?"),
+               {QStringLiteral("SALAO BELA")});
     abre();
 
     EXPECT_EQ(NomeOperador, QStringLiteral("DUROMEK"));
@@ -341,10 +334,10 @@ TEST_F(PrincipalTest, OperadorComumNaoRecebeOBalcao) {
 TEST_F(PrincipalTest, F3DuasVezesAbreUmCalendario) {
     abre();
     respostas().responde<TFormCalender>([this](TFormCalender& c) {
-        tecla(c, Qt::Key_F3);
+        pressionaNaJanela(c, Qt::Key_F3);
         c.BotaoOk->click();
     });
-    tecla(*janela, Qt::Key_F3);
+    pressionaNaJanela(*janela, Qt::Key_F3);
     EXPECT_EQ(respostas().exibidos().size(), 2); // the login and one calendar
     EXPECT_EQ(CalendarioAberto, QString());
 }
@@ -360,7 +353,7 @@ TEST_F(PrincipalTest, TeclasVoltamAFuncionarDepoisDoBalcao) {
 
     EXPECT_EQ(KeyHook::currentName(), QStringLiteral("TFormPrincipal"));
     respostas().responde<TFormCalender>([](TFormCalender& c) { c.BotaoOk->click(); });
-    tecla(*janela, Qt::Key_F3);
+    pressionaNaJanela(*janela, Qt::Key_F3);
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
@@ -376,9 +369,9 @@ TEST_F(PrincipalTest, F2AbreACalculadoraDaMaquina) {
     abre();
 
     qputenv("PATH", QByteArray());
-    tecla(*janela, Qt::Key_F2); // no calculator: nothing happens
+    pressionaNaJanela(*janela, Qt::Key_F2); // no calculator: nothing happens
     qputenv("PATH", bin.path().toUtf8());
-    tecla(*janela, Qt::Key_F2);
+    pressionaNaJanela(*janela, Qt::Key_F2);
     qputenv("PATH", path);
 
     QDeadlineTimer prazo(5000);
@@ -424,8 +417,7 @@ TEST_F(PrincipalTest, ControleDeDespesasDoMasterPedeCaixaAberto) {
     botao("Controle de Despesas", "Principal")->click();
     EXPECT_TRUE(abertas.isEmpty());
 
-    executaSql(arquivo(QStringLiteral("DUROSALAO22.FDB")),
-               QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 7, NUMEDADOR = 7"));
+    executaSql(bancoPrincipal(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 7, NUMEDADOR = 7"));
     botao("Controle de Despesas", "Principal")->click();
     EXPECT_EQ(abertas, QStringList{"TFormDesp"});
     EXPECT_FALSE(Tabela->TabContCaixa.isOpen());

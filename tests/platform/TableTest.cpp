@@ -519,6 +519,31 @@ TEST_F(TabelaTest, ConsultaComParametrosEComando) {
     EXPECT_EQ(copia.fieldByName(QStringLiteral("CODIGO")).type(), FieldType::Integer);
 }
 
+// What the engine says is read as what happened: a key already taken is a
+// duplicate, not a concurrency conflict, and a plain error is neither.
+TEST_F(TabelaTest, ErroDoBancoDizSeFoiChaveRepetida) {
+    cliente(1, 1, QStringLiteral("ANA"));
+    const struct {
+        const char* sql;
+        bool chaveRepetida;
+    } casos[] = {
+        {"INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (1, 2, 'BIA')", true},
+        {"UPDATE CLIENTES SET CODIGO = 'X' WHERE ID = 1", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        Query q(*logon);
+        q.setSql(QString::fromLatin1(c.sql));
+        try {
+            q.execute();
+            ADD_FAILURE() << "comando aceito";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.isDuplicateKey(), c.chaveRepetida) << e.text().toStdString();
+            EXPECT_FALSE(e.isConcurrencyConflict());
+        }
+    }
+}
+
 TEST(MemTableTest, LinhasEmMemoriaComOrdemCalculadoEBusca) {
     MemTable m;
     m.addDataField(QStringLiteral("Data"), FieldType::Date);
@@ -563,6 +588,16 @@ TEST(MemTableTest, LinhasEmMemoriaComOrdemCalculadoEBusca) {
     EXPECT_EQ(m.recordCount(), 0);
     m.setFilter(QStringLiteral("Valor = 1"));
     EXPECT_THROW(m.setFiltered(true), DatabaseError);
+}
+
+TEST_F(TabelaTest, EscritaComReturningDevolveUmaLinhaSo) {
+    Query q(*logon);
+    q.setSql(QStringLiteral(
+        "UPDATE EMPRESA SET NUMERADOR = COALESCE(NUMERADOR, 0) + 1 RETURNING NUMERADOR"));
+    q.open();
+    EXPECT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NUMERADOR")).asInteger(), 1);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NUMERADOR FROM EMPRESA")).toInt(), 1);
 }
 
 } // namespace

@@ -290,7 +290,7 @@ TEST_F(CadastroTest, GravacaoRecusadaEMostradaENadaPassaPorGravado) {
         SCOPED_TRACE(r.nome);
         insere(tabela(r), colunaCodigo(r), 5, QStringLiteral("CINCO"));
         auto janela = r.abre();
-        executaSql(principal(), QStringLiteral("DELETE FROM %1").arg(tabela(r)));
+        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM %1").arg(tabela(r)));
         if (QLineEdit* bx = janela->campo(QStringLiteral("BX")))
             bx->setText(QStringLiteral("N"));
         QLineEdit* nome = janela->campo(QStringLiteral("NOME"));

@@ -19,7 +19,7 @@ const QString kDinheiro =
 class FormaPagamentoTest : public BancoCadastros {
 protected:
     void forma(int cd, const QString& nome, const QString& bx) {
-        executaSql(principal(),
+        executaSql(bancoPrincipal(),
                    QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX) "
                                   "VALUES (GEN_ID(FormaPaga, 1), ?, ?, ?)"),
                    {cd, nome, bx});

@@ -37,27 +37,21 @@ protected:
         produto(QStringLiteral("1"), QStringLiteral("TINTURA"), 3.5);
         produto(QStringLiteral("2"), QStringLiteral("OXIDANTE"), 10);
     }
-    void TearDown() override {
-        EXPECT_EQ(respostas().pendentes(), 0) << "respostas preparadas e não usadas";
-        BancoComModulos::TearDown();
-    }
-
-    QString principal() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
 
     void produto(const QString& codigo, const QString& nome, double custo) {
-        executaSql(principal(),
+        executaSql(bancoPrincipal(),
                    QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CUSTO) "
                                   "VALUES (GEN_ID(PRODUTOS, 1), ?, ?, ?)"),
                    {codigo, nome, custo});
     }
     void kit(const QString& codigo, const QString& nome, double valor = 0) {
-        executaSql(principal(),
+        executaSql(bancoPrincipal(),
                    QStringLiteral("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT) "
                                   "VALUES (GEN_ID(KITMASTER, 1), ?, ?, ?)"),
                    {codigo, nome, valor});
     }
     void componente(const QString& kit, const QString& produto, double quantidade) {
-        executaSql(principal(),
+        executaSql(bancoPrincipal(),
                    QStringLiteral("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) "
                                   "VALUES (GEN_ID(KITPROD, 1), ?, ?, ?)"),
                    {kit, produto, quantidade});
@@ -65,8 +59,8 @@ protected:
 
     QStringList kits() const {
         QStringList lista;
-        for (const QVariantMap& l :
-             linhasSql(principal(), QStringLiteral("SELECT CODIGO FROM KITMASTER ORDER BY CODIGO")))
+        for (const QVariantMap& l : linhasSql(
+                 bancoPrincipal(), QStringLiteral("SELECT CODIGO FROM KITMASTER ORDER BY CODIGO")))
             lista << l.value(QStringLiteral("CODIGO")).toString();
         return lista;
     }
@@ -74,7 +68,7 @@ protected:
     QStringList componentes() const {
         QStringList lista;
         for (const QVariantMap& l :
-             linhasSql(principal(),
+             linhasSql(bancoPrincipal(),
                        QStringLiteral("SELECT CODIGO, CODPROD, QUANT FROM KITPROD ORDER BY ID")))
             lista << QStringLiteral("%1 %2 %3")
                          .arg(l.value(QStringLiteral("CODIGO")).toString(),
@@ -131,7 +125,8 @@ TEST_F(KitTest, NovoKitComSeusProdutos) {
     digita(janela.EditComissao, QStringLiteral("12.5"));
     janela.ConfirmaKitClick();
     const QVariantMap gravado =
-        linhasSql(principal(), QStringLiteral("SELECT * FROM KITMASTER WHERE CODIGO = 'MASSAGEM'"))
+        linhasSql(bancoPrincipal(),
+                  QStringLiteral("SELECT * FROM KITMASTER WHERE CODIGO = 'MASSAGEM'"))
             .constFirst();
     EXPECT_EQ(gravado.value(QStringLiteral("NOME")).toString(),
               QStringLiteral("MASSAGEM RELAXANTE"));
@@ -220,7 +215,7 @@ TEST_F(KitTest, CodigoDoProdutoConferidoAoSair) {
             EXPECT_EQ(janela.EditProduto->text(), QString::fromLatin1(c.digitado).trimmed());
         }
     }
-    executaSql(principal(), QStringLiteral("DELETE FROM KITMASTER"));
+    executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM KITMASTER"));
     TFormKit semComposicao;
     semComposicao.EditProduto->setText(QStringLiteral("1"));
     esperaMensagem(QStringLiteral("  Selecione uma composição..  "), QStringLiteral("S"), kAtencao);
@@ -257,9 +252,10 @@ TEST_F(KitTest, ExcluirLevaOsComponentesDaComposicao) {
 }
 
 TEST_F(KitTest, ExcluirRecusadoGuardaOsComponentes) {
-    executaSql(principal(), QStringLiteral("CREATE EXCEPTION KIT_EM_USO 'kit em uso'"));
-    executaSql(principal(), QStringLiteral("CREATE TRIGGER TRAVA_KITS FOR KITMASTER "
-                                           "BEFORE DELETE AS BEGIN EXCEPTION KIT_EM_USO; END"));
+    executaSql(bancoPrincipal(), QStringLiteral("CREATE EXCEPTION KIT_EM_USO 'kit em uso'"));
+    executaSql(bancoPrincipal(),
+               QStringLiteral("CREATE TRIGGER TRAVA_KITS FOR KITMASTER "
+                              "BEFORE DELETE AS BEGIN EXCEPTION KIT_EM_USO; END"));
     kit(QStringLiteral("A001"), QStringLiteral("COLORACAO"));
     componente(QStringLiteral("A001"), QStringLiteral("1"), 2);
     componente(QStringLiteral("A001"), QStringLiteral("2"), 1);
@@ -295,7 +291,7 @@ TEST_F(KitTest, ListaDeKitsEscolheAComposicao) {
 }
 
 TEST_F(KitTest, RelatorioDosKitsPeloTextoDoPdf) {
-    executaSql(principal(),
+    executaSql(bancoPrincipal(),
                QStringLiteral("UPDATE EMPRESA SET EMPRESA = ?, ENDERECO = ?, CIDADE = ?, "
                               "ESTADO = ?, CNPJ = ?"),
                {QStringLiteral("SALAO DA ANA"), QStringLiteral("RUA DAS FLORES, 12"),

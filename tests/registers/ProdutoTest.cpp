@@ -32,35 +32,28 @@ const QString kDesejaExcluir = QStringLiteral("Deseja Excluir Este Registro ?");
 
 class ProdutoTest : public BancoComModulos {
 protected:
-    void TearDown() override {
-        EXPECT_EQ(respostas().pendentes(), 0) << "respostas preparadas e não usadas";
-        BancoComModulos::TearDown();
-    }
-
-    QString principal() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
-
     void produto(const QString& codigo, const QString& nome, const QVariant& classe = {},
                  double estoque = 0) {
-        executaSql(principal(),
+        executaSql(bancoPrincipal(),
                    QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CLASSE, ESTGERAL) "
                                   "VALUES (GEN_ID(PRODUTOS, 1), ?, ?, ?, ?)"),
                    {codigo, nome, classe, estoque});
     }
     void grupo(int codigo, const QString& nome) {
         executaSql(
-            principal(),
+            bancoPrincipal(),
             QStringLiteral("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (GEN_ID(TIPOS, 1), ?, ?)"),
             {codigo, nome});
     }
     void lancamento(const QString& codigo, double entrada, double saida) {
-        executaSql(principal(),
+        executaSql(bancoPrincipal(),
                    QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, ENTRADA, SAIDA) "
                                   "VALUES (GEN_ID(ESTFIC, 1), ?, ?, ?)"),
                    {codigo, entrada, saida});
     }
 
     int gerador() const {
-        return linhasSql(principal(),
+        return linhasSql(bancoPrincipal(),
                          QStringLiteral("SELECT GEN_ID(PRODUTOS, 0) AS G FROM RDB$DATABASE"))
             .constFirst()
             .value(QStringLiteral("G"))
@@ -70,7 +63,7 @@ protected:
     QStringList produtos() const {
         QStringList lista;
         for (const QVariantMap& l : linhasSql(
-                 principal(), QStringLiteral("SELECT CODIGO, NOME FROM PRODUTOS ORDER BY ID")))
+                 bancoPrincipal(), QStringLiteral("SELECT CODIGO, NOME FROM PRODUTOS ORDER BY ID")))
             lista << (l.value(QStringLiteral("CODIGO")).toString() + u' ' +
                       l.value(QStringLiteral("NOME")).toString())
                          .trimmed();
@@ -78,11 +71,11 @@ protected:
     }
     QVariantMap linhaProduto(const QString& codigo) const {
         const auto linhas = linhasSql(
-            principal(), QStringLiteral("SELECT * FROM PRODUTOS WHERE CODIGO = ?"), {codigo});
+            bancoPrincipal(), QStringLiteral("SELECT * FROM PRODUTOS WHERE CODIGO = ?"), {codigo});
         return linhas.isEmpty() ? QVariantMap() : linhas.constFirst();
     }
     int lancamentos(const QString& codigo) const {
-        return linhasSql(principal(),
+        return linhasSql(bancoPrincipal(),
                          QStringLiteral("SELECT COUNT(*) AS N FROM ESTFIC WHERE CODIGO = ?"),
                          {codigo})
             .constFirst()
@@ -104,7 +97,7 @@ TEST_F(ProdutoTest, NovoTomaOValorDoGeradorComoCodigoEId) {
     janela.NovoClick();
 
     const auto novos = linhasSql(
-        principal(),
+        bancoPrincipal(),
         QStringLiteral("SELECT ID, CODIGO, NOME FROM PRODUTOS WHERE ID > ? ORDER BY ID"), {antes});
     ASSERT_EQ(novos.size(), 2);
     for (int i = 0; i < 2; ++i) {
@@ -121,8 +114,8 @@ TEST_F(ProdutoTest, NovoTomaOValorDoGeradorComoCodigoEId) {
 
 TEST_F(ProdutoTest, RetornarApagaSoOsProdutosSemNomeCriadosNestaJanela) {
     // Another workstation's "Novo": stored, its name still being typed there.
-    executaSql(principal(), QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO) "
-                                           "VALUES (GEN_ID(PRODUTOS, 1), '777')"));
+    executaSql(bancoPrincipal(), QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO) "
+                                                "VALUES (GEN_ID(PRODUTOS, 1), '777')"));
     produto(QStringLiteral("5"), QStringLiteral("ESMALTE"));
     const int antes = gerador();
     {
@@ -211,9 +204,11 @@ TEST_F(ProdutoTest, ExcluirProdutoSemCodigoNaoPerguntaNada) {
 // A product the database refuses to delete keeps its ledger: the two deletes
 // are one transaction, and the refusal is shown.
 TEST_F(ProdutoTest, ExcluirRecusadoNaoApagaORazao) {
-    executaSql(principal(), QStringLiteral("CREATE EXCEPTION PRODUTO_EM_USO 'produto em uso'"));
-    executaSql(principal(), QStringLiteral("CREATE TRIGGER TRAVA_PRODUTOS FOR PRODUTOS "
-                                           "BEFORE DELETE AS BEGIN EXCEPTION PRODUTO_EM_USO; END"));
+    executaSql(bancoPrincipal(),
+               QStringLiteral("CREATE EXCEPTION PRODUTO_EM_USO 'produto em uso'"));
+    executaSql(bancoPrincipal(),
+               QStringLiteral("CREATE TRIGGER TRAVA_PRODUTOS FOR PRODUTOS "
+                              "BEFORE DELETE AS BEGIN EXCEPTION PRODUTO_EM_USO; END"));
     produto(QStringLiteral("1"), QStringLiteral("SHAMPOO"));
     for (int i = 0; i < 3; ++i)
         lancamento(QStringLiteral("1"), 1, 0);
@@ -236,8 +231,9 @@ TEST_F(ProdutoTest, ExcluirRecusadoNaoApagaORazao) {
 TEST_F(ProdutoTest, LocalizarSoAchaOCodigoExato) {
     produto(QStringLiteral("1"), QStringLiteral("SHAMPOO"));
     produto(QStringLiteral("2"), QStringLiteral("TINTURA"));
-    executaSql(principal(), QStringLiteral("INSERT INTO KITMASTER (ID, CODIGO, NOME) "
-                                           "VALUES (GEN_ID(KITMASTER, 1), '1', 'KIT ESCOVA')"));
+    executaSql(bancoPrincipal(),
+               QStringLiteral("INSERT INTO KITMASTER (ID, CODIGO, NOME) "
+                              "VALUES (GEN_ID(KITMASTER, 1), '1', 'KIT ESCOVA')"));
     TFormProd janela;
 
     respostas().responde<TFormLcPro>([](TFormLcPro& picker) {
@@ -329,7 +325,7 @@ TEST_F(ProdutoTest, EstoqueInicialDoProdutoLocalizado) {
                        kAtencao);
         janela.BotaoConfirmeEstoqueClick();
     }
-    EXPECT_EQ(linhasSql(principal(), QStringLiteral("SELECT * FROM ESTFIC")).size(), 0);
+    EXPECT_EQ(linhasSql(bancoPrincipal(), QStringLiteral("SELECT * FROM ESTFIC")).size(), 0);
     EXPECT_DOUBLE_EQ(linhaProduto(QStringLiteral("5")).value(QStringLiteral("ESTGERAL")).toDouble(),
                      3);
     EXPECT_DOUBLE_EQ(linhaProduto(QStringLiteral("6")).value(QStringLiteral("ESTGERAL")).toDouble(),
@@ -344,7 +340,7 @@ TEST_F(ProdutoTest, EstoqueInicialDoProdutoLocalizado) {
     EXPECT_TRUE(janela.PainelEstoque->isHidden());
     EXPECT_DOUBLE_EQ(linhaProduto(QStringLiteral("5")).value(QStringLiteral("ESTGERAL")).toDouble(),
                      12.5);
-    const auto razao = linhasSql(principal(), QStringLiteral("SELECT * FROM ESTFIC"));
+    const auto razao = linhasSql(bancoPrincipal(), QStringLiteral("SELECT * FROM ESTFIC"));
     ASSERT_EQ(razao.size(), 1);
     EXPECT_EQ(razao[0].value(QStringLiteral("CODIGO")).toString(), QStringLiteral("5"));
     EXPECT_EQ(razao[0].value(QStringLiteral("HISTORICO")).toString(),

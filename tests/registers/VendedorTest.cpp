@@ -124,8 +124,9 @@ TEST_F(VendedorTest, ProfissionalNovoPeloTeclado) {
 // A store the database refuses is shown, and the file is not said to be updated.
 TEST_F(VendedorTest, GravacaoRecusadaNaoDizArquivoAtualizado) {
     insere(QStringLiteral("VENDEDOR"), QStringLiteral("CODIGO"), 1, QStringLiteral("ANA"));
-    executaSql(principal(), QStringLiteral("CREATE TRIGGER RECUSA_VENDEDOR FOR VENDEDOR BEFORE "
-                                           "UPDATE AS DECLARE X INTEGER; BEGIN X = 1 / 0; END"));
+    executaSql(bancoPrincipal(),
+               QStringLiteral("CREATE TRIGGER RECUSA_VENDEDOR FOR VENDEDOR BEFORE "
+                              "UPDATE AS DECLARE X INTEGER; BEGIN X = 1 / 0; END"));
     TFormVendedor janela;
     mostra(janela);
     QLineEdit* nome = janela.campo(QStringLiteral("NOME"));

@@ -18,7 +18,7 @@ class TabelaDeVendaTest : public BancoComModulos {
 protected:
     void SetUp() override {
         BancoComModulos::SetUp();
-        executaSql(banco(),
+        executaSql(bancoPrincipal(),
                    QStringLiteral("UPDATE EMPRESA SET EMPRESA = ?, ENDERECO = ?, "
                                   "CIDADE = ?, ESTADO = ?, CNPJ = ?"),
                    {QStringLiteral("SALAO DA ANA"), QStringLiteral("RUA DAS FLORES, 12"),
@@ -33,17 +33,15 @@ protected:
         produto(QStringLiteral("000004"), QStringLiteral("CONDICIONADOR"), 1, 13.5);
     }
 
-    QString banco() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
-
     void grupo(int codigo, const QString& nome) {
         executaSql(
-            banco(),
+            bancoPrincipal(),
             QStringLiteral("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES (GEN_ID(TIPOS, 1), ?, ?)"),
             {codigo, nome});
     }
 
     void produto(const QString& codigo, const QString& nome, int classe, double valor) {
-        executaSql(banco(),
+        executaSql(bancoPrincipal(),
                    QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CLASSE, UNIDADE, VALOR) "
                                   "VALUES (GEN_ID(PRODUTOS, 1), ?, ?, ?, 'UN', ?)"),
                    {codigo, nome, classe, valor});

@@ -44,7 +44,7 @@ void BancoComModulos::TearDown() {
 
 void BancoComModulos::criaUsuario(const QString& nome, const QString& senha, const QString& master,
                                   int chave) {
-    executaSql(arquivo(QStringLiteral("DUROSALAO22.FDB")),
+    executaSql(bancoPrincipal(),
                QStringLiteral("INSERT INTO DUROMEK (ID, NOME, SENHA, MASTER, CHAVE) "
                               "VALUES (GEN_ID(DUROMEK, 1), ?, ?, ?, ?)"),
                {nome, senha, master, chave});

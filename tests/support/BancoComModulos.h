@@ -12,6 +12,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The main database of the data folder (DUROSALAO22.FDB).
+    QString bancoPrincipal() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
+
     // A user of the users table, after the installed "DUROMEK".
     void criaUsuario(const QString& nome, const QString& senha, const QString& master, int chave);
 };

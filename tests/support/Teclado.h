@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 // Shows the window as its opener would, active and with the focus in it.
 inline void mostra(QWidget& janela) {
@@ -21,6 +22,15 @@ inline void pressiona(QWidget* widget, int tecla, const QString& texto = {},
     QCoreApplication::sendEvent(widget, &aperta);
     QKeyEvent solta(QEvent::KeyRelease, tecla, modificadores, texto);
     QCoreApplication::sendEvent(widget, &solta);
+}
+
+// The key as the window system delivers it: to the window, which hands it to
+// its focus widget (and the key hook sees it on the way).
+inline void pressionaNaJanela(QWidget& janela, int tecla, const QString& texto = {}) {
+    QKeyEvent aperta(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(janela.windowHandle(), &aperta);
+    QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(janela.windowHandle(), &solta);
 }
 
 inline void pressionaEnter(QWidget* widget) {

@@ -23,7 +23,24 @@ public:
     const QString& text() const { return m_text; }
     const QString& databaseText() const { return m_databaseText; }
 
+    // The engine refused the statement because another transaction holds or
+    // changed the same row after this one started (update conflict, deadlock,
+    // lock conflict): nothing is merged, and the work may be tried again from
+    // a fresh read.
+    bool isConcurrencyConflict() const {
+        return mentions("update conflicts") || mentions("deadlock") || mentions("lock conflict");
+    }
+    // The engine refused a row whose primary or unique key another row holds
+    // (for a row created at the same moment on another workstation, a
+    // concurrency conflict too).
+    bool isDuplicateKey() const { return mentions("violation of primary or unique key"); }
+
 private:
+    bool mentions(const char* words) const {
+        const QString& message = m_databaseText.isEmpty() ? m_text : m_databaseText;
+        return message.contains(QLatin1String(words), Qt::CaseInsensitive);
+    }
+
     QString m_text;
     QString m_databaseText;
 };

@@ -109,26 +109,30 @@ QList<QVariantList> Query::loadRows() {
                             dbText);
     }
     const QSqlRecord rec = q.record();
+    const int n = rec.count();
+    const QList<bool> textBlob = textBlobColumns(q, n);
     QList<ColumnSpec> columns;
-    for (int i = 0; i < rec.count(); ++i) {
+    QList<FieldType> types;
+    for (int i = 0; i < n; ++i) {
         ColumnSpec c;
         c.name = rec.fieldName(i);
-        c.type = typeOf(rec.field(i).metaType());
+        c.type = textBlob[i] ? FieldType::Memo : typeOf(rec.field(i).metaType());
         columns << c;
+        types << c.type;
     }
     setDataFields(columns);
 
+    // A write with RETURNING gives one row; the driver would hand it over again
+    // on every fetch, so it is read once.
+    const QString verb = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+    const bool singleRow = verb != QLatin1String("SELECT") && verb != QLatin1String("WITH");
+
     QList<QVariantList> rows;
-    const int n = rec.count();
-    while (q.next()) {
+    while ((!singleRow || rows.isEmpty()) && q.next()) {
         QVariantList row;
         row.resize(n);
-        for (int i = 0; i < n; ++i) {
-            QVariant v = q.value(i);
-            if (v.isNull())
-                v = QVariant();
-            row[i] = std::move(v);
-        }
+        for (int i = 0; i < n; ++i)
+            row[i] = storedValue(q.value(i), types[i]);
         rows.append(std::move(row));
     }
     if (q.lastError().isValid()) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/db/Values.h"
+
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -20,3 +23,19 @@ bool runStatement(QSqlQuery& query, const QString& sql, const QVariantList& valu
 
 // The engine's own message of an error, or Qt's when the engine gave none.
 QString errorText(const QSqlError& error);
+
+// Which columns of a prepared statement are text blobs (BLOB SUB_TYPE TEXT).
+// Qt's driver hands every blob over as bytes and names none by sub-type; the
+// engine's own description of the statement tells a note from a picture, for
+// table columns, aliases and expressions alike. All false when the driver is
+// not Firebird's.
+QList<bool> textBlobColumns(const QSqlQuery& query, int columnCount);
+
+// A value as the driver read it, in the form the datasets keep: NULL as an
+// invalid QVariant, a text blob as text. The connections speak UTF-8, so a text
+// blob's bytes are UTF-8; a binary blob stays bytes.
+QVariant storedValue(QVariant value, FieldType type);
+
+// A value as it is bound for a column of the type: a text blob as its UTF-8
+// bytes, a binary blob as bytes.
+QVariant boundValue(const QVariant& value, FieldType type);

@@ -154,7 +154,7 @@ QList<QVariantList> Table::loadRows() {
     QStringList select;
     QList<int> target;
     QList<int> deferredFields;
-    QList<int> memoTargets;
+    QList<FieldType> targetTypes;
     for (int f = 0; f < fieldCount; ++f) {
         const Column* c = columnOf(f);
         if (!c)
@@ -166,8 +166,7 @@ QList<QVariantList> Table::loadRows() {
         }
         select << quoted(c->name);
         target << f;
-        if (c->type == FieldType::Memo)
-            memoTargets << int(target.size()) - 1;
+        targetTypes << c->type;
     }
     if (select.isEmpty())
         select << QStringLiteral("1");
@@ -195,17 +194,8 @@ QList<QVariantList> Table::loadRows() {
             blank[f] = deferred();
         while (q.next()) {
             QVariantList row = blank;
-            for (int i = 0; i < n; ++i) {
-                QVariant v = q.value(i);
-                if (v.isNull())
-                    v = QVariant();
-                row[target[i]] = std::move(v);
-            }
-            for (int i : std::as_const(memoTargets)) {
-                QVariant& v = row[target[i]];
-                if (v.isValid())
-                    v = QString::fromUtf8(v.toByteArray());
-            }
+            for (int i = 0; i < n; ++i)
+                row[target[i]] = storedValue(q.value(i), targetTypes[i]);
             rows.append(std::move(row));
         }
         if (q.lastError().isValid()) {
@@ -232,25 +222,7 @@ QVariant Table::loadDeferred(int row, int field) const {
     q.addBindValue(key);
     if (!q.exec() || !q.next())
         return {};
-    const QVariant v = q.value(0);
-    if (v.isNull())
-        return {};
-    if (c->type == FieldType::Memo)
-        return QString::fromUtf8(v.toByteArray());
-    return v;
-}
-
-QVariant Table::toParam(const QVariant& value, FieldType type) {
-    if (values::isNull(value))
-        return QVariant();
-    switch (type) {
-    case FieldType::Memo:
-        return value.toString().toUtf8();
-    case FieldType::Blob:
-        return value.toByteArray();
-    default:
-        return value;
-    }
+    return storedValue(q.value(0), c->type);
 }
 
 void Table::writeRow(const QVariantList& row, const QVariantList& original,
@@ -263,7 +235,7 @@ void Table::writeRow(const QVariantList& row, const QVariantList& original,
             throw DatabaseError(QStringLiteral("%1: a tabela %2 não tem a coluna %3")
                                     .arg(label(), m_tableName, field(f).name()));
         names << quoted(c->name);
-        params << toParam(row[f], c->type);
+        params << boundValue(row[f], c->type);
     };
 
     if (inserting) {

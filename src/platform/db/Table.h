@@ -80,7 +80,6 @@ private:
     const Column* columnOf(int field) const;
     void execute(const QString& sql, const QVariantList& params, const QString& what,
                  int* rowsAffected = nullptr) const;
-    static QVariant toParam(const QVariant& value, FieldType type);
 
     Connection& m_connection;
     QString m_tableName;

@@ -67,11 +67,10 @@ double toAmount(const QVariant& value) {
     const QString text = value.toString().trimmed();
     if (text.isEmpty())
         return 0.0;
+    if (const std::optional<double> amount = NumberFormat::parse(text))
+        return *amount;
     bool ok = false;
-    double amount = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(text, &ok);
-    if (ok)
-        return amount;
-    amount = QLocale::c().toDouble(text, &ok);
+    const double amount = QLocale::c().toDouble(text, &ok);
     return ok ? amount : 0.0;
 }
 

@@ -18,8 +18,9 @@ QString formatValue(const QVariant& value, const QString& mask = QString());
 // Whether a value holds a number (not a text that looks like one).
 bool isNumber(const QVariant& value);
 
-// An amount read from a field: a number as it is; a text read with a decimal
-// comma ("1.234,56", "19,99") or, failing that, a decimal point ("19.99"); a
+// An amount read from a field: a number as it is; a text read as the salon
+// types numbers (NumberFormat::parse: "1.234,56", "19,99") or, failing that,
+// with a decimal point ("19.99"); a
 // null or a text that is not a number counts 0, so one bad row never stops a
 // report.
 double toAmount(const QVariant& value);

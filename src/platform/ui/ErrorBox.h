@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/db/DatabaseError.h"
+
 #include <QDialog>
 #include <QString>
+
+#include <utility>
 
 class QLabel;
 
@@ -21,3 +25,14 @@ private:
 
 // Shows the error box modally (through exibeModal) with the error's text.
 void showErrorBox(const QString& text);
+
+// Runs `action`; a database error it raises goes to the error box and the
+// caller goes on: what a window's handler does with an error no step of it
+// expects.
+template <class Action> void withErrorBox(Action&& action) {
+    try {
+        std::forward<Action>(action)();
+    } catch (const DatabaseError& error) {
+        showErrorBox(error.text());
+    }
+}

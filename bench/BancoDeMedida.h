@@ -1,0 +1,44 @@
+#pragma once
+
+// The databases a benchmark measures on: made by the first run under the
+// benchmark's own folder (VELUNE_BENCH_DIR) and kept for the next runs.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+inline QString pastaBanco() {
+    return QStringLiteral(VELUNE_BENCH_DIR "/salao");
+}
+
+inline QString arquivoBanco() {
+    return pastaBanco() + QStringLiteral("/DUROSALAO22.FDB");
+}
+
+// Creates the empty databases from sql/, unless an earlier run left them filled
+// (marcaBancoPronto); false when they are there already. A failure ends the run.
+inline bool criaBancoVazio() {
+    if (QFile::exists(pastaBanco() + QStringLiteral("/.pronto")))
+        return false;
+    QDir(pastaBanco()).removeRecursively();
+    QDir().mkpath(pastaBanco());
+    std::fprintf(stderr, "criando o banco de medida em %s ...\n", qPrintable(pastaBanco()));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QStringLiteral("bash"),
+            {QStringLiteral(VELUNE_SOURCE_DIR "/scripts/create-databases"), pastaBanco()});
+    p.waitForFinished(-1);
+    if (p.exitCode() != 0)
+        std::exit(1);
+    return true;
+}
+
+// The rows are in: later runs use the databases as they are.
+inline void marcaBancoPronto() {
+    QFile pronto(pastaBanco() + QStringLiteral("/.pronto"));
+    pronto.open(QIODevice::WriteOnly);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The purple band with the window's name across the top of the configuration
+// and maintenance windows.
+QLabel* faixaDeTitulo(const QString& texto, QWidget* pai, int tamanhoDaLetra = 20);
