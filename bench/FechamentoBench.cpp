@@ -7,14 +7,12 @@
 //
 // Figures go into docs/PERFORMANCE.md.
 
+#include "BancoDeMedida.h"
 #include "counter/GravaVenda.h"
 #include "counter/PlanoVenda.h"
 #include "platform/db/Connection.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -24,13 +22,6 @@
 #include <memory>
 
 namespace {
-
-QString pastaBanco() {
-    return QStringLiteral(VELUNE_BENCH_DIR "/salao");
-}
-QString arquivoBanco() {
-    return pastaBanco() + QStringLiteral("/DUROSALAO22.FDB");
-}
 
 [[noreturn]] void falha(const QString& onde, const QString& erro) {
     std::fprintf(stderr, "%s\n%s\n", qPrintable(onde), qPrintable(erro));
@@ -62,17 +53,8 @@ Connection& conexao() {
 
 // Made once: the empty databases from sql/, then a salon with ten products.
 void preparaBanco() {
-    if (QFile::exists(pastaBanco() + QStringLiteral("/.pronto")))
+    if (!criaBancoVazio())
         return;
-    QDir(pastaBanco()).removeRecursively();
-    QDir().mkpath(pastaBanco());
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(QStringLiteral("bash"),
-            {QStringLiteral(VELUNE_SOURCE_DIR "/scripts/create-databases"), pastaBanco()});
-    p.waitForFinished(-1);
-    if (p.exitCode() != 0)
-        std::exit(1);
 
     QSqlDatabase db = conexao().db();
     executa(db, QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 1, NUMEDADOR = 1"));
@@ -98,8 +80,7 @@ void preparaBanco() {
                                    "VALUES (GEN_ID(KITPROD, 1), ?, ?, 0.5)"),
                     {QString::fromLatin1(kit), QString::fromLatin1(componente)});
     }
-    QFile pronto(pastaBanco() + QStringLiteral("/.pronto"));
-    pronto.open(QIODevice::WriteOnly);
+    marcaBancoPronto();
 }
 
 // A ticket as the counter leaves it, and the closing window's view of it.

@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     int resultado = 0;
     if (QMainWindow* janela = iniciaPrograma(); janela && !programaEncerrado()) {
         janela->show();
-        resultado = app.exec();
+        resultado = QApplication::exec();
     }
     terminaPrograma();
     return resultado;

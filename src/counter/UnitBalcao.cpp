@@ -82,18 +82,6 @@ bool pergunta(const QString& texto, const QString& cor = QString()) {
     return Mensagem(kAtencao, texto, QStringLiteral("2"), cor) == QLatin1String("S");
 }
 
-// A database error that no step of the counter expects is shown, and the
-// counter goes on, as everywhere else in the program.
-template <class Acao> void protegido(Acao&& acao) {
-    try {
-        acao();
-    } catch (const DatabaseError& erro) {
-        showErrorBox(erro.text());
-    } catch (const std::exception& erro) {
-        showErrorBox(QString::fromLocal8Bit(erro.what()));
-    }
-}
-
 // Opens the table, or reads it again when some window left it open.
 void abreOuAtualiza(Table& tabela) {
     if (tabela.isOpen())
@@ -319,7 +307,7 @@ void abreBalcao() {
 
 TFormBalcao::TFormBalcao(QWidget* parent) : QDialog(parent) {
     montaTela();
-    protegido([this] { FormCreate(); });
+    withErrorBox([this] { FormCreate(); });
 }
 
 TFormBalcao::~TFormBalcao() {
@@ -1322,7 +1310,7 @@ bool TFormBalcao::eventFilter(QObject* objeto, QEvent* evento) {
         if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason)
             return QDialog::eventFilter(objeto, evento);
         const bool entra = tipo == QEvent::FocusIn;
-        protegido([&] {
+        withErrorBox([&] {
             if (objeto == Edit1)
                 entra ? Edit1Enter() : Edit1Exit();
             else if (objeto == Edit2 && !entra)

@@ -1,6 +1,8 @@
 #include "data/AtualizaEsquema.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -34,18 +36,17 @@ bool AtualizaEsquema(Connection& conexao, QString* erro) {
         const QString coluna = QString::fromLatin1(nova.coluna);
 
         bool existe = false;
-        {
-            QSqlQuery Atualiza(conexao.db());
-            Atualiza.setForwardOnly(true);
-            if (!Atualiza.prepare(QStringLiteral("select * from rdb$relation_fields  where "
-                                                 "RDB$RELATION_FIELDS.rdb$relation_name = ? AND  "
-                                                 "RDB$RELATION_FIELDS.RDB$FIELD_NAME = ?")))
-                return falha(erro, Atualiza.lastError().text());
-            Atualiza.addBindValue(tabela);
-            Atualiza.addBindValue(coluna);
-            if (!Atualiza.exec())
-                return falha(erro, Atualiza.lastError().text());
-            existe = Atualiza.next();
+        try {
+            Query Atualiza(conexao);
+            Atualiza.setSql(QStringLiteral("select * from rdb$relation_fields  where "
+                                           "RDB$RELATION_FIELDS.rdb$relation_name = :TABELA AND  "
+                                           "RDB$RELATION_FIELDS.RDB$FIELD_NAME = :COLUNA"));
+            Atualiza.setParam(QStringLiteral("TABELA"), tabela);
+            Atualiza.setParam(QStringLiteral("COLUNA"), coluna);
+            Atualiza.open();
+            existe = !Atualiza.isEmpty();
+        } catch (const DatabaseError& e) {
+            return falha(erro, e.databaseText().isEmpty() ? e.text() : e.databaseText());
         }
         if (existe)
             continue;

@@ -180,13 +180,13 @@ QString TTabela::nomeDoCliente(const QVariant& codigo) const {
     if (it != m_nomesClientes.constEnd())
         return *it;
     QString nome = kSemCliente;
-    QSqlQuery q(m_logon.Logon.db());
-    q.setForwardOnly(true);
-    if (q.prepare(
+    QSqlQuery query(m_logon.Logon.db());
+    query.setForwardOnly(true);
+    if (query.prepare(
             QStringLiteral("SELECT FIRST 1 NOME FROM CLIENTES WHERE CODIGO = ? ORDER BY ID"))) {
-        q.addBindValue(n);
-        if (q.exec() && q.next())
-            nome = q.value(0).toString();
+        query.addBindValue(n);
+        if (query.exec() && query.next())
+            nome = query.value(0).toString();
     }
     m_nomesClientes.insert(n, nome);
     return nome;

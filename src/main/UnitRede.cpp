@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 const QString TFormRede::EnderecoManual =
-    QStringLiteral("https://www.duromek.com.br/manual/como-colocar-o-programa-em-rede.html");
+    QStringLiteral("https://www.velune.com.br/manual/rede");
 
 TFormRede::TFormRede(QWidget* parent) : QDialog(parent) {
     montaTela();

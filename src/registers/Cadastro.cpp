@@ -88,6 +88,23 @@ QToolButton* botaoDaBarra(const QString& legenda, const QIcon& icone, QWidget* p
     return botao;
 }
 
+void separadorDaBarra(QBoxLayout* linha, QWidget* barra) {
+    auto* separador = new QFrame(barra);
+    separador->setFrameShape(QFrame::VLine);
+    separador->setStyleSheet(QStringLiteral("color: #ddd3df;"));
+    linha->addSpacing(6);
+    linha->addWidget(separador);
+    linha->addSpacing(6);
+}
+
+QToolButton* retornarDaBarra(QBoxLayout* linha, QWidget* barra) {
+    linha->addStretch();
+    QToolButton* botao =
+        botaoDaBarra(QStringLiteral("Retornar"), pictogram(Pictogram::Exit), barra);
+    linha->addWidget(botao);
+    return botao;
+}
+
 struct Cadastro::Campo {
     CampoCadastro def;
     QLineEdit* edit = nullptr;
@@ -175,12 +192,7 @@ void Cadastro::montaBotoes(QBoxLayout* coluna) {
     for (QToolButton* b : {BotaoPrimeiro, BotaoAnterior, BotaoProximo, BotaoUltimo})
         linha->addWidget(b);
 
-    auto* separador = new QFrame(barra);
-    separador->setFrameShape(QFrame::VLine);
-    separador->setStyleSheet(QStringLiteral("color: #ddd3df;"));
-    linha->addSpacing(6);
-    linha->addWidget(separador);
-    linha->addSpacing(6);
+    separadorDaBarra(linha, barra);
 
     BotaoNovo = botaoDaBarra(QStringLiteral("Novo"),
                              pictogram(Pictogram::Document, PictogramBadge::Plus), barra);
@@ -200,9 +212,7 @@ void Cadastro::montaBotoes(QBoxLayout* coluna) {
         BotaoLocalizar->setToolTip(m_def.dicaLocalizar);
         linha->addWidget(BotaoLocalizar);
     }
-    linha->addStretch();
-    BotaoRetornar = botaoDaBarra(QStringLiteral("Retornar"), pictogram(Pictogram::Exit), barra);
-    linha->addWidget(BotaoRetornar);
+    BotaoRetornar = retornarDaBarra(linha, barra);
     coluna->addWidget(barra);
 
     connect(BotaoPrimeiro, &QToolButton::clicked, this, &Cadastro::PrimeiroClick);

@@ -143,6 +143,10 @@ struct DefinicaoCadastro {
 // alone without one), flat, and never taking the focus, so that pressing it
 // neither runs the code search nor ends a typed field.
 QToolButton* botaoDaBarra(const QString& legenda, const QIcon& icone, QWidget* pai);
+// The thin upright line between two groups of the bar's buttons.
+void separadorDaBarra(QBoxLayout* linha, QWidget* barra);
+// The bar's "Retornar", alone at its right end.
+QToolButton* retornarDaBarra(QBoxLayout* linha, QWidget* barra);
 
 class Cadastro : public QDialog {
     Q_OBJECT

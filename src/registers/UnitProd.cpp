@@ -200,12 +200,7 @@ void TFormProd::montaBarra(QBoxLayout* coluna) {
     for (QToolButton* b : {BotaoNovo, BotaoExcluir, BotaoLocalizar})
         linha->addWidget(b);
 
-    auto* separador = new QFrame(barra);
-    separador->setFrameShape(QFrame::VLine);
-    separador->setStyleSheet(QStringLiteral("color: #ddd3df;"));
-    linha->addSpacing(6);
-    linha->addWidget(separador);
-    linha->addSpacing(6);
+    separadorDaBarra(linha, barra);
 
     const auto seta = [&](QStyle::StandardPixmap figura, const QString& dica) {
         QToolButton* b = botaoDaBarra({}, style()->standardIcon(figura), barra);
@@ -219,9 +214,7 @@ void TFormProd::montaBarra(QBoxLayout* coluna) {
     BotaoProximo = seta(QStyle::SP_MediaSeekForward, QStringLiteral("Próximo"));
     BotaoUltimo = seta(QStyle::SP_MediaSkipForward, QStringLiteral("Último"));
 
-    linha->addStretch();
-    BotaoRetornar = botaoDaBarra(QStringLiteral("Retornar"), pictogram(Pictogram::Exit), barra);
-    linha->addWidget(BotaoRetornar);
+    BotaoRetornar = retornarDaBarra(linha, barra);
     coluna->addWidget(barra);
 
     connect(BotaoNovo, &QToolButton::clicked, this, &TFormProd::NovoClick);

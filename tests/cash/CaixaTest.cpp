@@ -57,6 +57,17 @@ QString tentaFechar(Estacao& estacao) {
     return {};
 }
 
+// Another workstation halfway through its own opening of cash 42: the control
+// row raised, in a transaction it has not ended yet.
+void comecaAberturaNaOutra(Connection& outra, const QString& banco) {
+    outra.setDatabase(banco);
+    ASSERT_TRUE(outra.connect());
+    ASSERT_TRUE(outra.beginTransaction());
+    Query q(outra);
+    q.setSql(QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 42, NUMEDADOR = 42"));
+    q.execute();
+}
+
 } // namespace
 
 TEST_F(CaixaTest, AberturaTomaOProximoNumeroEGravaAData) {
@@ -143,12 +154,7 @@ TEST_F(CaixaTest, ReaberturaSoDeUmCaixaJaEmitido) {
 TEST_F(CaixaTest, AberturaDuranteAberturaDeOutraEstacaoERecusada) {
     defineControle(0, 41);
     Connection outra(QStringLiteral("OutraEstacao"));
-    outra.setDatabase(bancoPrincipal());
-    ASSERT_TRUE(outra.connect());
-    ASSERT_TRUE(outra.beginTransaction());
-    Query q(outra);
-    q.setSql(QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 42, NUMEDADOR = 42"));
-    q.execute();
+    ASSERT_NO_FATAL_FAILURE(comecaAberturaNaOutra(outra, bancoPrincipal()));
 
     std::atomic<bool> terminou = false;
     AberturaCaixa resultado;
@@ -160,6 +166,7 @@ TEST_F(CaixaTest, AberturaDuranteAberturaDeOutraEstacaoERecusada) {
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const bool esperou = !terminou;
+    Query q(outra);
     q.setSql(QStringLiteral("INSERT INTO CONTDATA (ID, CAIXA, DATA, ABERTURA) "
                             "VALUES (GEN_ID(CONTDATA, 1), 42, :DATA, 0)"));
     q.setParam(QStringLiteral("DATA"), kHoje);
@@ -178,12 +185,7 @@ TEST_F(CaixaTest, AberturaDuranteAberturaDeOutraEstacaoERecusada) {
 TEST_F(CaixaTest, AberturaDesistidaNaOutraEstacaoLiberaANumeracao) {
     defineControle(0, 41);
     Connection outra(QStringLiteral("OutraEstacao"));
-    outra.setDatabase(bancoPrincipal());
-    ASSERT_TRUE(outra.connect());
-    ASSERT_TRUE(outra.beginTransaction());
-    Query q(outra);
-    q.setSql(QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 42, NUMEDADOR = 42"));
-    q.execute();
+    ASSERT_NO_FATAL_FAILURE(comecaAberturaNaOutra(outra, bancoPrincipal()));
 
     AberturaCaixa resultado;
     QString erro;

@@ -357,9 +357,9 @@ TEST_F(BalcaoTest, ItemRecusadoAvisaEGuardaOsCampos) {
     }
 
     // A row the database refuses.
-    executaSql(principal(), QStringLiteral("CREATE EXCEPTION E_RECUSA 'item recusado'"));
-    executaSql(principal(), QStringLiteral("CREATE TRIGGER T_RECUSA FOR MESA BEFORE INSERT AS "
-                                           "BEGIN EXCEPTION E_RECUSA; END"));
+    executaSql(bancoPrincipal(), QStringLiteral("CREATE EXCEPTION E_RECUSA 'item recusado'"));
+    executaSql(bancoPrincipal(), QStringLiteral("CREATE TRIGGER T_RECUSA FOR MESA BEFORE INSERT AS "
+                                                "BEGIN EXCEPTION E_RECUSA; END"));
     entraNaComanda(janela, QStringLiteral("5"));
     digitaCodigo(janela, QStringLiteral("12"));
     janela.Edit2->setText(QStringLiteral("4"));
@@ -561,7 +561,7 @@ TEST_F(BalcaoTest, FecharPagamentoEntregaAComandaAoFechamento) {
     EXPECT_EQ(conta(QStringLiteral("CABMESA")), 2) << "o serviço continua aberto";
 
     // With no ticket at all there is nothing to close.
-    executaSql(principal(), QStringLiteral("DELETE FROM CABMESA"));
+    executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM CABMESA"));
     janela.AtualizarClick();
     respostas().responde<TFormRecDin>([](TFormRecDin& recebe) { recebe.close(); });
     esperaMensagem(QStringLiteral("   Serviço não Localizado....    "));
@@ -612,7 +612,7 @@ TEST_F(BalcaoTest, CaixaAbertoDepoisDaJanelaDoCaixa) {
         prompt.BotaoConfirma->click();
     });
     respostas().responde<TFormAbrFec>([this](TFormAbrFec& caixa) {
-        executaSql(principal(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 6"));
+        executaSql(bancoPrincipal(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 6"));
         caixa.BotaoRetornar->click();
     });
     janela.AbrirFecharCaixaClick();
@@ -624,7 +624,7 @@ TEST_F(BalcaoTest, CaixaAbertoDepoisDaJanelaDoCaixa) {
     EXPECT_EQ(conta(QStringLiteral("CABMESA")), 0);
 
     // Refused at the prompt: the cash is read again all the same.
-    executaSql(principal(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 0"));
+    executaSql(bancoPrincipal(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 0"));
     respostas().responde<TFormAcessos>([](TFormAcessos& prompt) { prompt.reject(); });
     esperaMensagem(QStringLiteral("     Usuario não autorizado      "));
     janela.AbrirFecharCaixaClick();

@@ -10,93 +10,65 @@
 #include "dialogs/UnitLcProd.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
-#include "platform/ui/KeyHook.h"
 #include "support/RespostasModais.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 void BancoBalcao::SetUp() {
-    BancoTeste::SetUp();
-    LOGON = new TLOGON;
-    const struct {
-        Connection* conexao;
-        const char* arquivo;
-    } bancos[] = {{&LOGON->Logon, "DUROSALAO22.FDB"},
-                  {&LOGON->LogCheque, "DUROCHEQUES22.FDB"},
-                  {&LOGON->LogAgenda, "Agenda22.FDB"},
-                  {&LOGON->Fotos, "DUROFOTOS22.FDB"},
-                  {&LOGON->Histor, "DUROHISTOR22.FDB"}};
-    for (const auto& b : bancos) {
-        b.conexao->setDatabase(arquivo(QString::fromLatin1(b.arquivo)));
-        ASSERT_TRUE(b.conexao->connect()) << b.conexao->lastError().toStdString();
-    }
+    BancoComModulos::SetUp();
+    if (HasFatalFailure())
+        return;
     QString erro;
     ASSERT_TRUE(AtualizaEsquema(LOGON->Logon, &erro)) << erro.toStdString();
-    Tabela = new TTabela(*LOGON);
 
     NomeOperador = QStringLiteral("BIA");
     TipoOperador = QStringLiteral("S");
     ChaveOperador = 63;
-    ChaveAutorizada = 0;
-    TipoAutorizado.clear();
     NomeEmpresa = QStringLiteral("STUDIO BELLA DONNA");
     CodigoEscolhido.clear();
     ProdutoEscolhido.clear();
-    CalendarioAberto.clear();
-    KeyHook::install({}, {});
 
-    executaSql(principal(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 7, NUMEDADOR = 7"));
-    executaSql(principal(),
+    executaSql(bancoPrincipal(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 7, NUMEDADOR = 7"));
+    executaSql(bancoPrincipal(),
                QStringLiteral("INSERT INTO CONTDATA (ID, CAIXA, DATA, ABERTURA) "
                               "VALUES (GEN_ID(CONTDATA, 1), ?, ?, 100)"),
                {6, QDate(2026, 3, 13)});
-    executaSql(principal(),
+    executaSql(bancoPrincipal(),
                QStringLiteral("INSERT INTO CONTDATA (ID, CAIXA, DATA, ABERTURA) "
                               "VALUES (GEN_ID(CONTDATA, 1), ?, ?, 100)"),
                {7, QDate(2026, 3, 14)});
 }
 
-void BancoBalcao::TearDown() {
-    KeyHook::install({}, {});
-    delete Tabela;
-    Tabela = nullptr;
-    delete LOGON;
-    LOGON = nullptr;
-    BancoTeste::TearDown();
-}
-
 void BancoBalcao::cliente(int codigo, const QString& nome, const QString& notas) {
-    executaSql(principal(),
+    executaSql(bancoPrincipal(),
                QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME, MEMO) "
                               "VALUES (GEN_ID(CLIENTES, 1), ?, ?, ?)"),
                {codigo, nome, notas.isEmpty() ? QVariant() : QVariant(notas)});
 }
 
 void BancoBalcao::vendedor(int codigo, const QString& nome) {
-    executaSql(principal(),
+    executaSql(bancoPrincipal(),
                QStringLiteral("INSERT INTO VENDEDOR (ID, CODIGO, NOME) "
                               "VALUES (GEN_ID(VENDEDOR, 1), ?, ?)"),
                {codigo, nome});
 }
 
 void BancoBalcao::produto(const QString& codigo, const QString& nome, double valor) {
-    executaSql(principal(),
+    executaSql(bancoPrincipal(),
                QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR) "
                               "VALUES (GEN_ID(PRODUTOS, 1), ?, ?, ?)"),
                {codigo, nome, valor});
 }
 
 void BancoBalcao::composicao(const QString& codigo, const QString& nome, double valor) {
-    executaSql(principal(),
+    executaSql(bancoPrincipal(),
                QStringLiteral("INSERT INTO KITMASTER (ID, CODIGO, NOME, VALOT) "
                               "VALUES (GEN_ID(KITMASTER, 1), ?, ?, ?)"),
                {codigo, nome, valor});
 }
 
 void BancoBalcao::comanda(int mesa, int cliente, int vendedor, const QVariant& status) {
-    executaSql(principal(),
+    executaSql(bancoPrincipal(),
                QStringLiteral("INSERT INTO CABMESA (ID, MESA, CLIENTE, VENDEDOR, STATUS) "
                               "VALUES (GEN_ID(CABMESA, 1), ?, ?, ?, ?)"),
                {mesa, cliente, vendedor, status});
@@ -104,21 +76,21 @@ void BancoBalcao::comanda(int mesa, int cliente, int vendedor, const QVariant& s
 
 void BancoBalcao::item(int mesa, const QString& codigo, const QString& nome, double quant,
                        double valor, int func) {
-    executaSql(principal(),
+    executaSql(bancoPrincipal(),
                QStringLiteral("INSERT INTO MESA (ID, MESA, CODIGO, NOMEP, QUANT, VALOR, FUNC) "
                               "VALUES (GEN_ID(MESA, 1), ?, ?, ?, ?, ?, ?)"),
                {mesa, codigo, nome, quant, valor, func});
 }
 
 void BancoBalcao::servico(int cliente, const QDate& data, int caixa, int codigo) {
-    executaSql(principal(),
+    executaSql(bancoPrincipal(),
                QStringLiteral("INSERT INTO SERVICO (ID, DATA, TIPO, CODIGO, CLIENTE, CAIXA, VALOR) "
                               "VALUES (GEN_ID(SERVICO, 1), ?, 1, ?, ?, ?, 10)"),
                {data, codigo, cliente, caixa});
 }
 
 void BancoBalcao::fechaCaixa() {
-    executaSql(principal(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 0"));
+    executaSql(bancoPrincipal(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 0"));
 }
 
 int BancoBalcao::conta(const QString& tabela) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/BancoTeste.h"
+#include "support/BancoComModulos.h"
 #include "support/Teclado.h"
 
 #include <QDate>
@@ -12,12 +12,9 @@ class QWidget;
 // A fresh data folder as the counter finds it in the program: LOGON connected
 // to the five databases, the main database brought up to date, the shared
 // tables, an operator logged in and cash 7 open since 14/03/26.
-class BancoBalcao : public BancoTeste {
+class BancoBalcao : public BancoComModulos {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
-    QString principal() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
 
     void cliente(int codigo, const QString& nome, const QString& notas = {});
     void vendedor(int codigo, const QString& nome);
@@ -33,7 +30,7 @@ protected:
     void fechaCaixa();
 
     QList<QVariantMap> linhas(const QString& sql, const QVariantList& parametros = {}) const {
-        return linhasSql(principal(), sql, parametros);
+        return linhasSql(bancoPrincipal(), sql, parametros);
     }
     int conta(const QString& tabela) const;
 };

@@ -6,24 +6,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-namespace {
-
-bool executa(QSqlQuery& q, const QString& sql, const QVariantList& parametros) {
-    if (!q.prepare(sql)) {
-        ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return false;
-    }
-    for (const QVariant& p : parametros)
-        q.addBindValue(p);
-    if (!q.exec()) {
-        ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void BancoVenda::SetUp() {
     BancoComModulos::SetUp();
     if (HasFatalFailure())
@@ -75,14 +57,14 @@ void BancoVenda::SetUp() {
 
 void BancoVenda::grava(const QString& sql, const QVariantList& parametros) {
     QSqlQuery q(LOGON->Logon.db());
-    executa(q, sql, parametros);
+    executaConsulta(q, sql, parametros);
 }
 
 QList<QVariantMap> BancoVenda::linhas(const QString& sql, const QVariantList& parametros) {
     QList<QVariantMap> resultado;
     QSqlQuery q(LOGON->Logon.db());
     q.setForwardOnly(true);
-    if (!executa(q, sql, parametros))
+    if (!executaConsulta(q, sql, parametros))
         return resultado;
     while (q.next()) {
         QVariantMap linha;
@@ -97,7 +79,7 @@ QList<QVariantMap> BancoVenda::linhas(const QString& sql, const QVariantList& pa
 QVariant BancoVenda::valor(const QString& sql, const QVariantList& parametros) {
     QSqlQuery q(LOGON->Logon.db());
     q.setForwardOnly(true);
-    if (!executa(q, sql, parametros) || !q.next())
+    if (!executaConsulta(q, sql, parametros) || !q.next())
         return {};
     return q.value(0);
 }

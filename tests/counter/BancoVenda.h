@@ -20,8 +20,6 @@ class BancoVenda : public BancoComModulos {
 protected:
     void SetUp() override;
 
-    QString banco() const { return arquivo(QStringLiteral("DUROSALAO22.FDB")); }
-
     // One statement on the main connection; fails the test on error.
     void grava(const QString& sql, const QVariantList& parametros = {});
     // Rows keyed by upper-case column.

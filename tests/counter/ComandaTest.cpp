@@ -121,9 +121,9 @@ TEST_F(ComandaTest, GravaItemCortaONomeERecusaSemPerderATabela) {
     EXPECT_GT(gravadas[0][QStringLiteral("ID")].toInt(), 0);
 
     // A row the database refuses: thrown, and the table is left browsing.
-    executaSql(principal(), QStringLiteral("CREATE EXCEPTION E_RECUSA 'item recusado'"));
-    executaSql(principal(), QStringLiteral("CREATE TRIGGER T_RECUSA FOR MESA BEFORE INSERT AS "
-                                           "BEGIN EXCEPTION E_RECUSA; END"));
+    executaSql(bancoPrincipal(), QStringLiteral("CREATE EXCEPTION E_RECUSA 'item recusado'"));
+    executaSql(bancoPrincipal(), QStringLiteral("CREATE TRIGGER T_RECUSA FOR MESA BEFORE INSERT AS "
+                                                "BEGIN EXCEPTION E_RECUSA; END"));
     item.codigo = QStringLiteral("12");
     EXPECT_THROW(gravaItem(mesa, item), DatabaseError);
     EXPECT_FALSE(mesa.isEditing());
@@ -146,7 +146,7 @@ TEST_F(ComandaTest, NumeroJaAbertoNaoGanhaSegundoCabecalho) {
 // finds the other's header instead of writing a second one.
 TEST_F(ComandaTest, DuasEstacoesAbrindoOMesmoNumeroAoMesmoTempo) {
     Connection outra(QStringLiteral("OutraEstacao"));
-    outra.setDatabase(principal());
+    outra.setDatabase(bancoPrincipal());
     ASSERT_TRUE(outra.connect());
     ASSERT_TRUE(outra.beginTransaction());
     Query q(outra);
@@ -162,7 +162,7 @@ TEST_F(ComandaTest, DuasEstacoesAbrindoOMesmoNumeroAoMesmoTempo) {
     QString erro;
     std::thread estacao([&] {
         Connection esta(QStringLiteral("EstaEstacao"));
-        esta.setDatabase(principal());
+        esta.setDatabase(bancoPrincipal());
         if (!esta.connect()) {
             erro = esta.lastError();
         } else {

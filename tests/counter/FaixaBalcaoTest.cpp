@@ -7,56 +7,36 @@
 #include "main/UnitPrincipal.h"
 #include "platform/system/ProgramEnd.h"
 #include "platform/ui/KeyHook.h"
-#include "support/BancoTeste.h"
+#include "support/ProgramaIniciado.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace {
 
-class FaixaBalcaoTest : public BancoTeste {
+// The main window's key hook is the one thing the program leaves set that the
+// fresh start does not reset.
+class FaixaBalcaoTest : public BancoComPrograma {
 protected:
     void SetUp() override {
-        BancoTeste::SetUp();
-        m_servidor = qgetenv("VELUNE_SERVIDOR");
-        qunsetenv("VELUNE_SERVIDOR");
+        BancoComPrograma::SetUp();
         KeyHook::install({}, {});
     }
     void TearDown() override {
-        terminaPrograma();
+        BancoComPrograma::TearDown();
         KeyHook::install({}, {});
-        if (!m_servidor.isEmpty())
-            qputenv("VELUNE_SERVIDOR", m_servidor);
-        BancoTeste::TearDown();
     }
-
-private:
-    QByteArray m_servidor;
 };
-
-void entra(const QString& usuario, const QString& senha) {
-    respostas().responde<TFormProtecao>([=](TFormProtecao& login) {
-        login.EditUsuario->setText(usuario);
-        login.EditSenha->setText(senha);
-        login.BotaoConfirmar->click();
-    });
-}
-
-void tecla(QWidget& janela, int codigo) {
-    QKeyEvent aperta(QEvent::KeyPress, codigo, Qt::NoModifier);
-    QCoreApplication::sendEvent(&janela, &aperta);
-}
 
 } // namespace
 
 // F2 and F3 of the main window do nothing while the counter is open, and work
 // again once it closes.
 TEST_F(FaixaBalcaoTest, ServicosVendasAbreOBalcaoSemAsTeclasDaJanelaPrincipal) {
-    entra(QStringLiteral("DUROMEK"), QStringLiteral("7086"));
+    entraComoDuromek();
     auto* principal = qobject_cast<TFormPrincipal*>(iniciaPrograma());
     ASSERT_NE(principal, nullptr);
     QToolButton* botao =
@@ -67,8 +47,8 @@ TEST_F(FaixaBalcaoTest, ServicosVendasAbreOBalcaoSemAsTeclasDaJanelaPrincipal) {
     respostas().responde<TFormBalcao>([](TFormBalcao& balcao) {
         EXPECT_EQ(KeyHook::currentName(), QStringLiteral("TFormBalcao"));
         EXPECT_TRUE(balcao.BitBtn1->isEnabled());
-        tecla(balcao, Qt::Key_F3); // a calendar here would be a modal without an answer
-        tecla(balcao, Qt::Key_F2);
+        pressionaNaJanela(balcao, Qt::Key_F3); // a calendar here would be a modal without an answer
+        pressionaNaJanela(balcao, Qt::Key_F2);
         balcao.botao(QStringLiteral("Sair de Vendas"))->click();
     });
     botao->click();
@@ -83,7 +63,7 @@ TEST_F(FaixaBalcaoTest, OperadorDoBalcaoRecebeOBalcaoEOProgramaTermina) {
     executaSql(arquivo(QStringLiteral("DUROSALAO22.FDB")),
                QStringLiteral("INSERT INTO DUROMEK (ID, NOME, SENHA, MASTER, CHAVE) "
                               "VALUES (GEN_ID(DUROMEK, 1), 'GINA', '11', 'G', 0)"));
-    entra(QStringLiteral("GINA"), QStringLiteral("11"));
+    entraComo(QStringLiteral("GINA"), QStringLiteral("11"));
     auto* principal = qobject_cast<TFormPrincipal*>(iniciaPrograma());
     ASSERT_NE(principal, nullptr);
 

@@ -315,7 +315,7 @@ TEST_F(GravaVendaTest, NumeroDeControleOcupadoEsperaEPegaOProximo) {
     const Fechamento f = fechamento(LOGON->Logon, 8, {{1, 151}});
 
     Connection outra(QStringLiteral("OutraEstacao"));
-    outra.setDatabase(banco());
+    outra.setDatabase(bancoPrincipal());
     ASSERT_TRUE(outra.connect());
     ASSERT_TRUE(outra.beginTransaction());
     QSqlQuery q(outra.db());
@@ -325,7 +325,7 @@ TEST_F(GravaVendaTest, NumeroDeControleOcupadoEsperaEPegaOProximo) {
     QString erro;
     std::thread estacao([&] {
         Connection minha(QStringLiteral("EstaEstacao"));
-        minha.setDatabase(banco());
+        minha.setDatabase(bancoPrincipal());
         if (!minha.connect()) {
             erro = minha.lastError();
             return;
@@ -355,7 +355,7 @@ TEST_F(GravaVendaTest, DuasEstacoesAoMesmoTempoTemNumerosDiferentes) {
     QString erros[2];
     auto estacao = [&](int n) {
         Connection conexao(QStringLiteral("Estacao%1").arg(n));
-        conexao.setDatabase(banco());
+        conexao.setDatabase(bancoPrincipal());
         if (!conexao.connect()) {
             erros[n] = conexao.lastError();
             return;

@@ -38,7 +38,7 @@ protected:
         if (HasFatalFailure())
             return;
         fechaCaixa();
-        executaSql(principal(), QStringLiteral("UPDATE EMPRESA SET NUMERADOR = 41"));
+        executaSql(bancoPrincipal(), QStringLiteral("UPDATE EMPRESA SET NUMERADOR = 41"));
         EnderecoEmpresa = QStringLiteral("RUA DAS FLORES, 12");
         CidadeEmpresa = QStringLiteral("CAMPINAS");
         EstadoEmpresa = QStringLiteral("SP");
@@ -48,13 +48,15 @@ protected:
         vendedor(9, QStringLiteral("BIA"));
         produto(QStringLiteral("12"), QStringLiteral("SHAMPOO"), 35.5);
         produto(QStringLiteral("13"), QStringLiteral("TINTURA"), 20);
-        executaSql(principal(), QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 10, PESO = 10"));
+        executaSql(bancoPrincipal(),
+                   QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 10, PESO = 10"));
         composicao(QStringLiteral("K1"), QStringLiteral("COLORACAO"), 80);
-        executaSql(principal(), QStringLiteral("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) "
-                                               "VALUES (GEN_ID(KITPROD, 1), 'K1', '13', 2)"));
+        executaSql(bancoPrincipal(),
+                   QStringLiteral("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) "
+                                  "VALUES (GEN_ID(KITPROD, 1), 'K1', '13', 2)"));
         for (const auto& [cd, nome, bx] :
              {std::tuple{1, "DINHEIRO", "S"}, std::tuple{3, "CARTAO", "C"}})
-            executaSql(principal(),
+            executaSql(bancoPrincipal(),
                        QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX) "
                                       "VALUES (GEN_ID(FORMAPAGA, 1), ?, ?, ?)"),
                        {cd, QString::fromLatin1(nome), QString::fromLatin1(bx)});

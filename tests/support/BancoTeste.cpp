@@ -56,8 +56,8 @@ QString pastaModelo() {
 
     const QDir build(QStringLiteral(VELUNE_BUILD_DIR));
     build.mkpath(QStringLiteral("test-template"));
-    const QString candidata = build.filePath(QStringLiteral("test-template/") +
-                                             QString::fromLatin1(digestoDosScripts()));
+    const QString candidata =
+        build.filePath(QStringLiteral("test-template/") + QString::fromLatin1(digestoDosScripts()));
     QLockFile trava(candidata + QStringLiteral(".lock"));
     trava.setStaleLockTime(0);
     if (!trava.lock()) {
@@ -73,8 +73,7 @@ QString pastaModelo() {
                        {QStringLiteral(VELUNE_SOURCE_DIR "/scripts/create-databases"), candidata});
         processo.waitForFinished(300000);
         if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0) {
-            ADD_FAILURE() << "create-databases falhou:\n"
-                          << processo.readAll().toStdString();
+            ADD_FAILURE() << "create-databases falhou:\n" << processo.readAll().toStdString();
             return {};
         }
         QFile pronto(QDir(candidata).filePath(QStringLiteral(".pronto")));
@@ -112,9 +111,13 @@ void BancoTeste::TearDown() {
     m_pasta.reset();
 }
 
-QString BancoTeste::pastaRaiz() const { return m_pasta ? m_pasta->path() : QString(); }
+QString BancoTeste::pastaRaiz() const {
+    return m_pasta ? m_pasta->path() : QString();
+}
 
-QString BancoTeste::pastaSalao() const { return pastaRaiz() + QStringLiteral("/salao"); }
+QString BancoTeste::pastaSalao() const {
+    return pastaRaiz() + QStringLiteral("/salao");
+}
 
 QString BancoTeste::arquivo(const QString& nome) const {
     return pastaSalao() + QLatin1Char('/') + nome;
@@ -141,7 +144,9 @@ template <class Fn> void comConexao(const QString& arquivoBanco, Fn&& fn) {
     QSqlDatabase::removeDatabase(nome);
 }
 
-bool prepara(QSqlQuery& q, const QString& sql, const QVariantList& parametros) {
+} // namespace
+
+bool executaConsulta(QSqlQuery& q, const QString& sql, const QVariantList& parametros) {
     if (!q.prepare(sql)) {
         ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
         return false;
@@ -155,15 +160,13 @@ bool prepara(QSqlQuery& q, const QString& sql, const QVariantList& parametros) {
     return true;
 }
 
-} // namespace
-
 QList<QVariantMap> linhasSql(const QString& arquivoBanco, const QString& sql,
                              const QVariantList& parametros) {
     QList<QVariantMap> linhas;
     comConexao(arquivoBanco, [&](QSqlDatabase& db) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!prepara(q, sql, parametros))
+        if (!executaConsulta(q, sql, parametros))
             return;
         while (q.next()) {
             QVariantMap linha;
@@ -179,6 +182,6 @@ QList<QVariantMap> linhasSql(const QString& arquivoBanco, const QString& sql,
 void executaSql(const QString& arquivoBanco, const QString& sql, const QVariantList& parametros) {
     comConexao(arquivoBanco, [&](QSqlDatabase& db) {
         QSqlQuery q(db);
-        prepara(q, sql, parametros);
+        executaConsulta(q, sql, parametros);
     });
 }

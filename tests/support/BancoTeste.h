@@ -13,6 +13,8 @@
 
 #include <memory>
 
+class QSqlQuery;
+
 // The five database files of an installation.
 QStringList arquivosDosBancos();
 
@@ -47,3 +49,7 @@ QList<QVariantMap> linhasSql(const QString& arquivoBanco, const QString& sql,
 // Runs one statement with plain SQL (for fixtures); fails the test on error.
 void executaSql(const QString& arquivoBanco, const QString& sql,
                 const QVariantList& parametros = {});
+
+// Prepares the statement on the query, binds the parameters in order and runs it;
+// an error fails the test and answers false.
+bool executaConsulta(QSqlQuery& q, const QString& sql, const QVariantList& parametros = {});

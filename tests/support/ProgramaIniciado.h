@@ -30,14 +30,17 @@ protected:
         BancoTeste::TearDown();
     }
 
-    // The main window's creation shows the login: the installed first user enters.
-    static void entraComoDuromek() {
-        respostas().responde<TFormProtecao>([](TFormProtecao& login) {
-            login.EditUsuario->setText(QStringLiteral("DUROMEK"));
-            login.EditSenha->setText(QStringLiteral("7086"));
+    // The main window's creation shows the login: this user enters.
+    static void entraComo(const QString& usuario, const QString& senha) {
+        respostas().responde<TFormProtecao>([usuario, senha](TFormProtecao& login) {
+            login.EditUsuario->setText(usuario);
+            login.EditSenha->setText(senha);
             login.BotaoConfirmar->click();
         });
     }
+
+    // The installed first user enters.
+    static void entraComoDuromek() { entraComo(QStringLiteral("DUROMEK"), QStringLiteral("7086")); }
 
     // The supervisor prompt of a guarded button: the installed first user passes.
     static void passaNoPrompt() {

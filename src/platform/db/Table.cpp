@@ -214,15 +214,15 @@ QVariant Table::loadDeferred(int row, int field) const {
     const QVariant key = valueAt(row, m_keyIndex);
     if (values::isNull(key))
         return {};
-    QSqlQuery q(m_connection.db());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+    QSqlQuery query(m_connection.db());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                   .arg(quoted(c->name), quoted(m_tableName.toUpper()),
                        quoted(m_schema[m_fieldColumn[m_keyIndex]].name)));
-    q.addBindValue(key);
-    if (!q.exec() || !q.next())
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
         return {};
-    return storedValue(q.value(0), c->type);
+    return storedValue(query.value(0), c->type);
 }
 
 void Table::writeRow(const QVariantList& row, const QVariantList& original,

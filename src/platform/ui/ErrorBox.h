@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <exception>
 #include <utility>
 
 class QLabel;
@@ -26,13 +27,16 @@ private:
 // Shows the error box modally (through exibeModal) with the error's text.
 void showErrorBox(const QString& text);
 
-// Runs `action`; a database error it raises goes to the error box and the
-// caller goes on: what a window's handler does with an error no step of it
-// expects.
+// Runs `action`; a database error or any other error it raises goes to the
+// error box and the caller goes on: what a window's handler does with an error
+// no step of it expects. An error escaping a Qt slot would end the program.
 template <class Action> void withErrorBox(Action&& action) {
     try {
         std::forward<Action>(action)();
     } catch (const DatabaseError& error) {
         showErrorBox(error.text());
+    } catch (const std::exception& error) {
+        // Our own errors carry their text as UTF-8 (QString::toStdString).
+        showErrorBox(QString::fromUtf8(error.what()));
     }
 }
