@@ -21,7 +21,9 @@ $(BUILD)/build.ninja: CMakeLists.txt | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone: the tests are built by `make test`.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target velune
 	@bash scripts/create-databases "$(DUROMEK_DIR)/salao"
 	@if [ -n "$$DISPLAY" ]; then \
 		$(BUILD)/src/app/velune; \

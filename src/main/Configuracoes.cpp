@@ -4,6 +4,7 @@
 #include "platform/system/DataFolder.h"
 #include "platform/system/SettingsFile.h"
 
+#include <QImageReader>
 #include <QStringList>
 
 namespace {
@@ -24,6 +25,14 @@ QString caminhoImagemCentral() {
     if (!arquivo.read())
         return {};
     return arquivo.lineOr(0, QString()).trimmed();
+}
+
+QImage leImagem(const QString& caminho) {
+    if (caminho.isEmpty())
+        return {};
+    QImageReader leitor(caminho);
+    leitor.setAutoTransform(true);
+    return leitor.read();
 }
 
 bool gravaImagemCentral(const QString& caminho) {

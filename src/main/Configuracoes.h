@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 // The settings files the main window reads when the program starts. Each reader
@@ -9,6 +10,9 @@
 // templogo.ini, line 0: the full path of the picture in the middle of the main
 // window (and of the login). Empty when the file is missing or empty.
 QString caminhoImagemCentral();
+// A picture file read as the main window and the login show it (turned upright as
+// a camera took it); a null image for an empty path or a file that does not open.
+QImage leImagem(const QString& caminho);
 // Writes templogo.ini anew with the path as its only line.
 bool gravaImagemCentral(const QString& caminho);
 

@@ -12,7 +12,6 @@
 #include "platform/ui/PictureView.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
@@ -65,9 +64,7 @@ TFormProtecao::TFormProtecao(QWidget* parent) : JanelaDeAcesso(parent) {
     montaTela();
 
     // The installation's own picture, when templogo.ini names one that opens.
-    QImageReader leitor(caminhoImagemCentral());
-    leitor.setAutoTransform(true);
-    if (const QImage imagem = leitor.read(); !imagem.isNull())
+    if (const QImage imagem = leImagem(caminhoImagemCentral()); !imagem.isNull())
         Figura->setPixmap(QPixmap::fromImage(imagem));
 
     m_usuarios = std::make_unique<Table>(LOGON->Logon, QStringLiteral("DUROMEK"));

@@ -25,7 +25,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -146,11 +145,7 @@ template <class Acao> void protegido(Acao&& acao) {
 }
 
 QPixmap carregaImagem(const QString& caminho) {
-    if (caminho.isEmpty())
-        return {};
-    QImageReader leitor(caminho);
-    leitor.setAutoTransform(true);
-    return QPixmap::fromImage(leitor.read());
+    return QPixmap::fromImage(leImagem(caminho));
 }
 
 } // namespace
