@@ -15,6 +15,7 @@
 #include "main/UnitManSen.h"
 #include "main/UnitPrincipal.h"
 #include "main/UnitSetuprede.h"
+#include "platform/db/Connection.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/ProgramEnd.h"
 #include "platform/system/SingleInstance.h"
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMainWindow>
+#include <QMetaObject>
 
 #include <memory>
 
@@ -63,6 +65,12 @@ QMainWindow* iniciaPrograma() {
     LOGON = new TLOGON;
     LOGON->avisaFalhaNoServidor = mostraErroDeConexao;
     LOGON->DataModuleCreate();
+    // A shutdown of the machine (SIGTERM) or Ctrl-C ends the program as its exit
+    // button would, not only its database connections.
+    onEngineSignalShutdown([] {
+        QMetaObject::invokeMethod(
+            qApp, [] { encerraPrograma(); }, Qt::QueuedConnection);
+    });
     if (programaEncerrado())
         return nullptr;
 

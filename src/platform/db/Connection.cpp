@@ -2,6 +2,8 @@
 
 #include <QSqlError>
 
+#include <ibase.h>
+
 const char* const Connection::driverName = "QIBASE";
 const char* const Connection::userName = "SYSDBA";
 const char* const Connection::password = "quillcorn";
@@ -25,7 +27,9 @@ Connection::~Connection() {
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QSqlDatabase Connection::db() const { return QSqlDatabase::database(m_name, false); }
+QSqlDatabase Connection::db() const {
+    return QSqlDatabase::database(m_name, false);
+}
 
 void Connection::setDatabase(const QString& path) {
     QSqlDatabase d = db();
@@ -34,7 +38,9 @@ void Connection::setDatabase(const QString& path) {
     d.setDatabaseName(path);
 }
 
-QString Connection::database() const { return db().databaseName(); }
+QString Connection::database() const {
+    return db().databaseName();
+}
 
 bool Connection::connect() {
     QSqlDatabase d = db();
@@ -56,7 +62,9 @@ void Connection::disconnect() {
     m_inTransaction = false;
 }
 
-bool Connection::isConnected() const { return db().isOpen(); }
+bool Connection::isConnected() const {
+    return db().isOpen();
+}
 
 bool Connection::beginTransaction() {
     if (m_inTransaction)
@@ -115,4 +123,20 @@ void Transaction::rollback() {
         return;
     m_active = false;
     m_connection.rollback();
+}
+
+namespace {
+std::function<void()> g_onSignalShutdown;
+
+int engineShutdown(const int reason, const int, void*) {
+    if (reason == fb_shutrsn_signal && g_onSignalShutdown)
+        g_onSignalShutdown();
+    return 0;
+}
+} // namespace
+
+void onEngineSignalShutdown(std::function<void()> handler) {
+    g_onSignalShutdown = std::move(handler);
+    ISC_STATUS_ARRAY status;
+    fb_shutdown_callback(status, engineShutdown, fb_shut_preproviders, nullptr);
 }

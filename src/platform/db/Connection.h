@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 // One named connection to a Firebird database through Qt's QIBASE driver.
 // Every connection of the program has the same settings but the database path:
 // user SYSDBA, the program's fixed password, UTF-8 text. Each statement commits
@@ -47,6 +49,11 @@ private:
     QString m_lastError;
     bool m_inTransaction = false;
 };
+
+// The Firebird client answers SIGTERM and SIGINT itself: it detaches every
+// database and lets the process run on without them. The handler given here is
+// called then (from the client's own thread), so that the program ends instead.
+void onEngineSignalShutdown(std::function<void()> handler);
 
 // Scope guard over Connection's transaction: rolled back unless commit() was
 // called and succeeded, so an early return or an exception leaves nothing half
