@@ -11,3 +11,15 @@ QLabel* faixaDeTitulo(const QString& texto, QWidget* pai, int tamanhoDaLetra) {
                              .arg(tamanhoDaLetra));
     return faixa;
 }
+
+QString estiloDeConfiguracao(const QString& nomeDaJanela) {
+    return QStringLiteral(
+               "#%1 { background: #f6f4f7; }"
+               "QGroupBox { font-weight: bold; color: #5b2756; border: 1px solid #d8cfd9;"
+               " border-radius: 4px; margin-top: 10px; padding: 10px 8px 8px 8px; background: "
+               "white; }"
+               "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"
+               "QLineEdit { padding: 3px 5px; font-size: 13px; }"
+               "QPushButton { min-height: 28px; padding: 0 14px; }")
+        .arg(nomeDaJanela);
+}

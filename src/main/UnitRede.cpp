@@ -1,4 +1,5 @@
 #include "main/UnitRede.h"
+#include "main/FaixaDeTitulo.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -9,8 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-const QString TFormRede::EnderecoManual =
-    QStringLiteral("https://www.velune.com.br/manual/rede");
+const QString TFormRede::EnderecoManual = QStringLiteral("https://www.velune.com.br/manual/rede");
 
 TFormRede::TFormRede(QWidget* parent) : QDialog(parent) {
     montaTela();
@@ -20,12 +20,7 @@ TFormRede::TFormRede(QWidget* parent) : QDialog(parent) {
 void TFormRede::montaTela() {
     setWindowTitle(QStringLiteral("Duromek / Banco de dados"));
     setObjectName(QStringLiteral("FormRede"));
-    setStyleSheet(QStringLiteral(
-        "#FormRede { background: #f6f4f7; }"
-        "QGroupBox { font-weight: bold; color: #5b2756; border: 1px solid #d8cfd9;"
-        " border-radius: 4px; margin-top: 10px; padding: 10px 8px 8px 8px; background: white; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"
-        "QPushButton { min-height: 28px; padding: 0 14px; }"));
+    setStyleSheet(estiloDeConfiguracao(objectName()));
 
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(16, 16, 16, 12);
