@@ -28,7 +28,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kPreencha = QStringLiteral("|        Preencha os Campos Data e Valor       |");
 const QString kJaAberto = QStringLiteral("|         Caixa ja aberto...          |");
 const QString kFoiAberto = QStringLiteral("|             Foi Aberto Novo Caixa             |");

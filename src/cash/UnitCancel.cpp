@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kNaoLocalizada = QStringLiteral("        Venda Não Localizada         ");
 const QString kExtornada = QStringLiteral("       venda Extornada          ");
 const QString kDataVazia = QStringLiteral("**/**/**");

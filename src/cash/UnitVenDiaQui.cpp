@@ -28,9 +28,7 @@ TFormVenDiaQui::TFormVenDiaQui(std::shared_ptr<const ReportSource> linhas,
     const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 104);
-    pagina.addLabel({0, 0, 500, 24}, QStringLiteral("RELATÓRIO DE VENDA"))
-        .setFont(reportFont(QStringLiteral("Arial"), 14, true));
-    pagina.addSystemData({largura - 120, 2, 120, 16}, SystemData::Date).setAlignment(Align::Right);
+    tituloEData(pagina, largura, QStringLiteral("RELATÓRIO DE VENDA"), 14);
     const double y = 30 + blocoEmpresa(pagina, 30, empresa, false) + 4;
     QRLabelCaixa = &pagina.addLabel({0, y, 400, 16}).setFont(negrito);
     pagina.addHorizontalLine(0, 100, largura).setPenWidth(1.5);

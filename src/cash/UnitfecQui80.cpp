@@ -48,9 +48,7 @@ TFormfecQui80::TFormfecQui80(std::shared_ptr<const ReportSource> linhas,
     const QFont negrito = reportFont(QStringLiteral("Arial"), 8, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 112);
-    pagina.addLabel({0, 0, 500, 24}, QStringLiteral("Movimento do Caixa - Não Fiscal"))
-        .setFont(reportFont(QStringLiteral("Arial"), 14, true));
-    pagina.addSystemData({largura - 120, 2, 120, 16}, SystemData::Date).setAlignment(Align::Right);
+    tituloEData(pagina, largura, QStringLiteral("Movimento do Caixa - Não Fiscal"), 14);
     const double altura = blocoEmpresa(pagina, 30, empresa, false);
     pagina
         .addLabel({0, 34 + altura, 500, 16},

@@ -32,6 +32,14 @@ DadosEmpresa dadosEmpresa(const Dataset& tabEmpresa) {
             campoTexto(tabEmpresa, QStringLiteral("CNPJ"))};
 }
 
+Label& tituloEData(Band& banda, double largura, const QString& titulo, int tamanhoDaLetra,
+                   double altura) {
+    Label& rotulo = banda.addLabel({0, 0, largura - 130, altura}, titulo)
+                        .setFont(reportFont(QStringLiteral("Arial"), tamanhoDaLetra, true));
+    banda.addSystemData({largura - 120, 2, 120, 16}, SystemData::Date).setAlignment(Align::Right);
+    return rotulo;
+}
+
 double blocoEmpresa(Band& banda, double y, const DadosEmpresa& empresa, bool comEstado) {
     const QFont rotulo = reportFont(QStringLiteral("Arial"), 9, true);
     const QFont valor = reportFont(QStringLiteral("Arial"), 9);

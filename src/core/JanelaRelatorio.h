@@ -44,6 +44,11 @@ struct DadosEmpresa {
 // Cidade, Estado and CNPJ); empty texts when it has no row.
 DadosEmpresa dadosEmpresa(const Dataset& tabEmpresa);
 
+// The report's name in large bold letters at the top left of the band, and the
+// printing date at its top right (`largura` is the band's width).
+report::Label& tituloEData(report::Band& banda, double largura, const QString& titulo,
+                           int tamanhoDaLetra, double altura = 24);
+
 // The block of the company's data: "EMPRESA", "ENDEREÇO" and "CIDADE" down the
 // left, "CNPJ" and (comEstado) "ESTADO" on the right, from `y` in the band.
 // Returns the height it takes.

@@ -17,6 +17,9 @@ class QWidget;
 //
 // tipoBotao "1": one "Ok" button; any other kind: "Sim" and "Não".
 // cor "1" or "ALERTA" (any case): a maroon header; anything else: dark teal.
+// The title nearly every notice and question of the program carries.
+inline const QString kAtencao = QStringLiteral("ATENÇÃO");
+
 QString Mensagem(const QString& titulo, const QString& texto, const QString& tipoBotao,
                  const QString& cor = QString());
 

@@ -59,7 +59,6 @@ QString DataCaixa;
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kMesa = QStringLiteral("MESA");
 const QString kPrimeiraLegenda = QStringLiteral("Produtos / Serviços");
 const QString kNomeDoServico = QStringLiteral("Nome do Serviço");

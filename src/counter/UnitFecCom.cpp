@@ -44,7 +44,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kDataIncorreta = QStringLiteral("|        Data Incorreta....       |");
 const QString kClienteNaoLocalizado = QStringLiteral("    Cliente Não Localizado..       |");
 const QString kConsumidor = QStringLiteral("Consumidor");

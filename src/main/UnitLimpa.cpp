@@ -21,8 +21,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-
 // A group edit holds "S" or "N"; anything else left in it counts as "N".
 void normaliza(QLineEdit* edit) {
     const QString valor = edit->text().trimmed();

@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kMantenhaMasterAlteracao =
     QStringLiteral("|   É obrigatório manter ao menos um usuário do tipo S (MASTER):   |\r\n"
                    "|   a alteração não foi gravada   |");

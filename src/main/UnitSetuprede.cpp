@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-
 QString arquivoDaRede() {
     return DataFolder::inSalao(QStringLiteral("SetupRede.Ini"));
 }

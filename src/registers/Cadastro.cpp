@@ -28,7 +28,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kDesejaExcluir = QStringLiteral("Deseja Excluir Este Registro ?");
 
 enum class Seta { Primeiro, Anterior, Proximo, Ultimo };

@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kIlegivel = QStringLiteral(
     "   A imagem escolhida nao pode ser usada: a foto do profissional nao foi alterada....   ");
 const QSize kTamanhoPrevia(177, 165);

@@ -26,7 +26,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kDiaDemais = QStringLiteral(" ultrapassou a quantidade de dia em um mes.. ");
 const QString kMesDemais = QStringLiteral(" ultrapassou a quantidade de mes em um ano.. ");
 const QString kSemCodigo =

@@ -46,7 +46,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kDesejaExcluir = QStringLiteral("Deseja Excluir Este Registro ?");
 const QString kCodigoJaExiste = QStringLiteral("         Codigo Ja Existe, escolha outro..       ");
 const QString kProdutoNaoLocalizado = QStringLiteral("         Produto não localizado          ");

@@ -39,7 +39,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kDesejaExcluir = QStringLiteral("Deseja Excluir Este Registro ?");
 const QString kSemCodigoAutomatico =
     QStringLiteral(" Ultimo codigo não é numerico,\r\nimpossivel gerar codigo automatico \r\n"

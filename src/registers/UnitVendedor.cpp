@@ -28,7 +28,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kAtualizado = QStringLiteral("   Arquivo Atualizado...     ");
 const QString kSemProfissional =
     QStringLiteral("   Cadastre o profissional antes de colocar a foto....   ");

@@ -24,9 +24,7 @@ TFormVenQui::TFormVenQui(std::shared_ptr<const ReportSource> linhas, const Dados
     const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 100);
-    pagina.addLabel({0, 0, 520, 26}, QStringLiteral("Controle de Estoque - Tabela de Venda"))
-        .setFont(reportFont(QStringLiteral("Arial"), 15, true));
-    pagina.addSystemData({largura - 120, 2, 120, 16}, SystemData::Date).setAlignment(Align::Right);
+    tituloEData(pagina, largura, QStringLiteral("Controle de Estoque - Tabela de Venda"), 15, 26);
     blocoEmpresa(pagina, 36, empresa, true);
     pagina.addHorizontalLine(0, 96, largura).setPenWidth(1.5);
 

@@ -15,7 +15,6 @@ namespace {
 
 using AbrFecTest = BancoCaixa;
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kPreencha = QStringLiteral("|        Preencha os Campos Data e Valor       |");
 const QString kJaAberto = QStringLiteral("|         Caixa ja aberto...          |");
 const QString kFoiAberto = QStringLiteral("|             Foi Aberto Novo Caixa             |");

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-
 void tecla(QWidget* alvo, int codigo) {
     ASSERT_NE(alvo, nullptr);
     pressiona(alvo, codigo);

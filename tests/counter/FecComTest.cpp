@@ -37,8 +37,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-
 class FecComTest : public BancoVenda {
 protected:
     void SetUp() override {

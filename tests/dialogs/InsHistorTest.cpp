@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kErroPreenchimento = QStringLiteral("   Houve erro no preenchimento....   ");
 const QString kRetornoInvalido =
     QStringLiteral("   Informe em \"Retornar em\" uma data valida (dd/mm/aa)....   ");

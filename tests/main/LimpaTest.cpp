@@ -26,7 +26,6 @@ void sobrescreve(QLineEdit* edit, const QString& texto) {
     digita(edit, texto);
 }
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kConcluido = QStringLiteral("|       Processo Concluindo       |");
 const QString kPerguntaProdutos =
     QStringLiteral("Tem Certeza que deseja Excluir cadastro de Produtos ?");

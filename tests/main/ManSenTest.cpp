@@ -28,7 +28,6 @@ void sobrescreve(QLineEdit* edit, const QString& texto) {
     digita(edit, texto);
 }
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kMasterNaoGravado =
     QStringLiteral("|   É obrigatório manter ao menos um usuário do tipo S (MASTER):   |\r\n"
                    "|   a alteração não foi gravada   |");

@@ -26,7 +26,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kGravado =
     QStringLiteral("** IP do Servidor Gravado com sucesso...\r\n"
                    "** O sistema precisa ser reiniciado para reconhecer o novo IP");

@@ -24,7 +24,6 @@ namespace {
 using CadastroTest = BancoCadastros;
 
 const QString kDesejaExcluir = QStringLiteral("Deseja Excluir Este Registro ?");
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 struct Registro {
     const char* nome;

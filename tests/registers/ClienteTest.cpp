@@ -23,7 +23,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kFotoIlegivel = QStringLiteral(
     "   A imagem escolhida nao pode ser usada: a foto do cliente nao foi alterada....   ");
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kCodigoForaDaFaixa =
     QStringLiteral("|   O codigo da forma de pagamento deve ser de 01 a 99   |");
 const QString kBxInvalido = QStringLiteral("|   BX deve ser S, N ou C   |");

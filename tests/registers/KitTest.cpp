@@ -27,7 +27,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kDesejaExcluir = QStringLiteral("Deseja Excluir Este Registro ?");
 
 class KitTest : public BancoComModulos {

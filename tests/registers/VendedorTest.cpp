@@ -23,7 +23,6 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kAtualizado = QStringLiteral("   Arquivo Atualizado...     ");
 
 class VendedorTest : public BancoCadastros {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/uMensagem.h" // kAtencao, the title tests check
+
 #include <QString>
 
 // Scripts the next message box (TFormMensagem) a test expects: checks its text
