@@ -506,6 +506,8 @@ QWidget* TFormBalcao::montaCampos() {
     m_enter->linkClick(Edit8, BitBtn2);
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit8})
         e->installEventFilter(this);
+    makeDecimalCommaEdit(Edit4);
+    makeDecimalCommaEdit(Edit5);
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, Edit4);
@@ -1294,14 +1296,6 @@ bool TFormBalcao::eventFilter(QObject* objeto, QEvent* evento) {
     if (m_fechada)
         return QDialog::eventFilter(objeto, evento);
     const QEvent::Type tipo = evento->type();
-    if (tipo == QEvent::KeyPress && (objeto == Edit4 || objeto == Edit5)) {
-        // The decimal comma, also from the keypad's point.
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->text() == QLatin1String(".")) {
-            static_cast<QLineEdit*>(objeto)->insert(QStringLiteral(","));
-            return true;
-        }
-    }
     if (tipo == QEvent::FocusIn || tipo == QEvent::FocusOut) {
         // Only a move between controls of this window counts, not the window
         // losing the focus to a message or a picker and getting it back.

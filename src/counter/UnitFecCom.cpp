@@ -23,6 +23,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/KeyHook.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/UpperCaseEdit.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -235,6 +236,8 @@ void TFormFecCom::montaTela() {
                        static_cast<QWidget*>(Edit5), static_cast<QWidget*>(ComboBox1),
                        static_cast<QWidget*>(ComboBox2), static_cast<QWidget*>(ComboBox3)})
         w->installEventFilter(this);
+    for (QLineEdit* e : {Edit6, Edit9, Edit3, Edit4, Edit5})
+        makeDecimalCommaEdit(e);
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormFecCom::SpeedButton1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormFecCom::BitBtn1Click);
@@ -756,13 +759,6 @@ bool TFormFecCom::eventFilter(QObject* objeto, QEvent* evento) {
         if ((objeto == ComboBox1 || objeto == ComboBox2 || objeto == ComboBox3) && !enter &&
             !tecla->text().isEmpty())
             return true;
-        // The decimal comma, also from the keypad's point.
-        if ((objeto == Edit6 || objeto == Edit9 || objeto == Edit3 || objeto == Edit4 ||
-             objeto == Edit5) &&
-            tecla->text() == QLatin1String(".")) {
-            static_cast<QLineEdit*>(objeto)->insert(QStringLiteral(","));
-            return true;
-        }
     } else if (tipo == QEvent::FocusOut && !m_saindo) {
         // Only a move to another control of this window counts, not the window
         // losing the focus to a message or another program.

@@ -382,6 +382,7 @@ QWidget* TFormKit::montaComponentes() {
     EditQuantidade->setAlignment(Qt::AlignRight);
     EditQuantidade->setFixedWidth(letra * 10 + 16);
     EditQuantidade->installEventFilter(this);
+    makeDecimalCommaEdit(EditQuantidade);
     lado->addWidget(legenda(QStringLiteral("Quantidade"), EditQuantidade, quadro));
     lado->addWidget(EditQuantidade);
     lado->addSpacing(8);
@@ -425,10 +426,6 @@ bool TFormKit::eventFilter(QObject* objeto, QEvent* evento) {
         EditProdutoEnter();
     } else if (objeto == EditProduto && tipo == QEvent::FocusOut && mudancaDentroDaJanela(evento)) {
         EditProdutoExit();
-    } else if (objeto == EditQuantidade && tipo == QEvent::KeyPress &&
-               static_cast<QKeyEvent*>(evento)->text() == u".") {
-        EditQuantidade->insert(QStringLiteral(","));
-        return true;
     } else if (GradeComponentes &&
                (objeto == GradeComponentes || objeto == GradeComponentes->viewport()) &&
                (tipo == QEvent::MouseButtonPress || tipo == QEvent::KeyPress) &&

@@ -17,6 +17,7 @@
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictogram.h"
+#include "platform/ui/UpperCaseEdit.h"
 #include "platform/ui/WindowDrag.h"
 #include "registers/Cadastro.h"
 
@@ -375,6 +376,7 @@ void TFormProd::montaPainelEstoque() {
     PainelEstoque->hide();
 
     EditEstoque->installEventFilter(this);
+    makeDecimalCommaEdit(EditEstoque);
     m_enter->linkClick(EditEstoque, BotaoConfirmeEstoque);
     connect(BotaoConfirmeEstoque, &QPushButton::clicked, this,
             &TFormProd::BotaoConfirmeEstoqueClick);
@@ -431,11 +433,6 @@ void TFormProd::abreTabelas() {
 }
 
 bool TFormProd::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == EditEstoque && evento->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(evento)->text() == u".") {
-        EditEstoque->insert(QStringLiteral(","));
-        return true;
-    }
     return QDialog::eventFilter(objeto, evento);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/UpperCaseEdit.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -18,7 +19,27 @@ private:
     bool m_upper;
 };
 
+class DecimalCommaFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->text() != QLatin1String("."))
+            return false;
+        auto* edit = qobject_cast<QLineEdit*>(object);
+        if (!edit || edit->isReadOnly())
+            return false;
+        edit->insert(QStringLiteral(","));
+        return true;
+    }
+};
+
 } // namespace
+
+void makeDecimalCommaEdit(QLineEdit* edit) {
+    edit->installEventFilter(new DecimalCommaFilter(edit));
+}
 
 void setLetterCase(QLineEdit* edit, LetterCase letterCase) {
     if (letterCase == LetterCase::Normal)
