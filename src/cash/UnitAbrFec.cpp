@@ -36,10 +36,6 @@ const QString kFoiFechado = QStringLiteral("|             O Caixa foi Fechado   
 const QString kOutroTerminal = QStringLiteral(
     "|   O caixa foi alterado em outro terminal neste momento: nada foi gravado   |");
 
-void avisa(const QString& texto) {
-    Mensagem(kAtencao, texto, QStringLiteral("1"));
-}
-
 // What the operator is told when a change of the cash was not made.
 void avisaRecusa(ResultadoCaixa resultado) {
     switch (resultado) {

@@ -29,10 +29,6 @@ const QString kNaoLocalizada = QStringLiteral("        Venda Não Localizada    
 const QString kExtornada = QStringLiteral("       venda Extornada          ");
 const QString kDataVazia = QStringLiteral("**/**/**");
 
-void avisa(const QString& texto) {
-    Mensagem(kAtencao, texto, QStringLiteral("1"));
-}
-
 // The control number typed: a whole number above 0; anything else names no sale.
 std::optional<qint64> controleDigitado(const QString& texto) {
     bool ok = false;

@@ -23,6 +23,11 @@ inline const QString kAtencao = QStringLiteral("ATENÇÃO");
 QString Mensagem(const QString& titulo, const QString& texto, const QString& tipoBotao,
                  const QString& cor = QString());
 
+// A notice with one "Ok" under the usual title.
+inline void avisa(const QString& texto) {
+    Mensagem(kAtencao, texto, QStringLiteral("1"));
+}
+
 class TFormMensagem : public QDialog {
     Q_OBJECT
 public:

@@ -73,10 +73,6 @@ Table& itens() {
     return Tabela->TabMesa;
 }
 
-void aviso(const QString& texto) {
-    Mensagem(kAtencao, texto, QStringLiteral("1"));
-}
-
 bool pergunta(const QString& texto, const QString& cor = QString()) {
     return Mensagem(kAtencao, texto, QStringLiteral("2"), cor) == QLatin1String("S");
 }
@@ -802,7 +798,7 @@ void TFormBalcao::Edit1Enter() {
     Memo4->clear();
     Edit8->setText(QStringLiteral("N"));
     if (CaixaAtual == 0)
-        aviso(QStringLiteral("|       Caixa Fechado...  Favor Abrir primeiro o Caixa.       |"));
+        avisa(QStringLiteral("|       Caixa Fechado...  Favor Abrir primeiro o Caixa.       |"));
 }
 
 void TFormBalcao::Edit1Exit() {
@@ -859,7 +855,7 @@ void TFormBalcao::abreNovaComanda(int mesa) {
     cabecalhos().refresh();
     localizaComanda(QString::number(mesa));
     if (aberta == AberturaComanda::JaExistia)
-        aviso(QStringLiteral("|   Serviço ") + FormataDireita(QStringLiteral("0000"), 4, mesa) +
+        avisa(QStringLiteral("|   Serviço ") + FormataDireita(QStringLiteral("0000"), 4, mesa) +
               QStringLiteral(" já foi aberto em outro terminal   |"));
     mostraTotal();
     atualizaHistorico();
@@ -882,7 +878,7 @@ void TFormBalcao::Edit3Enter() {
         return;
     if (localizaComanda(Edit1->text()) &&
         cabecalhos().fieldByName(QStringLiteral("STATUS")).asInteger() == 1) {
-        aviso(QStringLiteral("|           Serviço Fechado           |\r\n"
+        avisa(QStringLiteral("|           Serviço Fechado           |\r\n"
                              "|   Reabrir para novos lançamentos    |"));
         BitBtn2->setFocus();
         return;
@@ -922,7 +918,7 @@ bool TFormBalcao::procuraCodigo() {
         preencheProduto();
         return true;
     }
-    aviso(kProdutoNaoLocalizado);
+    avisa(kProdutoNaoLocalizado);
     return false;
 }
 
@@ -1000,7 +996,7 @@ void TFormBalcao::BitBtn2Click() {
         digitado.retorno = Edit8->text().trimmed() == QLatin1String("S");
         const ConversaoItem convertido = converteItem(digitado);
         if (!convertido.item) {
-            aviso(mensagemCampoRecusado(convertido.campo, convertido.texto));
+            avisa(mensagemCampoRecusado(convertido.campo, convertido.texto));
             QLineEdit* recusado = convertido.campo == CampoItem::Quantidade ? Edit4
                                   : convertido.campo == CampoItem::Preco    ? Edit5
                                                                             : Edit2;
@@ -1027,7 +1023,7 @@ void TFormBalcao::BitBtn2Click() {
             try {
                 gravaItem(itens(), item);
             } catch (const DatabaseError& erro) {
-                aviso(
+                avisa(
                     QStringLiteral("Item não gravado: o banco de dados recusou o lançamento.\r\n") +
                     erro.text());
                 Edit8->setText(QStringLiteral("N")); // the return is booked already
@@ -1040,7 +1036,7 @@ void TFormBalcao::BitBtn2Click() {
             Edit5->clear();
             m_codigoConferido.clear();
         } else if (Edit3->text().isEmpty()) {
-            aviso(QStringLiteral("|             Serviço não selecionado           |"));
+            avisa(QStringLiteral("|             Serviço não selecionado           |"));
         }
         // The ticket number is typed again, or picked in the list, for the next item.
         Edit1->clear();
@@ -1260,9 +1256,9 @@ void TFormBalcao::BitBtn1Click() {
     CodigoEscolhido = Edit1->text();
 
     if (!localizaComanda(Edit1->text())) {
-        aviso(QStringLiteral("   Serviço não Localizado....    "));
+        avisa(QStringLiteral("   Serviço não Localizado....    "));
     } else if (Edit1->text() == QLatin1String("0")) {
-        aviso(QStringLiteral("   Fechar Primeiro a Serviço....    "));
+        avisa(QStringLiteral("   Fechar Primeiro a Serviço....    "));
     } else {
         filtraItens(Edit1->text());
         {

@@ -80,10 +80,6 @@ QLineEdit:focus, QComboBox:focus { border: 2px solid #80397b; background: #fffff
 #BitBtn2, #BitBtn10 { font-size: 10pt; padding: 8px 14px; }
 )";
 
-void avisa(const QString& texto) {
-    Mensagem(kAtencao, texto, QStringLiteral("1"));
-}
-
 QString caminhoTaxa() {
     return DataFolder::inSalao(QStringLiteral("taxaadm.INI"));
 }

@@ -52,10 +52,6 @@ Masters mastersNoBanco(const QVariant& id) {
             int(consulta.fieldByName(QStringLiteral("OUTROS")).asInteger())};
 }
 
-void avisa(const QString& texto) {
-    Mensagem(kAtencao, texto, QStringLiteral("1"));
-}
-
 } // namespace
 
 TFormManSen::TFormManSen(QWidget* parent) : QDialog(parent) {
