@@ -28,6 +28,13 @@ inline void avisa(const QString& texto) {
     Mensagem(kAtencao, texto, QStringLiteral("1"));
 }
 
+// "Deseja Excluir Este Registro ?" in the alert colour, the question every
+// deletion asks first; true on "Sim".
+inline bool confirmaExclusao() {
+    return Mensagem(kAtencao, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("2"),
+                    QStringLiteral("1")) == QLatin1String("S");
+}
+
 class TFormMensagem : public QDialog {
     Q_OBJECT
 public:

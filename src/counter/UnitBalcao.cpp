@@ -1128,8 +1128,7 @@ void TFormBalcao::TrocarClienteClick() {
 }
 
 void TFormBalcao::ExcluirServicoClick() {
-    if (Mensagem(kAtencao, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("2"),
-                 QStringLiteral("1")) != QLatin1String("S"))
+    if (!confirmaExclusao())
         return;
     Table& cab = cabecalhos();
     if (!cab.isEmpty() && cab.fieldByName(kMesa).asInteger() != 0) {
@@ -1154,8 +1153,7 @@ void TFormBalcao::TrocarAtendenteClick() {
 }
 
 void TFormBalcao::ExcluirLancamentoClick() {
-    if (Mensagem(kAtencao, QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("2"),
-                 QStringLiteral("1")) == QLatin1String("S")) {
+    if (confirmaExclusao()) {
         Table& item = itens();
         if (!item.isEmpty() && !item.fieldByName(QStringLiteral("CODIGO")).asString().isEmpty())
             item.remove();

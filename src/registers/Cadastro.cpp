@@ -28,8 +28,6 @@
 
 namespace {
 
-const QString kDesejaExcluir = QStringLiteral("Deseja Excluir Este Registro ?");
-
 enum class Seta { Primeiro, Anterior, Proximo, Ultimo };
 
 // The four move buttons: a triangle, with a bar at the end for first and last.
@@ -617,8 +615,7 @@ void Cadastro::ExcluirClick() {
         Mensagem(kAtencao, recusa, QStringLiteral("1"));
         return;
     }
-    if (Mensagem(kAtencao, kDesejaExcluir, QStringLiteral("2"), QStringLiteral("1")) ==
-        QStringLiteral("S")) {
+    if (confirmaExclusao()) {
         withErrorBox([&] {
             const qint64 codigo = t.fieldByName(m_def.colunaCodigo).asInteger();
             t.remove();

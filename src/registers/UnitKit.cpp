@@ -46,7 +46,6 @@
 
 namespace {
 
-const QString kDesejaExcluir = QStringLiteral("Deseja Excluir Este Registro ?");
 const QString kCodigoJaExiste = QStringLiteral("         Codigo Ja Existe, escolha outro..       ");
 const QString kProdutoNaoLocalizado = QStringLiteral("         Produto não localizado          ");
 const QString kSelecioneComposicao = QStringLiteral("  Selecione uma composição..  ");
@@ -515,8 +514,7 @@ void TFormKit::ConfirmaKitClick() {
 }
 
 void TFormKit::ExcluirKitClick() {
-    if (Mensagem(kAtencao, kDesejaExcluir, QStringLiteral("2"), QStringLiteral("1")) !=
-        QStringLiteral("S"))
+    if (!confirmaExclusao())
         return;
     Table& kits = Tabela->TabKitMaster;
     if (kits.isOpen()) {
@@ -633,9 +631,7 @@ void TFormKit::ConfirmaProdClick() {
 }
 
 void TFormKit::ExcluirProdClick() {
-    if (Mensagem(kAtencao, kDesejaExcluir, QStringLiteral("2"), QStringLiteral("1")) ==
-            QStringLiteral("S") &&
-        !m_codigo.trimmed().isEmpty()) {
+    if (confirmaExclusao() && !m_codigo.trimmed().isEmpty()) {
         Table& componentes = Tabela->TabKitProd;
         withErrorBox([&] {
             if (componentes.isOpen() && (componentes.isEditing() || !componentes.isEmpty()))

@@ -40,7 +40,6 @@
 
 namespace {
 
-const QString kDesejaExcluir = QStringLiteral("Deseja Excluir Este Registro ?");
 const QString kSemCodigoAutomatico =
     QStringLiteral(" Ultimo codigo não é numerico,\r\nimpossivel gerar codigo automatico \r\n"
                    "use a Opção \"ADCIONAR\" um codigo manual ");
@@ -489,8 +488,7 @@ void TFormProd::ExcluirClick() {
     const QString codigo = TabProd->fieldByName(kCodigo).asString();
     if (codigo.trimmed().isEmpty())
         return;
-    if (Mensagem(kAtencao, kDesejaExcluir, QStringLiteral("2"), QStringLiteral("1")) !=
-        QStringLiteral("S"))
+    if (!confirmaExclusao())
         return;
     try {
         excluiProduto(*TabProd, codigo);
