@@ -1,5 +1,6 @@
 #include "app/Inicio.h"
 
+#include "agenda/UnitAgendaN.h"
 #include "cash/UnitAbrFec.h"
 #include "cash/UnitCancel.h"
 #include "cash/UnitFecha.h"
@@ -154,6 +155,14 @@ QMainWindow* iniciaPrograma() {
         TFormCancel janela;
         exibeModal(janela);
     });
+
+    // The agenda, from the main window's ribbon and from the counter's.
+    const auto abreAgenda = [] {
+        TFormAgendaN janela;
+        exibeModal(janela);
+    };
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormAgendaN"), abreAgenda);
+    TFormBalcao::defineAbertura(QStringLiteral("TFormAgendaN"), abreAgenda);
 
     // Its creation brings the main database's schema up to date, reads the
     // settings files and shows the login.

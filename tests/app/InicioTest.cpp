@@ -1,6 +1,7 @@
 // The start-up as the program runs it, short of the event loop: one copy per
 // installation, the connections, the schema upkeep and the main window.
 
+#include "agenda/UnitAgendaN.h"
 #include "app/Inicio.h"
 #include "core/uMensagem.h"
 #include "data/UnitLogon.h"
@@ -206,6 +207,20 @@ TEST_F(InicioTest, BotoesDeCadastroEConfiguracaoAbremSuasJanelas) {
         botao->click();
         EXPECT_EQ(respostas().pendentes(), 0);
     }
+}
+
+// "Agenda de Serviços" opens the agenda, without a guard.
+TEST_F(InicioTest, AgendaDeServicosAbreAAgenda) {
+    entraComoDuromek();
+    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
+    ASSERT_NE(janela, nullptr);
+    QToolButton* botao =
+        janela->botao(QStringLiteral("Agenda de Serviços"), QStringLiteral("Principal"));
+    ASSERT_NE(botao, nullptr);
+    ASSERT_TRUE(botao->isEnabled());
+    respostas().responde<TFormAgendaN>([](TFormAgendaN& agenda) { agenda.BotaoFechar->click(); });
+    botao->click();
+    EXPECT_EQ(respostas().pendentes(), 0);
 }
 
 // "Abortar" in the connection-problem dialog: no main window, nothing else shown.

@@ -3,30 +3,19 @@
 // Xvfb: QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24").
 
 #include "BancoBalcao.h"
+#include "support/Teclado.h"
 
 #include "counter/UnitBalcao.h"
 #include "data/UnitTabela.h"
 #include "platform/ui/DbGrid.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 
-namespace {
-
 using TelaBalcao = BancoBalcao;
-
-void espera(int ms) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (relogio.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-} // namespace
 
 TEST_F(TelaBalcao, Grava) {
     const QString destino = qEnvironmentVariable("VELUNE_TELA_BALCAO");
@@ -73,7 +62,7 @@ TEST_F(TelaBalcao, Grava) {
     janela.setGeometry(0, 0, 1366, 768);
     janela.show();
     QApplication::setActiveWindow(&janela);
-    espera(300);
+    esperaEventos(300);
     Tabela->TabCabMesa.locate(QStringLiteral("MESA"), 5);
     janela.DBGrid1Click();
     janela.Edit1->setText(QStringLiteral("5"));
@@ -84,9 +73,9 @@ TEST_F(TelaBalcao, Grava) {
     janela.Edit8->setText(QStringLiteral("N"));
     janela.Label9->setText(QStringLiteral("ESCOVA MODELADA"));
     janela.Edit4->setFocus();
-    espera(300);
+    esperaEventos(300);
     janela.FormResize();
-    espera(200);
+    esperaEventos(200);
 
     ASSERT_TRUE(janela.grab().save(destino)) << destino.toStdString();
     janela.hide();

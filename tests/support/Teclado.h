@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QString>
 #include <QWidget>
@@ -47,4 +48,12 @@ inline void pressionaEsc(QWidget* widget) {
 inline void digita(QWidget* widget, const QString& texto) {
     for (const QChar c : texto)
         pressiona(widget, c.toUpper().unicode(), QString(c));
+}
+
+// Lets the window system draw and settle for a while (screenshots under Xvfb).
+inline void esperaEventos(int ms) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (relogio.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
 }

@@ -1,0 +1,124 @@
+#include "agenda/ReservaAgenda.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+namespace {
+
+// A conflict with another workstation's confirmation is retried from a fresh
+// read; the lock makes a second conflict unlikely.
+constexpr int kTentativas = 5;
+
+void defineHorario(Query& q, const HorarioAgenda& horario) {
+    q.setParam(QStringLiteral("DATA"), horario.data);
+    q.setParam(QStringLiteral("ATENTENDE"), horario.atendente);
+    q.setParam(QStringLiteral("HORA"), horario.hora);
+}
+
+const QString kOndeHorario =
+    QStringLiteral(" WHERE DATA = :DATA AND ATENTENDE = :ATENTENDE AND HORA = :HORA");
+
+bool horarioOcupado(Connection& agenda, const HorarioAgenda& horario) {
+    Query q(agenda);
+    q.setSql(QStringLiteral("SELECT FIRST 1 ID FROM AGENDA") + kOndeHorario);
+    defineHorario(q, horario);
+    q.open();
+    return !q.isEmpty();
+}
+
+int altera(Connection& agenda, const HorarioAgenda& horario, const DadosAgendamento& dados) {
+    Query q(agenda);
+    q.setSql(QStringLiteral("UPDATE AGENDA SET NOMECLI = :NOMECLI, FONE = :FONE, "
+                            "SERVICO = :SERVICO, OBS = :OBS") +
+             kOndeHorario);
+    defineHorario(q, horario);
+    q.setParam(QStringLiteral("NOMECLI"), dados.cliente.left(CorteAgenda::Cliente));
+    q.setParam(QStringLiteral("FONE"), dados.fone.left(CorteAgenda::Fone));
+    q.setParam(QStringLiteral("SERVICO"), dados.servico.left(CorteAgenda::Servico));
+    q.setParam(QStringLiteral("OBS"), dados.obs);
+    return q.execute();
+}
+
+void insere(Connection& agenda, const HorarioAgenda& horario, const DadosAgendamento& dados) {
+    Query id(agenda);
+    id.setSql(QStringLiteral("SELECT GEN_ID(AGENDA,1) AS teste FROM GeraId"));
+    id.open();
+    Query q(agenda);
+    q.setSql(QStringLiteral(
+        "INSERT INTO AGENDA (ID, DATA, ATENTENDE, HORA, NOMECLI, FONE, NOMEATEN, OBS, SERVICO) "
+        "VALUES (:ID, :DATA, :ATENTENDE, :HORA, :NOMECLI, :FONE, :NOMEATEN, :OBS, :SERVICO)"));
+    q.setParam(QStringLiteral("ID"), id.fieldByName(QStringLiteral("TESTE")).value());
+    defineHorario(q, horario);
+    q.setParam(QStringLiteral("NOMECLI"), dados.cliente.left(CorteAgenda::Cliente));
+    q.setParam(QStringLiteral("FONE"), dados.fone.left(CorteAgenda::Fone));
+    q.setParam(QStringLiteral("NOMEATEN"), dados.nomeAtendente.left(CorteAgenda::NomeAtendente));
+    q.setParam(QStringLiteral("OBS"), dados.obs.left(CorteAgenda::Obs));
+    q.setParam(QStringLiteral("SERVICO"), dados.servico.left(CorteAgenda::Servico));
+    q.execute();
+}
+
+} // namespace
+
+std::optional<DadosAgendamento> leAgendamento(Connection& agenda, const HorarioAgenda& horario) {
+    Query q(agenda);
+    q.setSql(QStringLiteral("SELECT FIRST 1 NOMECLI, FONE, SERVICO, OBS, NOMEATEN FROM AGENDA") +
+             kOndeHorario + QStringLiteral(" ORDER BY ID"));
+    defineHorario(q, horario);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    DadosAgendamento dados;
+    dados.cliente = q.fieldByName(QStringLiteral("NOMECLI")).asString();
+    dados.fone = q.fieldByName(QStringLiteral("FONE")).asString();
+    dados.servico = q.fieldByName(QStringLiteral("SERVICO")).asString();
+    dados.obs = q.fieldByName(QStringLiteral("OBS")).asString();
+    dados.nomeAtendente = q.fieldByName(QStringLiteral("NOMEATEN")).asString();
+    return dados;
+}
+
+ResultadoAgendamento confirmaAgendamento(Connection& agenda, const HorarioAgenda& horario,
+                                         const DadosAgendamento& dados, bool novo) {
+    for (int tentativa = 1;; ++tentativa) {
+        Transaction transacao(agenda);
+        if (!transacao.isActive())
+            throw DatabaseError(QStringLiteral("Agenda: não foi possível iniciar a transação: %1")
+                                    .arg(agenda.lastError()),
+                                agenda.lastError());
+        try {
+            // Every confirmation takes the one row of GeraId first, so the
+            // check below and the write after it are never interleaved with
+            // another workstation's.
+            Query trava(agenda);
+            trava.setSql(QStringLiteral("SELECT ID FROM GeraId WHERE ID = 1 WITH LOCK"));
+            trava.open();
+
+            ResultadoAgendamento resultado;
+            if (novo) {
+                if (horarioOcupado(agenda, horario))
+                    return ResultadoAgendamento::JaAgendado; // the guard rolls back
+                insere(agenda, horario, dados);
+                resultado = ResultadoAgendamento::Agendado;
+            } else {
+                if (altera(agenda, horario, dados) == 0)
+                    return ResultadoAgendamento::NaoExisteMais;
+                resultado = ResultadoAgendamento::Alterado;
+            }
+            if (!transacao.commit())
+                throw DatabaseError(QStringLiteral("Agenda: a gravação não foi confirmada: %1")
+                                        .arg(agenda.lastError()),
+                                    agenda.lastError());
+            return resultado;
+        } catch (const DatabaseError& erro) {
+            if (!erro.isConcurrencyConflict() || tentativa >= kTentativas)
+                throw;
+        }
+    }
+}
+
+void excluiAgendamento(Connection& agenda, const HorarioAgenda& horario) {
+    Query q(agenda);
+    q.setSql(QStringLiteral("DELETE FROM AGENDA") + kOndeHorario);
+    defineHorario(q, horario);
+    q.execute();
+}
