@@ -11,6 +11,8 @@
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "dialogs/UnitErro.h"
+#include "labels/UnitEtiqSimples.h"
+#include "labels/UnitEtiqueta.h"
 #include "main/UnitEmpresa.h"
 #include "main/UnitLimpa.h"
 #include "main/UnitManSen.h"
@@ -163,6 +165,17 @@ QMainWindow* iniciaPrograma() {
     };
     TFormPrincipal::defineAbertura(QStringLiteral("TFormAgendaN"), abreAgenda);
     TFormBalcao::defineAbertura(QStringLiteral("TFormAgendaN"), abreAgenda);
+
+    // Product labels: the barcode labels from the ribbon, the simple labels
+    // from a handler of the main window that no control calls.
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormEtiqueta"), [] {
+        TFormEtiqueta janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormEtiqsimples"), [] {
+        TFormEtiqsimples janela;
+        exibeModal(janela);
+    });
 
     // Its creation brings the main database's schema up to date, reads the
     // settings files and shows the login.

@@ -491,6 +491,10 @@ void TFormPrincipal::ConfiguraImpressoraClick() {
     abre<TFormSetupImp>();
 }
 
+void TFormPrincipal::EtiquetasSimplesClick() {
+    abreJanela(QStringLiteral("TFormEtiqsimples"));
+}
+
 void TFormPrincipal::RedeClick() {
     if (passaGuarda(Guarda::PromptMaster))
         abre<TFormRede>();

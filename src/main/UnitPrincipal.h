@@ -70,6 +70,8 @@ public slots:
     // to no control either.
     void ConfiguraImpressoraClick();
     void RedeClick();
+    // The simple product labels (no guard), bound to no control.
+    void EtiquetasSimplesClick();
 
     // Opens the window through its opener and gives F2 and F3 back to the main
     // window afterwards (the counter and the payables register take them over

@@ -1,12 +1,14 @@
 // The start-up as the program runs it, short of the event loop: one copy per
 // installation, the connections, the schema upkeep and the main window.
 
-#include "agenda/UnitAgendaN.h"
 #include "app/Inicio.h"
+#include "agenda/UnitAgendaN.h"
 #include "core/uMensagem.h"
 #include "data/UnitLogon.h"
 #include "dialogs/UnitAcessos.h"
 #include "dialogs/UnitErro.h"
+#include "labels/UnitEtiqSimples.h"
+#include "labels/UnitEtiqueta.h"
 #include "main/UnSenha.h"
 #include "main/UnitEmpresa.h"
 #include "main/UnitLimpa.h"
@@ -220,6 +222,23 @@ TEST_F(InicioTest, AgendaDeServicosAbreAAgenda) {
     ASSERT_TRUE(botao->isEnabled());
     respostas().responde<TFormAgendaN>([](TFormAgendaN& agenda) { agenda.BotaoFechar->click(); });
     botao->click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+// "Etiqueta Cod Barra" opens the barcode labels; the simple labels open from a
+// handler of the main window that no control calls.
+TEST_F(InicioTest, EtiquetasAbremSemGuarda) {
+    entraComoDuromek();
+    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
+    ASSERT_NE(janela, nullptr);
+    QToolButton* botao =
+        janela->botao(QStringLiteral("Etiqueta Cod Barra"), QStringLiteral("Relatórios 2"));
+    ASSERT_NE(botao, nullptr);
+    ASSERT_TRUE(botao->isEnabled());
+    respostas().responde<TFormEtiqueta>([](TFormEtiqueta& e) { e.BotaoRetornar->click(); });
+    botao->click();
+    respostas().responde<TFormEtiqsimples>([](TFormEtiqsimples& e) { e.BotaoRetornar->click(); });
+    janela->EtiquetasSimplesClick();
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+// Product codes as the operator types them. The product register stores codes
+// as typed ("25"), older data keeps them with six digits ("000025"), and some
+// salons use their own codes ("ABC"); the rules below find a product however
+// its code was stored.
+
+// A code box left by the operator: a whole number is rewritten with six digits
+// ("25" -> "000025"), any other text is trimmed.
+QString codigoDaCaixa(const QString& texto);
+
+// The stored codes a typed code may stand for, in the order to try them: the
+// six-digit form of a whole number first, then the text as typed (trimmed),
+// then the number without leading zeros.
+QStringList codigosParaProcurar(const QString& digitado);
+
+// The condition that selects the codes of a range, for a WHERE clause over the
+// column `coluna`: a code lies in the range when it is between the two texts
+// or, when both ends are whole numbers, when it is a whole number between the
+// two numbers. The values go into `parametros`, never into the text.
+QString condicaoFaixaDeCodigos(const QString& coluna, const QString& de, const QString& ate,
+                               QVariantMap& parametros);

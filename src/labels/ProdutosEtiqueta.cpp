@@ -1,0 +1,66 @@
+#include "labels/ProdutosEtiqueta.h"
+
+#include "core/CodigoProduto.h"
+#include "platform/db/Query.h"
+
+#include <QLineEdit>
+
+namespace {
+
+ProdutoEtiqueta produtoDaLinha(const Query& q) {
+    return ProdutoEtiqueta{q.fieldByName(QStringLiteral("CODIGO")).asString(),
+                           q.fieldByName(QStringLiteral("NOME")).asString(),
+                           q.fieldByName(QStringLiteral("VALOR")).asFloat()};
+}
+
+} // namespace
+
+std::vector<ProdutoEtiqueta> produtosDaFaixa(Connection& logon, const QString& de,
+                                             const QString& ate) {
+    QVariantMap parametros;
+    const QString condicao = condicaoFaixaDeCodigos(QStringLiteral("CODIGO"), de, ate, parametros);
+    Query q(logon);
+    q.setSql(QStringLiteral("SELECT CODIGO, NOME, VALOR FROM PRODUTOS WHERE ") + condicao +
+             QStringLiteral(" ORDER BY CODIGO, ID"));
+    for (auto p = parametros.cbegin(); p != parametros.cend(); ++p)
+        q.setParam(p.key(), p.value());
+    q.open();
+    std::vector<ProdutoEtiqueta> produtos;
+    for (q.first(); !q.eof(); q.next())
+        produtos.push_back(produtoDaLinha(q));
+    return produtos;
+}
+
+std::optional<ProdutoEtiqueta> produtoDoCodigo(Connection& logon, const QString& digitado) {
+    Query q(logon);
+    q.setSql(QStringLiteral(
+        "SELECT FIRST 1 CODIGO, NOME, VALOR FROM PRODUTOS WHERE CODIGO = :CODIGO ORDER BY ID"));
+    for (const QString& codigo : codigosParaProcurar(digitado)) {
+        q.setParam(QStringLiteral("CODIGO"), codigo);
+        q.open();
+        if (!q.isEmpty())
+            return produtoDaLinha(q);
+        q.close();
+    }
+    return std::nullopt;
+}
+
+std::pair<QString, QString> faixaDeTodosOsProdutos(Connection& logon) {
+    Query q(logon);
+    q.setSql(QStringLiteral("SELECT MIN(CAST(CODIGO AS BIGINT)) AS MENOR, "
+                            "MAX(CAST(CODIGO AS BIGINT)) AS MAIOR FROM PRODUTOS "
+                            "WHERE CODIGO SIMILAR TO '[0-9]{1,18}'"));
+    q.open();
+    if (!q.fieldByName(QStringLiteral("MENOR")).isNull())
+        return {q.fieldByName(QStringLiteral("MENOR")).asString(),
+                q.fieldByName(QStringLiteral("MAIOR")).asString()};
+    q.setSql(QStringLiteral("SELECT MIN(CODIGO) AS MENOR, MAX(CODIGO) AS MAIOR FROM PRODUTOS"));
+    q.open();
+    return {q.fieldByName(QStringLiteral("MENOR")).asString(),
+            q.fieldByName(QStringLiteral("MAIOR")).asString()};
+}
+
+void regraDaCaixaDeCodigo(QLineEdit* caixa) {
+    QObject::connect(caixa, &QLineEdit::editingFinished, caixa,
+                     [caixa] { caixa->setText(codigoDaCaixa(caixa->text())); });
+}

@@ -1,0 +1,98 @@
+#include "platform/barcode/Barcode.h"
+
+#include <QByteArray>
+#include <QPainter>
+
+#include <zint.h>
+
+#include <memory>
+
+namespace barcode {
+
+namespace {
+
+struct SymbolDeleter {
+    void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
+};
+using Symbol = std::unique_ptr<zint_symbol, SymbolDeleter>;
+
+// The encoded symbol laid out as rectangles, or null when zint refuses the data
+// (a wrong EAN-13 check digit, a character Code 39 does not have).
+Symbol encode(int symbology, const QString& code) {
+    Symbol symbol(ZBarcode_Create());
+    if (!symbol)
+        return nullptr;
+    symbol->symbology = symbology;
+    symbol->show_hrt = 0;
+    symbol->output_options |= BARCODE_QUIET_ZONES;
+    const QByteArray data = code.toUtf8();
+    const int error = ZBarcode_Encode(
+        symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
+    if (error >= ZINT_ERROR)
+        return nullptr;
+    if (ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR || !symbol->vector ||
+        symbol->vector->width <= 0 || symbol->vector->height <= 0)
+        return nullptr;
+    return symbol;
+}
+
+void paint(QPainter& painter, const QRectF& box, const zint_symbol& symbol) {
+    const zint_vector& vector = *symbol.vector;
+    const double sx = box.width() / vector.width;
+    const double sy = box.height() / vector.height;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const zint_vector_rect* r = vector.rectangles; r; r = r->next) {
+        if (r->colour != -1) // only the bars; the rest is the paper
+            continue;
+        painter.drawRect(
+            QRectF(box.left() + r->x * sx, box.top() + r->y * sy, r->width * sx, r->height * sy));
+    }
+    painter.restore();
+}
+
+bool isEan13(const QString& code) {
+    if (code.size() != 13)
+        return false;
+    for (const QChar c : code)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+Symbology drawAs(QPainter* painter, const QRectF& box, const QString& code, bool eanAllowed) {
+    const QString trimmed = code.trimmed();
+    if (trimmed.isEmpty())
+        return Symbology::None;
+    if (eanAllowed && isEan13(trimmed)) {
+        if (Symbol symbol = encode(BARCODE_EANX, trimmed)) {
+            if (painter)
+                paint(*painter, box, *symbol);
+            return Symbology::Ean13;
+        }
+    }
+    if (Symbol symbol = encode(BARCODE_CODE39, trimmed)) {
+        if (painter)
+            paint(*painter, box, *symbol);
+        return Symbology::Code39;
+    }
+    return Symbology::None;
+}
+
+} // namespace
+
+Symbology symbologyFor(const QString& code) {
+    return drawAs(nullptr, QRectF(), code, true);
+}
+
+Symbology draw(QPainter& painter, const QRectF& box, const QString& code) {
+    return drawAs(&painter, box, code, true);
+}
+
+Symbology drawCode39(QPainter& painter, const QRectF& box, const QString& code) {
+    return drawAs(&painter, box, code, false);
+}
+
+} // namespace barcode

@@ -1,0 +1,278 @@
+// The label windows: choosing the products, the page of barcode labels, the
+// layout files and the typed page.
+
+#include "support/BancoComModulos.h"
+#include "support/Mensagens.h"
+#include "support/RespostasModais.h"
+#include "support/TextoPdf.h"
+
+#include "LeituraDeBarras.h"
+
+#include "core/Globais.h"
+#include "data/UnitLogon.h"
+#include "labels/LayoutEtiqueta.h"
+#include "labels/ProdutosEtiqueta.h"
+#include "labels/UnitAjuEti1.h"
+#include "labels/UnitEtiqBar.h"
+#include "labels/UnitEtiqForm.h"
+#include "labels/UnitEtiqSimples.h"
+#include "labels/UnitEtiqueta.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/system/SettingsFile.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr double kPixelsPorMm = 96 / 25.4;
+
+class EtiquetasTest : public BancoComModulos {
+protected:
+    void SetUp() override {
+        BancoComModulos::SetUp();
+        NomeEmpresa = QStringLiteral("SALAO DA ANA");
+        executaSql(bancoPrincipal(), QStringLiteral("UPDATE EMPRESA SET EMPRESA = ?"),
+                   {QStringLiteral("SALAO DA ANA BELEZA E ESTETICA LTDA")});
+    }
+
+    void produto(const QString& codigo, const QString& nome, double valor) {
+        executaSql(bancoPrincipal(),
+                   QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR) "
+                                  "VALUES (GEN_ID(PRODUTOS, 1), ?, ?, ?)"),
+                   {codigo, nome, valor});
+    }
+
+    void escreve(const QString& arquivo, const QByteArray& conteudo) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+
+    // The preview the next report opens: its document kept, its pages saved.
+    void guardaPrevia(report::Document& documento, const QString& pdf = QString()) {
+        respostas().responde<report::ReportPreview>([&documento, pdf](report::ReportPreview& p) {
+            documento = p.document();
+            if (!pdf.isEmpty())
+                EXPECT_TRUE(p.saveTo(pdf, report::ExportFormat::Pdf));
+            p.accept();
+        });
+    }
+
+    QTemporaryDir m_pasta;
+};
+
+// The texts of a page by their left edge (report pixels from the margin).
+std::vector<std::pair<double, QString>> textos(const report::Document& d, int pagina = 0) {
+    std::vector<std::pair<double, QString>> lista;
+    for (const report::Item& item : d.pages.at(pagina).items)
+        if (item.kind == report::Item::Text && !item.text.isEmpty())
+            lista.emplace_back(item.rect.left() - d.margins.left(), item.text);
+    return lista;
+}
+
+std::set<double> esquerdas(const report::Document& d, report::Item::Kind tipo) {
+    std::set<double> xs;
+    for (const report::Item& item : d.pages.at(0).items)
+        if (item.kind == tipo)
+            xs.insert(std::round(item.rect.left() - d.margins.left()));
+    return xs;
+}
+
+} // namespace
+
+TEST_F(EtiquetasTest, FaixaDeCodigosPorTextoOuPorNumero) {
+    for (const char* codigo : {"7", "25", "000012", "100", "ABC"})
+        produto(QString::fromUtf8(codigo), QStringLiteral("P ") + QString::fromUtf8(codigo), 1);
+    QStringList escolhidos;
+    for (const ProdutoEtiqueta& p :
+         produtosDaFaixa(LOGON->Logon, QStringLiteral("000001"), QStringLiteral("000025")))
+        escolhidos << p.codigo;
+    EXPECT_EQ(escolhidos,
+              (QStringList{QStringLiteral("000012"), QStringLiteral("25"), QStringLiteral("7")}));
+
+    // The window opens on a range that holds every numbered product.
+    TFormEtiqueta janela;
+    EXPECT_EQ(janela.Edit1->text(), QStringLiteral("7"));
+    EXPECT_EQ(janela.Edit2->text(), QStringLiteral("100"));
+    escolhidos.clear();
+    for (const ProdutoEtiqueta& p :
+         produtosDaFaixa(LOGON->Logon, janela.Edit1->text(), janela.Edit2->text()))
+        escolhidos << p.codigo;
+    EXPECT_EQ(escolhidos.size(), 4);
+
+    // A typed code finds the six-digit one first, the code as typed after.
+    produto(QStringLiteral("000031"), QStringLiteral("SEIS DIGITOS"), 1);
+    produto(QStringLiteral("31"), QStringLiteral("COMO DIGITADO"), 1);
+    EXPECT_EQ(produtoDoCodigo(LOGON->Logon, QStringLiteral("31"))->nome,
+              QStringLiteral("SEIS DIGITOS"));
+    EXPECT_EQ(produtoDoCodigo(LOGON->Logon, QStringLiteral("0007"))->nome, QStringLiteral("P 7"));
+    EXPECT_FALSE(produtoDoCodigo(LOGON->Logon, QStringLiteral("999")).has_value());
+}
+
+// Five products, one each, two to a row: three rows, the last with the fifth
+// product twice; the unused positions print only the company line.
+TEST_F(EtiquetasTest, PaginaDeEtiquetasDeBarrasLidaPeloLeitor) {
+    for (int i = 1; i <= 5; ++i)
+        produto(QStringLiteral("00000%1").arg(i), QStringLiteral("PRODUTO %1").arg(i), 10 * i);
+    TFormEtiqueta janela;
+    janela.Copias->setCurrentIndex(0);
+    janela.PorLinha->button(2)->setChecked(true);
+    report::Document documento;
+    const QString pdf = m_pasta.filePath(QStringLiteral("etiquetas.pdf"));
+    guardaPrevia(documento, pdf);
+    janela.ConfirmarClick();
+    EXPECT_EQ(janela.result(), QDialog::Accepted);
+
+    // One column of labels at a time: positions 1 and 2 carry the barcodes, the
+    // fifth product in both.
+    const double margem = documento.margins.left();
+    const auto coluna = [&](double esquerda) {
+        QStringList lidas = barrasDoPdf(pdf, {margem + esquerda - 6, 0, 172, 400});
+        lidas.sort();
+        return lidas;
+    };
+    EXPECT_EQ(coluna(8), (QStringList{"CODE-39:000001", "CODE-39:000003", "CODE-39:000005"}));
+    EXPECT_EQ(coluna(184), (QStringList{"CODE-39:000002", "CODE-39:000004", "CODE-39:000005"}));
+    EXPECT_TRUE(coluna(360).isEmpty());
+    EXPECT_TRUE(coluna(536).isEmpty());
+
+    int empresas = 0;
+    QStringList nomes;
+    for (const auto& [x, texto] : textos(documento)) {
+        if (texto == QStringLiteral("SALAO DA ANA"))
+            ++empresas;
+        else if (texto.startsWith(QStringLiteral("PRODUTO")))
+            nomes << texto;
+        else
+            EXPECT_LT(x, 360) << texto.toStdString(); // nothing else at positions 3 and 4
+    }
+    EXPECT_EQ(empresas, 12);
+    EXPECT_EQ(nomes, (QStringList{"PRODUTO 1", "PRODUTO 2", "PRODUTO 3", "PRODUTO 4", "PRODUTO 5",
+                                  "PRODUTO 5"}));
+    EXPECT_TRUE(std::any_of(textos(documento).begin(), textos(documento).end(), [](const auto& t) {
+        return t.second == QStringLiteral("000003 30,00");
+    }));
+}
+
+TEST_F(EtiquetasTest, LayoutDaFolhaNasEtiquetasDeBarras) {
+    produto(QStringLiteral("000001"), QStringLiteral("ESCOVA"), 12);
+    const auto renderiza = [] {
+        TFormEtiqBar relatorio(fonteDasEtiquetas(linhasEtiquetasBarras(
+            {{QStringLiteral("000001"), QStringLiteral("ESCOVA"), 12}}, 0, 4, false)));
+        relatorio.defineEmpresa(QStringLiteral("SALAO"));
+        return relatorio.QuickRep1.render();
+    };
+
+    // No file: the built-in layout.
+    report::Document d = renderiza();
+    EXPECT_EQ(esquerdas(d, report::Item::Text), (std::set<double>{8, 184, 360, 536}));
+    EXPECT_EQ(esquerdas(d, report::Item::Barcode), (std::set<double>{8, 184, 360, 536}));
+    EXPECT_NEAR(d.margins.top(), 7 * kPixelsPorMm, 0.5);
+    EXPECT_EQ(d.font(d.pages[0].items[0].font).pointSize(), 7);
+
+    // "Restaurar Padrão" and "Confirmar" write the sheet's defaults.
+    {
+        TFormAjuEti1 ajuste;
+        ajuste.caixas[0]->setText(QStringLiteral("99"));
+        ajuste.RestaurarClick();
+        ajuste.ConfirmarClick();
+        EXPECT_EQ(ajuste.result(), QDialog::Accepted);
+    }
+    SettingsFile arquivo(arquivoEtiqueta1());
+    ASSERT_TRUE(arquivo.read());
+    EXPECT_EQ(arquivo.lines(), (QStringList{"64", "30", "213", "385", "565", "11"}));
+    d = renderiza();
+    EXPECT_EQ(esquerdas(d, report::Item::Text), (std::set<double>{30, 213, 385, 565}));
+    // The barcodes move with the texts of their position.
+    EXPECT_EQ(esquerdas(d, report::Item::Barcode), (std::set<double>{30, 213, 385, 565}));
+    EXPECT_NEAR(d.margins.top(), 11 * kPixelsPorMm, 0.5);
+    EXPECT_EQ(d.font(d.pages[0].items[0].font).pointSize(), 6);
+}
+
+TEST_F(EtiquetasTest, JanelaDeLayoutComArquivoCurtoERecusaDeTexto) {
+    escreve(arquivoEtiqueta1(), "70\r\n10\r\n190\r\n");
+    TFormAjuEti1 ajuste; // an error box here would fail the test
+    QStringList caixas;
+    for (QLineEdit* c : ajuste.caixas)
+        caixas << c->text();
+    // Top margin (line 5) and positions 3 and 4 keep their defaults.
+    EXPECT_EQ(caixas, (QStringList{"11", "70", "10", "190", "385", "565"}));
+
+    ajuste.caixas[0]->setText(QStringLiteral("12a"));
+    esperaMensagem(QStringLiteral(
+        "Informe um número inteiro em \"Alinhamento do top da Etiqueta (Vertical)\"."));
+    ajuste.ConfirmarClick();
+    EXPECT_NE(ajuste.result(), QDialog::Accepted);
+    SettingsFile arquivo(arquivoEtiqueta1());
+    ASSERT_TRUE(arquivo.read());
+    EXPECT_EQ(arquivo.lines(), (QStringList{"70", "10", "190"}));
+}
+
+TEST_F(EtiquetasTest, PaginaDigitadaLinhaPorCaixa) {
+    produto(QStringLiteral("000025"), QStringLiteral("SHAMPOO"), 12);
+    produto(QStringLiteral("ABC"), QStringLiteral("CONDICIONADOR"), 7.5);
+    TFormEtiqForm pagina;
+    pagina.Linhas[0]->setText(QStringLiteral("25"));
+    pagina.Linhas[2]->setText(QStringLiteral("abc"));
+    pagina.Linhas[5]->setText(QStringLiteral("NAO EXISTE"));
+    report::Document documento;
+    guardaPrevia(documento);
+    pagina.ImprimirClick();
+    EXPECT_EQ(pagina.result(), QDialog::Accepted);
+
+    std::map<double, QStringList> porLinha; // texts by their top
+    for (const report::Item& item : documento.pages.at(0).items)
+        if (item.kind == report::Item::Text && !item.text.isEmpty())
+            porLinha[std::round(item.rect.top())] << item.text;
+    QStringList precos;
+    int empresas = 0;
+    for (const auto& [y, lista] : porLinha)
+        for (const QString& t : lista) {
+            if (t.startsWith(QStringLiteral("R$:")))
+                precos << t;
+            if (t == QStringLiteral("SALAO DA ANA BELEZA E EST"))
+                ++empresas;
+        }
+    EXPECT_EQ(precos, (QStringList(4, QStringLiteral("R$:       12,00")) +
+                       QStringList(4, QStringLiteral("R$:        7,50"))));
+    // Two rows of four labels; the other thirteen rows are blank.
+    EXPECT_EQ(empresas, 8);
+    int barras = 0;
+    for (const report::Item& item : documento.pages.at(0).items)
+        barras += item.kind == report::Item::Barcode;
+    EXPECT_EQ(barras, 8);
+    // Fifteen rows of 71 report pixels: the page is long enough for them all.
+    EXPECT_EQ(documento.pageCount(), 1);
+}
+
+TEST_F(EtiquetasTest, EtiquetasSimplesCincoPorLinha) {
+    produto(QStringLiteral("000025"), QStringLiteral("SHAMPOO HIDRATANTE PROFISSIONAL"), 12);
+    produto(QStringLiteral("000026"), QStringLiteral("ESCOVA"), 1234.5);
+    TFormEtiqsimples janela;
+    EXPECT_EQ(janela.Edit1->text(), QStringLiteral("25"));
+    EXPECT_EQ(janela.Edit2->text(), QStringLiteral("26"));
+    report::Document documento;
+    const QString pdf = m_pasta.filePath(QStringLiteral("simples.pdf"));
+    guardaPrevia(documento, pdf);
+    janela.ConfirmarClick();
+    EXPECT_EQ(janela.result(), QDialog::Accepted);
+
+    QStringList nomes;
+    QStringList precos;
+    for (const auto& [x, texto] : textos(documento))
+        (texto.startsWith(QStringLiteral("R$ ")) ? precos : nomes) << texto;
+    EXPECT_EQ(nomes, QStringList(5, QStringLiteral("SHAMPOO HIDRATA")) +
+                         QStringList(5, QStringLiteral("ESCOVA")));
+    EXPECT_EQ(precos, QStringList(5, QStringLiteral("R$ 12,00")) +
+                          QStringList(5, QStringLiteral("R$ 1234,50")));
+    QStringList lidas = barrasDoPdf(pdf, {documento.margins.left(), 0, 150, 300});
+    lidas.sort();
+    EXPECT_EQ(lidas, (QStringList{"CODE-39:000025", "CODE-39:000026"}));
+}
