@@ -96,8 +96,8 @@ double contribuicaoDevedor(const LinhaRecebimento& linha, const QString& nomeCli
     if (tresDatas(linha))
         return 0;
     double contribuicao = 0;
-    const bool tituloQuitado = tituloDoCliente(linha, nomeCliente) && linha.baixa.isValid() &&
-                               linha.vencimento.isValid();
+    const bool tituloQuitado =
+        tituloDoCliente(linha, nomeCliente) && linha.baixa.isValid() && linha.vencimento.isValid();
     if (linha.emissao.isValid() && (!linha.baixa.isValid() || tituloQuitado))
         contribuicao += linha.valor;
     if (linha.baixa.isValid())

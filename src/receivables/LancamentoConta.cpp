@@ -45,12 +45,11 @@ LancamentoGravado gravaUmaVez(Connection& conexao, const LancamentoConta& lancam
     gravado.caixa = caixa.caixa;
 
     if (lancamento.liberaVenda)
-        gravado.liberadas = executa(
-            conexao,
-            QStringLiteral("UPDATE SERVICO SET TIPO = 1, CAIXA = :CAIXA "
-                           "WHERE CONTROLE = :CONTROLE AND TIPO = 7"),
-            {{QStringLiteral("CAIXA"), caixa.caixa},
-             {QStringLiteral("CONTROLE"), *lancamento.liberaVenda}});
+        gravado.liberadas = executa(conexao,
+                                    QStringLiteral("UPDATE SERVICO SET TIPO = 1, CAIXA = :CAIXA "
+                                                   "WHERE CONTROLE = :CONTROLE AND TIPO = 7"),
+                                    {{QStringLiteral("CAIXA"), caixa.caixa},
+                                     {QStringLiteral("CONTROLE"), *lancamento.liberaVenda}});
 
     Query id(conexao);
     id.setSql(QStringLiteral("SELECT GEN_ID(RECARQ, 1) AS ID FROM RDB$DATABASE"));
@@ -74,10 +73,9 @@ LancamentoGravado gravaUmaVez(Connection& conexao, const LancamentoConta& lancam
              {QStringLiteral("VALOR1"), valor}});
 
     if (!transacao.commit())
-        throw DatabaseError(
-            QStringLiteral("Contas a Receber: a gravação não foi confirmada: %1")
-                .arg(conexao.lastError()),
-            conexao.lastError());
+        throw DatabaseError(QStringLiteral("Contas a Receber: a gravação não foi confirmada: %1")
+                                .arg(conexao.lastError()),
+                            conexao.lastError());
     return gravado;
 }
 
@@ -93,8 +91,8 @@ std::optional<qint64> codigoDigitado(const QString& texto) {
 
 std::optional<ClienteConta> localizaCliente(Connection& conexao, qint64 codigo) {
     Query q(conexao);
-    q.setSql(
-        QStringLiteral("SELECT FIRST 1 CODIGO, NOME FROM CLIENTES WHERE CODIGO = :CODIGO ORDER BY ID"));
+    q.setSql(QStringLiteral(
+        "SELECT FIRST 1 CODIGO, NOME FROM CLIENTES WHERE CODIGO = :CODIGO ORDER BY ID"));
     q.setParam(kCodigo, codigo);
     q.open();
     if (q.isEmpty())
@@ -107,8 +105,9 @@ QList<LinhaRecebimento> leRecebimentos(Connection& conexao, qint64 cliente) {
     Query q(conexao);
     // The statement reads a client's titles in DUPLICATA order, entries (which
     // have none) first; rows of one date keep this order in the statement.
-    q.setSql(QStringLiteral("SELECT ID, DUPLICATA, NOME, EMISSAO, VENCIMENTO, BAIXA, VALOR "
-                            "FROM RECARQ WHERE CODIGO = :CODIGO ORDER BY DUPLICATA NULLS FIRST, ID"));
+    q.setSql(
+        QStringLiteral("SELECT ID, DUPLICATA, NOME, EMISSAO, VENCIMENTO, BAIXA, VALOR "
+                       "FROM RECARQ WHERE CODIGO = :CODIGO ORDER BY DUPLICATA NULLS FIRST, ID"));
     q.setParam(kCodigo, cliente);
     q.open();
     QList<LinhaRecebimento> linhas;

@@ -55,8 +55,8 @@ QList<SaldoCliente> calculaSaldos(Connection& conexao) {
         const Field& fax = q.fieldByName(QStringLiteral("FAX"));
         const Field& limite = q.fieldByName(QStringLiteral("LIMITE"));
         for (q.first(); !q.eof(); q.next()) {
-            SaldoCliente cliente{id.asInteger(), codigo.asInteger(), nome.asString(),
-                                 fax.asString(), 0, false};
+            SaldoCliente cliente{
+                id.asInteger(), codigo.asInteger(), nome.asString(), fax.asString(), 0, false};
             if (!codigo.isNull() && !porCodigo.contains(cliente.codigo))
                 porCodigo.insert(cliente.codigo, int(saldos.size()));
             saldos.append(cliente);

@@ -47,8 +47,7 @@ constexpr qint64 kVendaInexistente = 9999999;
 // The control number typed in "Cupom/Serv", as a whole number.
 qint64 controleDigitado(const QString& texto) {
     const std::optional<double> numero = leNumero(texto);
-    if (!numero || *numero != double(qint64(*numero)) || *numero < 0 ||
-        *numero > double(INT32_MAX))
+    if (!numero || *numero != double(qint64(*numero)) || *numero < 0 || *numero > double(INT32_MAX))
         return kVendaInexistente;
     return qint64(*numero);
 }
@@ -72,13 +71,16 @@ TFormCadDup::~TFormCadDup() = default;
 void TFormCadDup::montaTela() {
     setWindowTitle(QStringLiteral(".: Controle do Contas a Rec - Selecione um Cliente :."));
     setObjectName(QStringLiteral("FormCadDup"));
+    // The accounts windows wear green: money owed and paid.
     setStyleSheet(QStringLiteral(
-        "#FormCadDup { background: #f4f6f8; }"
-        "QGroupBox { font-weight: bold; color: #1f4e5f; border: 1px solid #cfd6dc;"
+        "#FormCadDup { background: #f3f7f4; }"
+        "#Cabecalho { color: white; background: #2e6b4f; font-size: 20px; font-weight: bold;"
+        " padding: 6px; }"
+        "QGroupBox { font-weight: bold; color: #2e6b4f; border: 1px solid #cddcd2;"
         " border-radius: 4px; margin-top: 10px; padding: 10px 8px 8px 8px; background: white; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"
         "QLineEdit, QComboBox { padding: 3px 5px; font-size: 13px; }"
-        "QLineEdit:disabled { background: #eceff1; color: #8a949c; }"
+        "QLineEdit:disabled { background: #e9efeb; color: #88958c; }"
         "QPushButton { min-height: 28px; padding: 0 12px; }"));
 
     auto* coluna = new QVBoxLayout(this);
@@ -86,10 +88,9 @@ void TFormCadDup::montaTela() {
     coluna->setSpacing(8);
 
     auto* cabecalho = new QLabel(QStringLiteral("Contas a Receber"), this);
+    cabecalho->setObjectName(QStringLiteral("Cabecalho"));
     cabecalho->setAlignment(Qt::AlignCenter);
     cabecalho->setMinimumHeight(44);
-    cabecalho->setStyleSheet(QStringLiteral(
-        "color: white; background: #1f6f8b; font-size: 20px; font-weight: bold; padding: 6px;"));
     coluna->addWidget(cabecalho);
 
     auto* corpo = new QVBoxLayout;
@@ -111,9 +112,9 @@ void TFormCadDup::montaTela() {
     BotaoBusca = new QPushButton(QStringLiteral("Busca"), this);
     LabelCliente = new QLabel(kCliente, this);
     LabelCliente->setMinimumWidth(260);
-    LabelCliente->setStyleSheet(QStringLiteral(
-        "font-size: 14px; font-weight: bold; color: #1f4e5f; background: white;"
-        " border: 1px solid #cfd6dc; border-radius: 3px; padding: 3px 8px;"));
+    LabelCliente->setStyleSheet(
+        QStringLiteral("font-size: 14px; font-weight: bold; color: #2e6b4f; background: white;"
+                       " border: 1px solid #cfd6dc; border-radius: 3px; padding: 3px 8px;"));
     BotaoExcluir = new QPushButton(QStringLiteral("Excluir Lancamento"), this);
     topo->addWidget(rotuloCodigo);
     topo->addWidget(EditCodigo);
@@ -178,8 +179,12 @@ void TFormCadDup::montaTela() {
     const struct {
         const char* rotulo;
         QWidget* controle;
-    } campos[] = {{"Data", EditData},         {"Cupom/Serv", EditCupom}, {"Historico", EditHistorico},
-                  {"D/C", ComboDC},           {"LV", EditLV},            {"Valor", EditValor}};
+    } campos[] = {{"Data", EditData},
+                  {"Cupom/Serv", EditCupom},
+                  {"Historico", EditHistorico},
+                  {"D/C", ComboDC},
+                  {"LV", EditLV},
+                  {"Valor", EditValor}};
     int coluna1 = 0;
     for (const auto& campo : campos) {
         auto* rotulo = new QLabel(QString::fromUtf8(campo.rotulo), lancamento);
@@ -200,7 +205,8 @@ void TFormCadDup::montaTela() {
         this);
     nota->setStyleSheet(QStringLiteral("color: #6b7780;"));
     LabelCaixa = new QLabel(this);
-    LabelCaixa->setStyleSheet(QStringLiteral("font-family: 'DejaVu Sans Mono'; font-weight: bold;"));
+    LabelCaixa->setStyleSheet(
+        QStringLiteral("font-family: 'DejaVu Sans Mono'; font-weight: bold;"));
     BotaoConfirmar = new QPushButton(QStringLiteral("F7/Con&firmar"), this);
     BotaoRetornar = new QPushButton(QStringLiteral("F8/&Retornar"), this);
     rodape->addWidget(nota);
@@ -242,9 +248,10 @@ bool TFormCadDup::eventFilter(QObject* objeto, QEvent* evento) {
 void TFormCadDup::mostraCaixa(bool aberto) {
     m_caixaAberto = aberto;
     LabelCaixa->setText(aberto ? kCaixaAberto : kCaixaFechado);
-    for (QWidget* controle : {static_cast<QWidget*>(BotaoConfirmar), static_cast<QWidget*>(EditCodigo),
-                              static_cast<QWidget*>(EditHistorico), static_cast<QWidget*>(EditValor),
-                              static_cast<QWidget*>(EditData)})
+    for (QWidget* controle :
+         {static_cast<QWidget*>(BotaoConfirmar), static_cast<QWidget*>(EditCodigo),
+          static_cast<QWidget*>(EditHistorico), static_cast<QWidget*>(EditValor),
+          static_cast<QWidget*>(EditData)})
         controle->setEnabled(aberto);
 }
 

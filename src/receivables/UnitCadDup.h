@@ -33,7 +33,7 @@ public:
     ~TFormCadDup() override;
 
     // Top line.
-    QLineEdit* EditCodigo = nullptr;     // "Codigo"
+    QLineEdit* EditCodigo = nullptr;      // "Codigo"
     QPushButton* BotaoAtualiza = nullptr; // the refresh button beside the code
     QPushButton* BotaoBusca = nullptr;    // "Busca"
     QLabel* LabelCliente = nullptr;       // the loaded client's name
@@ -45,15 +45,15 @@ public:
     DbGrid* Grade = nullptr;
 
     // Entry line.
-    DateEdit* EditData = nullptr;      // "Data"
-    QLineEdit* EditCupom = nullptr;    // "Cupom/Serv"
-    QLineEdit* EditHistorico = nullptr; // "Historico"
-    QComboBox* ComboDC = nullptr;      // "D/C"
-    QLineEdit* EditLV = nullptr;       // "LV"
-    QLineEdit* EditValor = nullptr;    // "Valor"
+    DateEdit* EditData = nullptr;          // "Data"
+    QLineEdit* EditCupom = nullptr;        // "Cupom/Serv"
+    QLineEdit* EditHistorico = nullptr;    // "Historico"
+    QComboBox* ComboDC = nullptr;          // "D/C"
+    QLineEdit* EditLV = nullptr;           // "LV"
+    QLineEdit* EditValor = nullptr;        // "Valor"
     QPushButton* BotaoConfirmar = nullptr; // "F7/Con&firmar"
     QPushButton* BotaoRetornar = nullptr;  // "F8/&Retornar"
-    QLabel* LabelCaixa = nullptr;          // "|     Caixa Aberto      |" or "|    Caixa Fechado      |"
+    QLabel* LabelCaixa = nullptr; // "|     Caixa Aberto      |" or "|    Caixa Fechado      |"
 
     // The client whose statement is shown; nullopt when none is.
     const std::optional<ClienteConta>& clienteCarregado() const { return m_cliente; }

@@ -25,9 +25,9 @@ std::shared_ptr<const report::ReportSource> TFormRelBaixa::selecionaLinhas() {
     gravaSaldos(LOGON->Logon, saldos);
     mostraProgresso(int(saldos.size()), int(saldos.size()));
 
-    auto linhas = std::make_shared<report::MemorySource>(QStringList{
-        QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("LIMITE"),
-        QStringLiteral("FAX")});
+    auto linhas = std::make_shared<report::MemorySource>(
+        QStringList{QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("LIMITE"),
+                    QStringLiteral("FAX")});
     for (const SaldoCliente& saldo : saldos) {
         if (saldo.saldo != 0)
             linhas->addRow({saldo.codigo, saldo.nome, saldo.saldo, saldo.fax});

@@ -104,9 +104,8 @@ void TFormRelEmi::BotaoImprimirClick() {
     if (!codigoDigitado(EditCodigo->text()))
         EditCodigo->setText(QStringLiteral("0"));
     m_cliente.reset();
-    withErrorBox([this] {
-        m_cliente = localizaCliente(LOGON->Logon, *codigoDigitado(EditCodigo->text()));
-    });
+    withErrorBox(
+        [this] { m_cliente = localizaCliente(LOGON->Logon, *codigoDigitado(EditCodigo->text())); });
     if (!m_cliente) {
         avisa(kNaoCadastrado);
         EditCodigo->setFocus();

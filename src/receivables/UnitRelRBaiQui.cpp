@@ -24,13 +24,13 @@ TFormRelRBaiQui::TFormRelRBaiQui(std::shared_ptr<const ReportSource> linhas) {
     const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 62);
-    pagina.addLabel({0, 0, largura, 24},
-                    QStringLiteral("Contas a Receber - Relatório de clientes em débito"))
+    pagina
+        .addLabel({0, 0, largura, 24},
+                  QStringLiteral("Contas a Receber - Relatório de clientes em débito"))
         .setFont(reportFont(QStringLiteral("Arial"), 13, true));
     pagina.addLabel({0, 32, 84, 16}, QStringLiteral("EMPRESA")).setFont(negrito);
     QRLabel52 = &pagina.addLabel({90, 32, 400, 16}).setName(QStringLiteral("QRLabel52"));
-    pagina.addSystemData({largura - 120, 32, 120, 16}, SystemData::Date)
-        .setAlignment(Align::Right);
+    pagina.addSystemData({largura - 120, 32, 120, 16}, SystemData::Date).setAlignment(Align::Right);
     pagina.addHorizontalLine(0, 58, largura).setPenWidth(1.5);
 
     Band& colunas = r.addBand(BandType::ColumnHeader, 22);
@@ -54,8 +54,8 @@ TFormRelRBaiQui::TFormRelRBaiQui(std::shared_ptr<const ReportSource> linhas) {
     Band& resumo = r.addBand(BandType::Summary, 26);
     resumo.addHorizontalLine(kSaldo, 2, 110);
     resumo.addLabel({kCliente, 6, 200, 16}, QStringLiteral("TOTAL GERAL")).setFont(negrito);
-    Label& soma = resumo.addLabel({kSaldo - 40, 6, 150, 16}).setFont(negrito).setAlignment(
-        Align::Right);
+    Label& soma =
+        resumo.addLabel({kSaldo - 40, 6, 150, 16}).setFont(negrito).setAlignment(Align::Right);
     resumo.setBeforePrint([&soma, &total](Band& banda) {
         soma.setNumber(banda.total(total), QStringLiteral("#,##0.00"));
         return true;

@@ -38,9 +38,9 @@ void RelatorioExtrato::monta(std::shared_ptr<const ReportSource> linhas, const M
                      .setName(QStringLiteral("QRLabel53"));
     pagina.addHorizontalLine(0, 3 * linha + 10, largura).setPenWidth(1.5);
 
-    const QStringList titulos = {QStringLiteral("Data"),  QStringLiteral("Historico"),
+    const QStringList titulos = {QStringLiteral("Data"),       QStringLiteral("Historico"),
                                  QStringLiteral("Vencimento"), QStringLiteral("Débito"),
-                                 QStringLiteral("Crédito"), m.ultimaColuna};
+                                 QStringLiteral("Crédito"),    m.ultimaColuna};
     Band& colunas = r.addBand(BandType::ColumnHeader, linha + 4);
     for (int c = 0; c < 6; ++c)
         colunas.addLabel({m.colunas[c], 1, ate(c), linha}, titulos[c])
@@ -59,7 +59,8 @@ void RelatorioExtrato::monta(std::shared_ptr<const ReportSource> linhas, const M
             .setAlignment(Align::Right);
     // A date column shows its date, or the placeholder where the row has none.
     detalhe.setBeforePrint([&data, &vencimento](Band& banda) {
-        for (auto [rotulo, campo] : {std::pair{&data, "DATA"}, std::pair{&vencimento, "Vencimento"}}) {
+        for (auto [rotulo, campo] :
+             {std::pair{&data, "DATA"}, std::pair{&vencimento, "Vencimento"}}) {
             const QDate dia = banda.value(QString::fromLatin1(campo)).toDate();
             rotulo->setText(dia.isValid() ? formataData(dia) : QStringLiteral("  /  /"));
         }
