@@ -8,9 +8,14 @@
 #include "receivables/RepeteConcorrencia.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
+
+constexpr qsizetype kPorBloco = 100;
 
 QDate data(const Field& f) {
     return f.isNull() ? QDate() : f.asDate();
@@ -23,13 +28,25 @@ void gravaUmaVez(Connection& conexao, const QList<SaldoCliente>& saldos) {
                                            "transação: %1")
                                 .arg(conexao.lastError()),
                             conexao.lastError());
-    Query q(conexao);
-    q.setSql(QStringLiteral("UPDATE CLIENTES SET LIMITE = :LIMITE WHERE ID = :ID"));
-    for (const SaldoCliente& saldo : saldos) {
-        if (!saldo.mudou)
-            continue;
-        q.setParam(QStringLiteral("LIMITE"), saldo.saldo);
-        q.setParam(QStringLiteral("ID"), saldo.id);
+    // One statement for each hundred clients instead of one for each client
+    // (the first print after an installation writes them all).
+    QList<const SaldoCliente*> mudados;
+    for (const SaldoCliente& saldo : saldos)
+        if (saldo.mudou)
+            mudados.append(&saldo);
+    for (qsizetype inicio = 0; inicio < mudados.size(); inicio += kPorBloco) {
+        const qsizetype fim = std::min(mudados.size(), inicio + kPorBloco);
+        QStringList casos;
+        QStringList ids;
+        Query q(conexao);
+        for (qsizetype i = inicio; i < fim; ++i) {
+            casos << QStringLiteral("WHEN :I%1 THEN CAST(:L%1 AS NUMERIC(15,2))").arg(i - inicio);
+            ids << QStringLiteral(":I%1").arg(i - inicio);
+            q.setParam(QStringLiteral("L%1").arg(i - inicio), mudados[i]->saldo);
+            q.setParam(QStringLiteral("I%1").arg(i - inicio), mudados[i]->id);
+        }
+        q.setSql(QStringLiteral("UPDATE CLIENTES SET LIMITE = CASE ID %1 END WHERE ID IN (%2)")
+                     .arg(casos.join(u' '), ids.join(QStringLiteral(", "))));
         q.execute();
     }
     if (!transacao.commit())
