@@ -104,8 +104,13 @@ void TFormRelEmi::BotaoImprimirClick() {
     if (!codigoDigitado(EditCodigo->text()))
         EditCodigo->setText(QStringLiteral("0"));
     m_cliente.reset();
-    withErrorBox(
-        [this] { m_cliente = localizaCliente(LOGON->Logon, *codigoDigitado(EditCodigo->text())); });
+    bool leu = false;
+    withErrorBox([&] {
+        m_cliente = localizaCliente(LOGON->Logon, *codigoDigitado(EditCodigo->text()));
+        leu = true;
+    });
+    if (!leu)
+        return; // the error box has told why
     if (!m_cliente) {
         avisa(kNaoCadastrado);
         EditCodigo->setFocus();

@@ -6,6 +6,7 @@
 
 #include "cash/RelatorioCaixa.h"
 #include "data/UnitLogon.h"
+#include "dialogs/UnitBusca.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DateEdit.h"
 #include "receivables/UnitCadDup.h"
@@ -172,6 +173,15 @@ TEST_F(CadDupTest, DebitoQuandoDCNaoEUmCMaiusculo) {
     preenche(janela, QStringLiteral("05/03/24"), QStringLiteral("ESCOVA"), QStringLiteral("c"),
              QStringLiteral("35"));
     janela.BotaoConfirmarClick();
+    // The history fills NOME with ":": 49 characters at most.
+    preenche(janela, QStringLiteral("06/03/24"), QString(60, u'H'), QStringLiteral("D"),
+             QStringLiteral("1"));
+    EXPECT_EQ(janela.EditHistorico->text().size(), 49);
+    janela.BotaoConfirmarClick();
+    ASSERT_EQ(recarq().size(), 2);
+    EXPECT_EQ(recarq().last()[QStringLiteral("NOME")].toString().size(), 50);
+    executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM RECARQ WHERE EMISSAO = ?"),
+               {QDate(2024, 3, 6)});
 
     const QList<QVariantMap> lancados = recarq();
     ASSERT_EQ(lancados.size(), 1);
@@ -179,6 +189,7 @@ TEST_F(CadDupTest, DebitoQuandoDCNaoEUmCMaiusculo) {
     EXPECT_TRUE(lancados[0][QStringLiteral("CAIXABAIXA")].isNull());
     EXPECT_TRUE(lancados[0][QStringLiteral("VALOR3")].isNull());
     EXPECT_DOUBLE_EQ(lancados[0][QStringLiteral("VALOR1")].toDouble(), 35);
+    janela.BotaoAtualizaClick();
     EXPECT_EQ(extrato(janela), QStringList{"05/03/24 | :ESCOVA | 35 | 0 | 35"});
     EXPECT_TRUE(leMovimentoCaixa(LOGON->Logon, 7).recebimentos.isEmpty());
 }
@@ -363,6 +374,27 @@ TEST_F(CadDupTest, AtualizarDeixaDeForaAsVendasPagasNaHora) {
     janela.BotaoAtualizaClick();
     EXPECT_EQ(janela.TabBalancete->recordCount(), 0);
     EXPECT_EQ(janela.LabelCliente->text(), QStringLiteral("MARIA DA SILVA"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CadDupTest, BuscaTrazOCodigoEONomeEVoltaAoCodigo) {
+    TFormCadDup janela;
+    mostra(janela);
+    respostas().responde<TFormBusca>([](TFormBusca& busca) { busca.accept(); });
+    janela.BotaoBuscaClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(janela.EditCodigo->text(), QStringLiteral("12"));
+    EXPECT_EQ(janela.EditHistorico->text(), QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(QApplication::focusWidget(), janela.EditCodigo);
+    EXPECT_EQ(janela.LabelCliente->text(), QStringLiteral("Cliente"));
+    // Enter leaves the code and loads the client.
+    pressionaEnter(janela.EditCodigo);
+    EXPECT_EQ(janela.LabelCliente->text(), QStringLiteral("MARIA DA SILVA"));
+    ASSERT_TRUE(janela.clienteCarregado().has_value());
+    EXPECT_EQ(janela.clienteCarregado()->codigo, 12);
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include "receivables/UnitRelEmi.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 #include "support/TextoPdf.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +128,24 @@ TEST_F(RelatoriosContaTest, ExtratoDeClienteSemCadastroNaoImprime) {
     ASSERT_FALSE(linhas.isEmpty());
     EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("Data Historico")))
         << linhas.last().toStdString();
+}
+
+// The keyboard alone: the code, Enter to "&Imprimir" (the name shows), Enter prints.
+TEST_F(RelatoriosContaTest, ExtratoPeloTeclado) {
+    lancamento(13, QStringLiteral("CORTE"), QDate(2024, 3, 4), 40, false);
+    TFormRelEmi dialogo;
+    mostra(dialogo);
+    dialogo.EditCodigo->setFocus();
+    dialogo.EditCodigo->selectAll();
+    digita(dialogo.EditCodigo, QStringLiteral("13"));
+    pressionaEnter(dialogo.EditCodigo);
+    EXPECT_EQ(QApplication::focusWidget(), dialogo.BotaoImprimir);
+    EXPECT_EQ(dialogo.LabelCliente->text(), QStringLiteral("ANA SOUZA"));
+    const QString pdf = salvaPrevia();
+    pressionaEnter(dialogo.BotaoImprimir);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(corpo(linhasDe(pdf), QStringLiteral("Data Historico")),
+              QStringList{"04/03/24 :CORTE / / 40,00 0,00 40,00"});
 }
 
 TEST_F(RelatoriosContaTest, DevedoresComOSaldoDeCadaClienteEOTotal) {
