@@ -60,7 +60,7 @@ void TFormRelEmi::montaTela() {
     m_tipos->addButton(Tipo40, 0);
     m_tipos->addButton(Tipo80, 1);
     Tipo80->setChecked(true);
-    linha(QString(), {tipo});
+    layout()->addWidget(tipo);
 
     botoes();
     // The client is located before the print steps start: a code no client
