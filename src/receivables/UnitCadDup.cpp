@@ -230,17 +230,20 @@ void TFormCadDup::montaTela() {
 }
 
 bool TFormCadDup::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut)
+        return QDialog::eventFilter(objeto, evento);
+    // Only a move between the controls of this window counts, not the window
+    // losing the focus to a message or another program, or getting it back.
+    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+    if (!isVisible() || motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason)
+        return QDialog::eventFilter(objeto, evento);
     if (evento->type() == QEvent::FocusIn) {
         if (objeto == EditCodigo)
             EditCodigoEnter();
         else if (objeto == EditData)
             EditDataEnter();
-    } else if (objeto == EditCodigo && evento->type() == QEvent::FocusOut) {
-        // Only a move to another control of this window counts, not the window
-        // losing the focus to a message or to another program.
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (isVisible() && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-            EditCodigoExit();
+    } else if (objeto == EditCodigo) {
+        EditCodigoExit();
     }
     return QDialog::eventFilter(objeto, evento);
 }
