@@ -23,6 +23,9 @@
 #include "platform/system/ProgramEnd.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/ui/ModalRunner.h"
+#include "receivables/UnitCadDup.h"
+#include "receivables/UnitRelBaixa.h"
+#include "receivables/UnitRelEmi.h"
 #include "registers/UnitCliente.h"
 #include "registers/UnitFPaga.h"
 #include "registers/UnitKit.h"
@@ -174,6 +177,21 @@ QMainWindow* iniciaPrograma() {
     });
     TFormPrincipal::defineAbertura(QStringLiteral("TFormEtiqsimples"), [] {
         TFormEtiqsimples janela;
+        exibeModal(janela);
+    });
+
+    // Accounts receivable: the client current account, the client statements
+    // and the debtors listing.
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormCadDup"), [] {
+        TFormCadDup janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelEmi"), [] {
+        TFormRelEmi janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelBaixa"), [] {
+        TFormRelBaixa janela;
         exibeModal(janela);
     });
 

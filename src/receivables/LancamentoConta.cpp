@@ -1,0 +1,137 @@
+#include "receivables/LancamentoConta.h"
+
+#include "cash/Caixa.h"
+#include "core/Numeros.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+#include "receivables/RepeteConcorrencia.h"
+
+#include <QVariant>
+
+namespace {
+
+const QString kCodigo = QStringLiteral("CODIGO");
+
+QDate data(const Dataset& q, const char* campo) {
+    const Field& f = q.fieldByName(QString::fromLatin1(campo));
+    return f.isNull() ? QDate() : f.asDate();
+}
+
+int executa(Connection& conexao, const QString& sql, const QVariantMap& parametros) {
+    Query q(conexao);
+    q.setSql(sql);
+    for (auto p = parametros.cbegin(); p != parametros.cend(); ++p)
+        q.setParam(p.key(), p.value());
+    return q.execute();
+}
+
+LancamentoGravado gravaUmaVez(Connection& conexao, const LancamentoConta& lancamento) {
+    Transaction transacao(conexao);
+    if (!transacao.isActive())
+        throw DatabaseError(QStringLiteral("Contas a Receber: não foi possível iniciar a "
+                                           "transação: %1")
+                                .arg(conexao.lastError()),
+                            conexao.lastError());
+    LancamentoGravado gravado;
+    // The cash as it is now: the window may have been open since before the
+    // cash was closed or another one opened.
+    const EstadoCaixa caixa = leEstadoCaixa(conexao);
+    if (!caixa.aberto()) {
+        gravado.caixaFechado = true;
+        return gravado; // nothing written; the guard rolls back
+    }
+    gravado.caixa = caixa.caixa;
+
+    if (lancamento.liberaVenda)
+        gravado.liberadas = executa(conexao,
+                                    QStringLiteral("UPDATE SERVICO SET TIPO = 1, CAIXA = :CAIXA "
+                                                   "WHERE CONTROLE = :CONTROLE AND TIPO = 7"),
+                                    {{QStringLiteral("CAIXA"), caixa.caixa},
+                                     {QStringLiteral("CONTROLE"), *lancamento.liberaVenda}});
+
+    Query id(conexao);
+    id.setSql(QStringLiteral("SELECT GEN_ID(RECARQ, 1) AS ID FROM RDB$DATABASE"));
+    id.open();
+    gravado.id = id.fieldByName(QStringLiteral("ID")).asInteger();
+
+    const double valor = arredondaCentavos(lancamento.valor);
+    const QVariant nulo;
+    executa(conexao,
+            QStringLiteral("INSERT INTO RECARQ (ID, CODIGO, NOME, EMISSAO, BAIXA, VALOR, "
+                           "CAIXABAIXA, VALOR3, VALOR1) VALUES (:ID, :CODIGO, :NOME, :EMISSAO, "
+                           ":BAIXA, :VALOR, :CAIXABAIXA, :VALOR3, :VALOR1)"),
+            {{QStringLiteral("ID"), gravado.id},
+             {kCodigo, lancamento.cliente},
+             {QStringLiteral("NOME"), QStringLiteral(":") + lancamento.historico},
+             {QStringLiteral("EMISSAO"), lancamento.data},
+             {QStringLiteral("BAIXA"), lancamento.credito ? QVariant(lancamento.data) : nulo},
+             {QStringLiteral("VALOR"), valor},
+             {QStringLiteral("CAIXABAIXA"), lancamento.credito ? QVariant(caixa.caixa) : nulo},
+             {QStringLiteral("VALOR3"), lancamento.credito ? QVariant(valor) : nulo},
+             {QStringLiteral("VALOR1"), valor}});
+
+    if (!transacao.commit())
+        throw DatabaseError(QStringLiteral("Contas a Receber: a gravação não foi confirmada: %1")
+                                .arg(conexao.lastError()),
+                            conexao.lastError());
+    return gravado;
+}
+
+} // namespace
+
+std::optional<qint64> codigoDigitado(const QString& texto) {
+    bool ok = false;
+    const qint64 codigo = texto.trimmed().toLongLong(&ok);
+    if (!ok || codigo < INT32_MIN || codigo > INT32_MAX)
+        return std::nullopt; // CODIGO is an INTEGER column
+    return codigo;
+}
+
+std::optional<ClienteConta> localizaCliente(Connection& conexao, qint64 codigo) {
+    Query q(conexao);
+    q.setSql(QStringLiteral(
+        "SELECT FIRST 1 CODIGO, NOME FROM CLIENTES WHERE CODIGO = :CODIGO ORDER BY ID"));
+    q.setParam(kCodigo, codigo);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return ClienteConta{q.fieldByName(kCodigo).asInteger(),
+                        q.fieldByName(QStringLiteral("NOME")).asString()};
+}
+
+QList<LinhaRecebimento> leRecebimentos(Connection& conexao, qint64 cliente) {
+    Query q(conexao);
+    // The statement reads a client's titles in DUPLICATA order, entries (which
+    // have none) first; rows of one date keep this order in the statement.
+    q.setSql(
+        QStringLiteral("SELECT ID, DUPLICATA, NOME, EMISSAO, VENCIMENTO, BAIXA, VALOR "
+                       "FROM RECARQ WHERE CODIGO = :CODIGO ORDER BY DUPLICATA NULLS FIRST, ID"));
+    q.setParam(kCodigo, cliente);
+    q.open();
+    QList<LinhaRecebimento> linhas;
+    linhas.reserve(q.recordCount());
+    for (q.first(); !q.eof(); q.next()) {
+        LinhaRecebimento linha;
+        linha.id = q.fieldByName(QStringLiteral("ID")).asInteger();
+        linha.duplicata = q.fieldByName(QStringLiteral("DUPLICATA")).asString();
+        linha.nome = q.fieldByName(QStringLiteral("NOME")).asString();
+        linha.emissao = data(q, "EMISSAO");
+        linha.vencimento = data(q, "VENCIMENTO");
+        linha.baixa = data(q, "BAIXA");
+        linha.valor = q.fieldByName(QStringLiteral("VALOR")).asFloat();
+        linhas.append(linha);
+    }
+    return linhas;
+}
+
+LancamentoGravado gravaLancamento(Connection& conexao, const LancamentoConta& lancamento) {
+    return repeteSeConcorrente([&] { return gravaUmaVez(conexao, lancamento); });
+}
+
+bool excluiLancamento(Connection& conexao, qint64 cliente, qint64 id) {
+    return executa(conexao,
+                   QStringLiteral("DELETE FROM RECARQ WHERE ID = :ID AND CODIGO = :CODIGO"),
+                   {{QStringLiteral("ID"), id}, {kCodigo, cliente}}) > 0;
+}

@@ -1,0 +1,119 @@
+#include "receivables/SaldoDevedores.h"
+
+#include "core/Numeros.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "receivables/ExtratoConta.h"
+#include "receivables/RepeteConcorrencia.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qsizetype kPorBloco = 100;
+
+QDate data(const Field& f) {
+    return f.isNull() ? QDate() : f.asDate();
+}
+
+void gravaUmaVez(Connection& conexao, const QList<SaldoCliente>& saldos) {
+    Transaction transacao(conexao);
+    if (!transacao.isActive())
+        throw DatabaseError(QStringLiteral("Listagem de Debito: não foi possível iniciar a "
+                                           "transação: %1")
+                                .arg(conexao.lastError()),
+                            conexao.lastError());
+    // One statement for each hundred clients instead of one for each client
+    // (the first print after an installation writes them all).
+    QList<const SaldoCliente*> mudados;
+    for (const SaldoCliente& saldo : saldos)
+        if (saldo.mudou)
+            mudados.append(&saldo);
+    for (qsizetype inicio = 0; inicio < mudados.size(); inicio += kPorBloco) {
+        const qsizetype fim = std::min(mudados.size(), inicio + kPorBloco);
+        QStringList casos;
+        QStringList ids;
+        Query q(conexao);
+        for (qsizetype i = inicio; i < fim; ++i) {
+            casos << QStringLiteral("WHEN :I%1 THEN CAST(:L%1 AS NUMERIC(15,2))").arg(i - inicio);
+            ids << QStringLiteral(":I%1").arg(i - inicio);
+            q.setParam(QStringLiteral("L%1").arg(i - inicio), mudados[i]->saldo);
+            q.setParam(QStringLiteral("I%1").arg(i - inicio), mudados[i]->id);
+        }
+        q.setSql(QStringLiteral("UPDATE CLIENTES SET LIMITE = CASE ID %1 END WHERE ID IN (%2)")
+                     .arg(casos.join(u' '), ids.join(QStringLiteral(", "))));
+        q.execute();
+    }
+    if (!transacao.commit())
+        throw DatabaseError(QStringLiteral("Listagem de Debito: a gravação não foi confirmada: %1")
+                                .arg(conexao.lastError()),
+                            conexao.lastError());
+}
+
+} // namespace
+
+QList<SaldoCliente> calculaSaldos(Connection& conexao) {
+    QList<SaldoCliente> saldos;
+    QList<QVariant> limites;
+    QHash<qint64, int> porCodigo; // the first client of each code
+    {
+        Query q(conexao);
+        q.setSql(QStringLiteral("SELECT ID, CODIGO, NOME, FAX, LIMITE FROM CLIENTES ORDER BY ID"));
+        q.open();
+        saldos.reserve(q.recordCount());
+        const Field& id = q.fieldByName(QStringLiteral("ID"));
+        const Field& codigo = q.fieldByName(QStringLiteral("CODIGO"));
+        const Field& nome = q.fieldByName(QStringLiteral("NOME"));
+        const Field& fax = q.fieldByName(QStringLiteral("FAX"));
+        const Field& limite = q.fieldByName(QStringLiteral("LIMITE"));
+        for (q.first(); !q.eof(); q.next()) {
+            SaldoCliente cliente{
+                id.asInteger(), codigo.asInteger(), nome.asString(), fax.asString(), 0, false};
+            if (!codigo.isNull() && !porCodigo.contains(cliente.codigo))
+                porCodigo.insert(cliente.codigo, int(saldos.size()));
+            saldos.append(cliente);
+            limites.append(limite.value());
+        }
+    }
+
+    Query q(conexao);
+    q.setSql(QStringLiteral("SELECT CODIGO, NOME, EMISSAO, VENCIMENTO, BAIXA, VALOR FROM RECARQ"));
+    q.open();
+    const Field& codigo = q.fieldByName(QStringLiteral("CODIGO"));
+    const Field& nome = q.fieldByName(QStringLiteral("NOME"));
+    const Field& emissao = q.fieldByName(QStringLiteral("EMISSAO"));
+    const Field& vencimento = q.fieldByName(QStringLiteral("VENCIMENTO"));
+    const Field& baixa = q.fieldByName(QStringLiteral("BAIXA"));
+    const Field& valor = q.fieldByName(QStringLiteral("VALOR"));
+    for (q.first(); !q.eof(); q.next()) {
+        if (codigo.isNull())
+            continue;
+        const auto cliente = porCodigo.constFind(codigo.asInteger());
+        if (cliente == porCodigo.constEnd())
+            continue; // a code no client has counts for nobody
+        LinhaRecebimento linha;
+        linha.nome = nome.asString();
+        linha.emissao = data(emissao);
+        linha.vencimento = data(vencimento);
+        linha.baixa = data(baixa);
+        linha.valor = valor.asFloat();
+        SaldoCliente& saldo = saldos[*cliente];
+        saldo.saldo = arredondaCentavos(saldo.saldo + contribuicaoDevedor(linha, saldo.nome));
+    }
+
+    for (int i = 0; i < saldos.size(); ++i) {
+        const QVariant& limite = limites[i];
+        saldos[i].mudou =
+            limite.isNull() || arredondaCentavos(limite.toDouble()) != saldos[i].saldo;
+    }
+    return saldos;
+}
+
+void gravaSaldos(Connection& conexao, const QList<SaldoCliente>& saldos) {
+    repeteSeConcorrente([&] { gravaUmaVez(conexao, saldos); });
+}

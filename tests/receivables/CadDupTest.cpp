@@ -1,0 +1,400 @@
+// The client current account window: loading a client, booking debits and
+// payments into the open cash, releasing held commissions, and deleting a row
+// behind the supervisor.
+
+#include "BancoContas.h"
+
+#include "cash/RelatorioCaixa.h"
+#include "data/UnitLogon.h"
+#include "dialogs/UnitBusca.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/DateEdit.h"
+#include "receivables/UnitCadDup.h"
+#include "receivables/UnitExcLan.h"
+#include "support/Mensagens.h"
+#include "support/RespostasModais.h"
+#include "support/Teclado.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kAbraOCaixa = QStringLiteral("|    O caixa precisa ser aberto...      |");
+const QString kNaoCadastrado = QStringLiteral("         Cliente não Cadastrado            ");
+const QString kErroPreenchimento = QStringLiteral("|     erro no preenchimento...     |");
+const QString kNaoAutorizado = QStringLiteral("     Usuario não autorizado      ");
+
+class CadDupTest : public BancoContas {
+protected:
+    // The statement on screen: one text per row, "date | history | debit |
+    // credit | balance".
+    static QStringList extrato(const TFormCadDup& janela) {
+        QStringList linhas;
+        MemTable& t = *janela.TabBalancete;
+        for (int i = 0; i < t.recordCount(); ++i)
+            linhas << QStringLiteral("%1 | %2 | %3 | %4 | %5")
+                          .arg(t.valueAt(i, QStringLiteral("DATA"))
+                                   .toDate()
+                                   .toString(QStringLiteral("dd/MM/yy")),
+                               t.valueAt(i, QStringLiteral("Historico")).toString(),
+                               QString::number(t.valueAt(i, QStringLiteral("Valor")).toDouble()),
+                               QString::number(t.valueAt(i, QStringLiteral("Custo")).toDouble()),
+                               QString::number(t.valueAt(i, QStringLiteral("Juros")).toDouble()));
+        return linhas;
+    }
+
+    // Loads a client as the operator does: the code typed and Enter.
+    static void carrega(TFormCadDup& janela, const QString& codigo) {
+        janela.EditCodigo->setFocus();
+        janela.EditCodigo->selectAll();
+        digita(janela.EditCodigo, codigo);
+        pressionaEnter(janela.EditCodigo);
+    }
+
+    // Fills the entry line without the keyboard.
+    static void preenche(TFormCadDup& janela, const QString& data, const QString& historico,
+                         const QString& dc, const QString& valor, const QString& lv = "N",
+                         const QString& cupom = {}) {
+        janela.EditData->setText(data);
+        janela.EditCupom->setText(cupom);
+        janela.EditHistorico->setText(historico);
+        janela.ComboDC->setEditText(dc);
+        janela.EditLV->setText(lv);
+        janela.EditValor->setText(valor);
+    }
+
+    QList<int> tiposDaVenda(int controle) const {
+        QList<int> tipos;
+        for (const QVariantMap& l : linhasSql(
+                 bancoPrincipal(),
+                 QStringLiteral("SELECT TIPO, CAIXA FROM SERVICO WHERE CONTROLE = ? ORDER BY ID"),
+                 {controle}))
+            tipos << l[QStringLiteral("TIPO")].toInt() * 100 + l[QStringLiteral("CAIXA")].toInt();
+        return tipos;
+    }
+};
+
+TEST_F(CadDupTest, CaixaFechadoNaoDeixaLancarNemCarregar) {
+    defineCaixa(0, 7);
+    TFormCadDup janela;
+    EXPECT_EQ(janela.LabelCaixa->text(), QStringLiteral("|    Caixa Fechado      |"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(janela.BotaoConfirmar), static_cast<QWidget*>(janela.EditCodigo),
+          static_cast<QWidget*>(janela.EditHistorico), static_cast<QWidget*>(janela.EditValor),
+          static_cast<QWidget*>(janela.EditData)})
+        EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
+
+    esperaMensagem(kAbraOCaixa, QStringLiteral("S"), kAtencao);
+    janela.BotaoAtualizaClick();
+    esperaMensagem(kAbraOCaixa, QStringLiteral("S"), kAtencao);
+    janela.BotaoBuscaClick();
+    janela.BotaoConfirmarClick(); // does nothing, says nothing
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(respostas().exibidos().size(), 2);
+    EXPECT_EQ(janela.TabBalancete->recordCount(), 0);
+}
+
+TEST_F(CadDupTest, PagamentoPeloTecladoEntraNoCaixaAberto) {
+    titulo(12, QStringLiteral("MARIA DA SILVA"), 4, 125, QDate(2024, 3, 1), 50, false);
+    titulo(12, QStringLiteral("MARIA DA SILVA"), 1, 130, QDate(2024, 3, 2), 30, true);
+    TFormCadDup janela;
+    mostra(janela);
+    EXPECT_EQ(janela.LabelCaixa->text(), QStringLiteral("|     Caixa Aberto      |"));
+
+    carrega(janela, QStringLiteral("12"));
+    EXPECT_EQ(QApplication::focusWidget(), janela.EditData);
+    EXPECT_EQ(janela.LabelCliente->text(), QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(extrato(janela), (QStringList{
+                                   "01/03/24 | -000125 Debito na CC / Ti | 50 | 0 | 50",
+                                   "02/03/24 | -000130 Debito na CC / Ti | 30 | 0 | 80",
+                                   "02/03/24 | 01-000130 Pagamento do Ti | 0 | 30 | 50",
+                               }));
+
+    digita(janela.EditData, QStringLiteral("050324"));
+    pressionaEnter(janela.EditData);
+    pressionaEnter(janela.EditCupom);
+    digita(janela.EditHistorico, QStringLiteral("pagamento parcial"));
+    pressionaEnter(janela.EditHistorico);
+    pressionaEnter(janela.ComboDC); // "C", as it opens
+    pressionaEnter(janela.EditLV);
+    digita(janela.EditValor, QStringLiteral("20.5"));
+    EXPECT_EQ(janela.EditValor->text(), QStringLiteral("20,5"));
+    pressionaEnter(janela.EditValor);
+    ASSERT_EQ(QApplication::focusWidget(), janela.BotaoConfirmar);
+    pressionaEnter(janela.BotaoConfirmar);
+    EXPECT_EQ(respostas().exibidos().size(), 0);
+
+    const QList<QVariantMap> lancados = recarq(QStringLiteral("DUPLICATA IS NULL"));
+    ASSERT_EQ(lancados.size(), 1);
+    const QVariantMap& r = lancados.first();
+    EXPECT_GT(r[QStringLiteral("ID")].toLongLong(), 0);
+    EXPECT_EQ(r[QStringLiteral("CODIGO")].toInt(), 12);
+    EXPECT_EQ(r[QStringLiteral("NOME")].toString(), QStringLiteral(":PAGAMENTO PARCIAL"));
+    EXPECT_EQ(r[QStringLiteral("EMISSAO")].toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(r[QStringLiteral("BAIXA")].toDate(), QDate(2024, 3, 5));
+    EXPECT_DOUBLE_EQ(r[QStringLiteral("VALOR")].toDouble(), 20.5);
+    EXPECT_EQ(r[QStringLiteral("CAIXABAIXA")].toInt(), 7);
+    EXPECT_DOUBLE_EQ(r[QStringLiteral("VALOR3")].toDouble(), 20.5);
+    EXPECT_DOUBLE_EQ(r[QStringLiteral("VALOR1")].toDouble(), 20.5);
+    for (const char* vazia : {"VENCIMENTO", "CAIXA", "NFISCAL", "VENDEDOR", "JUROS", "TIPO"})
+        EXPECT_TRUE(r[QString::fromLatin1(vazia)].isNull()) << vazia;
+
+    // The cash report counts it as a current-account payment of cash 7.
+    const MovimentoCaixa movimento = leMovimentoCaixa(LOGON->Logon, 7);
+    ASSERT_EQ(movimento.recebimentos.size(), 1);
+    EXPECT_DOUBLE_EQ(movimento.recebimentos.first().valor, 20.5);
+    EXPECT_DOUBLE_EQ(movimento.totalRecebimentos(), 20.5);
+
+    // After a confirmation the titles paid at once are left out.
+    EXPECT_EQ(extrato(janela), (QStringList{
+                                   "01/03/24 | -000125 Debito na CC / Ti | 50 | 0 | 50",
+                                   "05/03/24 | :PAGAMENTO PARCIAL | 0 | 20.5 | 29.5",
+                               }));
+    EXPECT_TRUE(janela.EditHistorico->text().isEmpty());
+    EXPECT_TRUE(janela.EditValor->text().isEmpty());
+    EXPECT_TRUE(janela.EditData->isBlank());
+    EXPECT_EQ(QApplication::focusWidget(), janela.EditData);
+}
+
+TEST_F(CadDupTest, DebitoQuandoDCNaoEUmCMaiusculo) {
+    TFormCadDup janela;
+    mostra(janela);
+    carrega(janela, QStringLiteral("12"));
+    janela.ComboDC->setFocus();
+    janela.ComboDC->lineEdit()->selectAll();
+    digita(janela.ComboDC->lineEdit(), QStringLiteral("c"));
+    ASSERT_EQ(janela.ComboDC->currentText(), QStringLiteral("c"));
+    preenche(janela, QStringLiteral("05/03/24"), QStringLiteral("ESCOVA"), QStringLiteral("c"),
+             QStringLiteral("35"));
+    janela.BotaoConfirmarClick();
+    // The history fills NOME with ":": 49 characters at most.
+    preenche(janela, QStringLiteral("06/03/24"), QString(60, u'H'), QStringLiteral("D"),
+             QStringLiteral("1"));
+    EXPECT_EQ(janela.EditHistorico->text().size(), 49);
+    janela.BotaoConfirmarClick();
+    ASSERT_EQ(recarq().size(), 2);
+    EXPECT_EQ(recarq().last()[QStringLiteral("NOME")].toString().size(), 50);
+    executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM RECARQ WHERE EMISSAO = ?"),
+               {QDate(2024, 3, 6)});
+
+    const QList<QVariantMap> lancados = recarq();
+    ASSERT_EQ(lancados.size(), 1);
+    EXPECT_TRUE(lancados[0][QStringLiteral("BAIXA")].isNull());
+    EXPECT_TRUE(lancados[0][QStringLiteral("CAIXABAIXA")].isNull());
+    EXPECT_TRUE(lancados[0][QStringLiteral("VALOR3")].isNull());
+    EXPECT_DOUBLE_EQ(lancados[0][QStringLiteral("VALOR1")].toDouble(), 35);
+    janela.BotaoAtualizaClick();
+    EXPECT_EQ(extrato(janela), QStringList{"05/03/24 | :ESCOVA | 35 | 0 | 35"});
+    EXPECT_TRUE(leMovimentoCaixa(LOGON->Logon, 7).recebimentos.isEmpty());
+}
+
+TEST_F(CadDupTest, LiberaAsComissoesRetidasDaVendaComOPagamento) {
+    // Sale 125 of ANA SOUZA, paid on account in cash 6: its product rows are
+    // held (7); MARIA, a relative, pays it.
+    servico(125, 2, 6, 13, 80);
+    servico(125, 7, 6, 13, 50);
+    servico(125, 7, 6, 13, 30);
+    servico(125, 6, 6, 13, 5);
+    servico(126, 7, 6, 13, 40);
+    TFormCadDup janela;
+    mostra(janela);
+    carrega(janela, QStringLiteral("12"));
+    preenche(janela, QStringLiteral("05/03/24"), QStringLiteral("PAGA VENDA 125"),
+             QStringLiteral("C"), QStringLiteral("80"), QStringLiteral(" s"),
+             QStringLiteral("000125"));
+    janela.BotaoConfirmarClick();
+
+    EXPECT_EQ(tiposDaVenda(125), (QList<int>{206, 107, 107, 606}));
+    EXPECT_EQ(tiposDaVenda(126), QList<int>{706});
+    EXPECT_TRUE(janela.EditCupom->text().isEmpty());
+    const QList<QVariantMap> lancados = recarq();
+    ASSERT_EQ(lancados.size(), 1);
+    EXPECT_EQ(lancados[0][QStringLiteral("CODIGO")].toInt(), 12);
+    EXPECT_EQ(lancados[0][QStringLiteral("CAIXABAIXA")].toInt(), 7);
+
+    // Letters in "Cupom/Serv" name no sale: nothing is released, the payment is booked.
+    preenche(janela, QStringLiteral("06/03/24"), QStringLiteral("OUTRO"), QStringLiteral("C"),
+             QStringLiteral("10"), QStringLiteral("S"), QStringLiteral("ABC"));
+    janela.BotaoConfirmarClick();
+    EXPECT_EQ(tiposDaVenda(126), QList<int>{706});
+    EXPECT_EQ(recarq().size(), 2);
+}
+
+TEST_F(CadDupTest, ValorOuDataRuinsNaoGravamNemLiberam) {
+    servico(125, 7, 6, 12, 50);
+    TFormCadDup janela;
+    mostra(janela);
+    carrega(janela, QStringLiteral("12"));
+    const struct {
+        const char* data;
+        const char* valor;
+    } casos[] = {{"05/03/24", "ABC"}, {"05/03/24", ""}, {"31/02/24", "10"}, {"", "10"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.data) + " / " + c.valor);
+        preenche(janela, QString::fromLatin1(c.data), QStringLiteral("X"), QStringLiteral("C"),
+                 QString::fromLatin1(c.valor), QStringLiteral("S"), QStringLiteral("125"));
+        esperaMensagem(kErroPreenchimento, QStringLiteral("S"), kAtencao);
+        janela.BotaoConfirmarClick();
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(janela.EditValor->text(), QString::fromLatin1(c.valor)) << "nada se perde";
+    }
+    EXPECT_EQ(recarq().size(), 0);
+    EXPECT_EQ(tiposDaVenda(125), QList<int>{706});
+}
+
+TEST_F(CadDupTest, CaixaFechadoPorOutraEstacaoAntesDoF7NaoGravaNada) {
+    servico(125, 7, 6, 12, 50);
+    TFormCadDup janela;
+    mostra(janela);
+    carrega(janela, QStringLiteral("12"));
+    ASSERT_TRUE(janela.BotaoConfirmar->isEnabled());
+    defineCaixa(0, 7); // closed at another workstation
+    preenche(janela, QStringLiteral("05/03/24"), QStringLiteral("PAGAMENTO"), QStringLiteral("C"),
+             QStringLiteral("20"), QStringLiteral("S"), QStringLiteral("125"));
+    esperaMensagem(kAbraOCaixa, QStringLiteral("S"), kAtencao);
+    janela.BotaoConfirmarClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(recarq().size(), 0);
+    EXPECT_EQ(tiposDaVenda(125), QList<int>{706});
+    EXPECT_EQ(janela.LabelCaixa->text(), QStringLiteral("|    Caixa Fechado      |"));
+    EXPECT_FALSE(janela.BotaoConfirmar->isEnabled());
+    EXPECT_FALSE(janela.EditValor->isEnabled());
+}
+
+TEST_F(CadDupTest, OutroCaixaAbertoDesdeEntaoRecebeOPagamentoEALiberacao) {
+    servico(125, 7, 6, 12, 50);
+    TFormCadDup janela;
+    mostra(janela);
+    carrega(janela, QStringLiteral("12"));
+    defineCaixa(8, 8); // cash 7 closed and cash 8 opened meanwhile
+    preenche(janela, QStringLiteral("05/03/24"), QStringLiteral("PAGAMENTO"), QStringLiteral("C"),
+             QStringLiteral("20"), QStringLiteral("S"), QStringLiteral("125"));
+    janela.BotaoConfirmarClick();
+    const QList<QVariantMap> lancados = recarq();
+    ASSERT_EQ(lancados.size(), 1);
+    EXPECT_EQ(lancados[0][QStringLiteral("CAIXABAIXA")].toInt(), 8);
+    EXPECT_EQ(tiposDaVenda(125), QList<int>{108});
+    EXPECT_TRUE(leMovimentoCaixa(LOGON->Logon, 7).recebimentos.isEmpty());
+    EXPECT_EQ(leMovimentoCaixa(LOGON->Logon, 8).recebimentos.size(), 1);
+}
+
+TEST_F(CadDupTest, CodigoDigitadoPorCimaNaoRecebeLancamento) {
+    titulo(12, QStringLiteral("MARIA DA SILVA"), 4, 125, QDate(2024, 3, 1), 50, false);
+    servico(125, 7, 6, 12, 50);
+    TFormCadDup janela;
+    mostra(janela);
+    carrega(janela, QStringLiteral("12"));
+    ASSERT_EQ(janela.TabBalancete->recordCount(), 1);
+
+    // The code edit changed without being left: nothing is booked.
+    janela.EditCodigo->setText(QStringLiteral("99"));
+    preenche(janela, QStringLiteral("05/03/24"), QStringLiteral("PAGAMENTO"), QStringLiteral("C"),
+             QStringLiteral("20"), QStringLiteral("S"), QStringLiteral("125"));
+    esperaMensagem(kNaoCadastrado, QStringLiteral("S"), kAtencao);
+    janela.BotaoConfirmarClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+
+    // Typed over and left: the message, and no client on screen any more.
+    esperaMensagem(kNaoCadastrado, QStringLiteral("S"), kAtencao);
+    carrega(janela, QStringLiteral("99"));
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(janela.LabelCliente->text(), QStringLiteral("Cliente"));
+    EXPECT_EQ(janela.TabBalancete->recordCount(), 0);
+    EXPECT_FALSE(janela.clienteCarregado().has_value());
+    preenche(janela, QStringLiteral("05/03/24"), QStringLiteral("PAGAMENTO"), QStringLiteral("C"),
+             QStringLiteral("20"), QStringLiteral("S"), QStringLiteral("125"));
+    esperaMensagem(kNaoCadastrado, QStringLiteral("S"), kAtencao);
+    janela.BotaoConfirmarClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+
+    EXPECT_EQ(recarq(QStringLiteral("DUPLICATA IS NULL")).size(), 0);
+    EXPECT_EQ(tiposDaVenda(125), QList<int>{706});
+}
+
+TEST_F(CadDupTest, ExclusaoSoEntreAsLinhasDoClienteNaTela) {
+    const qint64 daMaria = lancamento(12, QStringLiteral("ESCOVA"), QDate(2024, 3, 4), 35, false);
+    const qint64 daAna = lancamento(13, QStringLiteral("CORTE"), QDate(2024, 3, 4), 40, false);
+    TFormCadDup janela;
+    mostra(janela);
+    carrega(janela, QStringLiteral("12"));
+    ASSERT_EQ(janela.TabBalancete->recordCount(), 1);
+
+    auto exclui = [](qint64 id) {
+        respostas().responde<TFormExcLan>([id](TFormExcLan& d) {
+            EXPECT_EQ(d.EditLancamento->text(), QStringLiteral("0"));
+            d.EditLancamento->setText(QString::number(id));
+            d.BotaoConfirmar->click();
+        });
+    };
+
+    // A user of type "N" is refused before the dialog.
+    respondeSupervisor(QStringLiteral("VENDAS"), QStringLiteral("3"));
+    esperaMensagem(kNaoAutorizado, QStringLiteral("S"), kAtencao);
+    janela.BotaoExcluirClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+
+    // Another client's row is not deleted from here.
+    respondeSupervisor(QStringLiteral("MESTRE"), QStringLiteral("1"));
+    exclui(daAna);
+    janela.BotaoExcluirClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(recarq().size(), 2);
+
+    // A cashier supervisor ("C") deletes the client's own row.
+    respondeSupervisor(QStringLiteral("CAIXA"), QStringLiteral("2"));
+    exclui(daMaria);
+    janela.BotaoExcluirClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    const QList<QVariantMap> restam = recarq();
+    ASSERT_EQ(restam.size(), 1);
+    EXPECT_EQ(restam[0][QStringLiteral("ID")].toLongLong(), daAna);
+    EXPECT_EQ(janela.TabBalancete->recordCount(), 0);
+
+    // With no client on screen nothing is deleted.
+    TFormCadDup outra;
+    respondeSupervisor(QStringLiteral("MESTRE"), QStringLiteral("1"));
+    exclui(daAna);
+    outra.BotaoExcluirClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(recarq().size(), 1);
+}
+
+TEST_F(CadDupTest, AtualizarDeixaDeForaAsVendasPagasNaHora) {
+    titulo(12, QStringLiteral("MARIA DA SILVA"), 1, 130, QDate(2024, 3, 2), 30, true);
+    TFormCadDup janela;
+    mostra(janela);
+    carrega(janela, QStringLiteral("12"));
+    EXPECT_EQ(janela.TabBalancete->recordCount(), 2);
+    janela.BotaoAtualizaClick();
+    EXPECT_EQ(janela.TabBalancete->recordCount(), 0);
+    EXPECT_EQ(janela.LabelCliente->text(), QStringLiteral("MARIA DA SILVA"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CadDupTest, BuscaTrazOCodigoEONomeEVoltaAoCodigo) {
+    TFormCadDup janela;
+    mostra(janela);
+    respostas().responde<TFormBusca>([](TFormBusca& busca) { busca.accept(); });
+    janela.BotaoBuscaClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(janela.EditCodigo->text(), QStringLiteral("12"));
+    EXPECT_EQ(janela.EditHistorico->text(), QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(QApplication::focusWidget(), janela.EditCodigo);
+    EXPECT_EQ(janela.LabelCliente->text(), QStringLiteral("Cliente"));
+    // Enter leaves the code and loads the client.
+    pressionaEnter(janela.EditCodigo);
+    EXPECT_EQ(janela.LabelCliente->text(), QStringLiteral("MARIA DA SILVA"));
+    ASSERT_TRUE(janela.clienteCarregado().has_value());
+    EXPECT_EQ(janela.clienteCarregado()->codigo, 12);
+}
+
+} // namespace
