@@ -59,8 +59,9 @@ protected:
     void guardaPrevia(report::Document& documento, const QString& pdf = QString()) {
         respostas().responde<report::ReportPreview>([&documento, pdf](report::ReportPreview& p) {
             documento = p.document();
-            if (!pdf.isEmpty())
+            if (!pdf.isEmpty()) {
                 EXPECT_TRUE(p.saveTo(pdf, report::ExportFormat::Pdf));
+            }
             p.accept();
         });
     }
