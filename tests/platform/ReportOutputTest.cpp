@@ -137,7 +137,7 @@ TEST(RelatorioImpressaoTest, ComPastaPdfCadaImpressaoViraUmArquivo) {
     ASSERT_TRUE(print(listagem.r));
     const QStringList pdfs = destino.pdfs();
     ASSERT_EQ(pdfs.size(), 2);
-    EXPECT_TRUE(QFileInfo(pdfs.at(0)).fileName().startsWith(QStringLiteral("Listagem_de_Teste-")));
+    EXPECT_TRUE(QFileInfo(pdfs.at(0)).fileName().startsWith(QStringLiteral("Listagem de Teste-")));
     const QStringList primeira = textoDasPaginasPdf(pdfs.at(0));
     EXPECT_EQ(primeira.size(), 2);
     EXPECT_EQ(primeira, textoDasPaginasPdf(pdfs.at(1)));
