@@ -98,7 +98,6 @@ void TFormCancel::montaTela() {
     GradeArquivo->addColumn(QStringLiteral("DATA"));
     GradeArquivo->addColumn(QStringLiteral("COMANDA"), QStringLiteral("SERVICO"));
     GradeArquivo->addColumn(QStringLiteral("CLIENTE"));
-    GradeArquivo->horizontalHeader()->setStretchLastSection(true);
     arquivo->addWidget(GradeArquivo, 1);
     BotaoFecharArquivo = new QPushButton(QStringLiteral("Confirmar/Fechar"), PainelArquivo);
     arquivo->addWidget(BotaoFecharArquivo, 0, Qt::AlignRight);

@@ -49,7 +49,6 @@ void TFormReCupom::montaTela() {
     Grade->addColumn(QStringLiteral("TERMINAL"), QStringLiteral("TERMINAL"));
     for (const char* campo : {"CAIXA", "NOTA", "CODCLIENTE", "CLIENTE", "VALOR"})
         Grade->addColumn(QString::fromLatin1(campo));
-    Grade->horizontalHeader()->setStretchLastSection(true);
     Grade->setAlternatingRowColors(true);
     coluna->addWidget(Grade, 1);
 

@@ -590,8 +590,6 @@ void TFormBalcao::FormCreate() {
     DBGrid1->setDataset(cabecalhos());
     DBGrid1->addColumn(kMesa, QStringLiteral("SERV,"));
     DBGrid1->addColumn(QStringLiteral("NomeCliente"), QStringLiteral("CLIENTE"));
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->setColumnWidth(0, 70);
     DBGrid2->setDataset(itens());
     DBGrid2->addColumn(QStringLiteral("CODIGONOME"), QStringLiteral("CODIGO             NOME"));
     DBGrid2->addColumn(QStringLiteral("QUANT"), QStringLiteral("QUANT               ."));
