@@ -239,7 +239,8 @@ TEST_F(VendaNoBalcaoTest, CaixaComandaFechamentoReciboELinhasDaVenda) {
     EXPECT_EQ(servicos[2][QStringLiteral("CODIGO")].toInt(), 9);
 
     const auto saidas =
-        linhas(QStringLiteral("SELECT CODIGO, SAIDA, NFISCAL, CAIXA FROM ESTFIC ORDER BY ID"));
+        linhas(QStringLiteral("SELECT CODIGO, SAIDA, NFISCAL, CAIXA, VENDEDOR FROM ESTFIC "
+                              "ORDER BY ID"));
     ASSERT_EQ(saidas.size(), 3); // the product, the component, the composition
     EXPECT_EQ(saidas[0][QStringLiteral("CODIGO")].toString(), QStringLiteral("12"));
     EXPECT_DOUBLE_EQ(saidas[0][QStringLiteral("SAIDA")].toDouble(), 2);
@@ -247,8 +248,12 @@ TEST_F(VendaNoBalcaoTest, CaixaComandaFechamentoReciboELinhasDaVenda) {
     EXPECT_DOUBLE_EQ(saidas[1][QStringLiteral("SAIDA")].toDouble(), 2);
     EXPECT_TRUE(saidas[1][QStringLiteral("NFISCAL")].isNull());
     EXPECT_EQ(saidas[2][QStringLiteral("NFISCAL")].toInt(), 42);
-    for (const QVariantMap& s : saidas)
+    // Every line carries the ticket's professional (the cash report's "Vend"),
+    // also the composition that BIA attended.
+    for (const QVariantMap& s : saidas) {
         EXPECT_EQ(s[QStringLiteral("CAIXA")].toInt(), 8);
+        EXPECT_EQ(s[QStringLiteral("VENDEDOR")].toInt(), 4);
+    }
 
     const auto estoques =
         linhas(QStringLiteral("SELECT CODIGO, ESTGERAL FROM PRODUTOS ORDER BY CODIGO"));
