@@ -8,7 +8,6 @@
 #include "platform/ui/ErrorBox.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
