@@ -3,6 +3,7 @@
 #include "platform/system/ProgramEnd.h"
 
 #include "platform/ui/ProgramStyle.h"
+#include "platform/ui/StandardDialogs.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -10,6 +11,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     applyProgramStyle();
+    // Qt's own dialogs and buttons speak the operator's language too.
+    const StandardTranslations traducoes(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     int resultado = 0;
     if (QMainWindow* janela = iniciaPrograma(); janela && !programaEncerrado()) {

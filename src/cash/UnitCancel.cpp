@@ -14,7 +14,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -98,7 +97,6 @@ void TFormCancel::montaTela() {
     GradeArquivo->addColumn(QStringLiteral("DATA"));
     GradeArquivo->addColumn(QStringLiteral("COMANDA"), QStringLiteral("SERVICO"));
     GradeArquivo->addColumn(QStringLiteral("CLIENTE"));
-    GradeArquivo->horizontalHeader()->setStretchLastSection(true);
     arquivo->addWidget(GradeArquivo, 1);
     BotaoFecharArquivo = new QPushButton(QStringLiteral("Confirmar/Fechar"), PainelArquivo);
     arquivo->addWidget(BotaoFecharArquivo, 0, Qt::AlignRight);

@@ -8,7 +8,6 @@
 #include "platform/ui/ErrorBox.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -49,7 +48,6 @@ void TFormReCupom::montaTela() {
     Grade->addColumn(QStringLiteral("TERMINAL"), QStringLiteral("TERMINAL"));
     for (const char* campo : {"CAIXA", "NOTA", "CODCLIENTE", "CLIENTE", "VALOR"})
         Grade->addColumn(QString::fromLatin1(campo));
-    Grade->horizontalHeader()->setStretchLastSection(true);
     Grade->setAlternatingRowColors(true);
     coluna->addWidget(Grade, 1);
 

@@ -48,7 +48,6 @@ void TFormVerCaixa::montaTela() {
     Grade->setDataset(*QCaixas);
     Grade->addColumn(QStringLiteral("DATA"));
     Grade->addColumn(QStringLiteral("CAIXA"));
-    Grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Grade->setAlternatingRowColors(true);
     Grade->verticalHeader()->setDefaultSectionSize(22);
     Grade->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include "core/Datas.h"
 #include "core/Numeros.h"
+#include "platform/ui/DbGrid.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -215,6 +216,9 @@ QString TemBit(int mascara, int bit) {
 void AjustaColunas(QTableView* grade) {
     if (!grade || !grade->model())
         return;
+    // The widths set here stay: the grid no longer fits its columns itself.
+    if (auto* dbGrid = qobject_cast<DbGrid*>(grade))
+        dbGrid->setFitColumns(false);
     const QAbstractItemModel* modelo = grade->model();
     const QFontMetrics metricas = grade->fontMetrics();
 

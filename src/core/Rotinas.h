@@ -57,7 +57,8 @@ QString TemBit(int mascara, int bit);
 
 // Fits the columns of a grid to its visible width: each column gets the width of
 // its caption plus one letter, and the space left over (or missing) is shared out
-// by the size of each column's field. A grid model gives a column's field size as
+// by the size of each column's field. A data grid keeps these widths from then on
+// instead of fitting its columns to their content. A grid model gives a column's field size as
 // its horizontal header data under PapelTamanhoCampo (characters of a text field,
 // 0 for numbers and dates); a column whose model says nothing has weight 1.
 inline constexpr int PapelTamanhoCampo = Qt::UserRole + 100;

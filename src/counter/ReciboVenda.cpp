@@ -76,7 +76,11 @@ ResultadoSaida emiteRecibo(const DadosRecibo& venda, QWidget* pai) {
     const ConfiguracaoRecibo setup = leConfiguracaoRecibo();
     if (!setup.imprimeRecibo)
         return ResultadoSaida::Nenhuma;
-    return enviaTexto(linhasDoRecibo(venda, setup), setup.destino, setup.tamanhoFonte,
-                      QStringLiteral("Cupom"),
+    // The job names the sale, so that a receipt sent to a PDF folder is found by
+    // its control number and client.
+    QString trabalho = QStringLiteral("Cupom %1").arg(venda.controle, 6, 10, QLatin1Char('0'));
+    if (!venda.cliente.trimmed().isEmpty())
+        trabalho += QStringLiteral(" - ") + venda.cliente.trimmed();
+    return enviaTexto(linhasDoRecibo(venda, setup), setup.destino, setup.tamanhoFonte, trabalho,
                       QStringLiteral("A venda foi gravada, mas o cupom não foi impresso."), pai);
 }

@@ -590,8 +590,6 @@ void TFormBalcao::FormCreate() {
     DBGrid1->setDataset(cabecalhos());
     DBGrid1->addColumn(kMesa, QStringLiteral("SERV,"));
     DBGrid1->addColumn(QStringLiteral("NomeCliente"), QStringLiteral("CLIENTE"));
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->setColumnWidth(0, 70);
     DBGrid2->setDataset(itens());
     DBGrid2->addColumn(QStringLiteral("CODIGONOME"), QStringLiteral("CODIGO             NOME"));
     DBGrid2->addColumn(QStringLiteral("QUANT"), QStringLiteral("QUANT               ."));
@@ -1294,9 +1292,12 @@ bool TFormBalcao::eventFilter(QObject* objeto, QEvent* evento) {
         // Only a move between controls of this window counts, not the window
         // losing the focus to a message or a picker and getting it back.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason)
-            return QDialog::eventFilter(objeto, evento);
         const bool entra = tipo == QEvent::FocusIn;
+        const bool primeiro = entra && m_primeiroFoco;
+        if (entra)
+            m_primeiroFoco = false;
+        if (!primeiro && (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason))
+            return QDialog::eventFilter(objeto, evento);
         withErrorBox([&] {
             if (objeto == Edit1)
                 entra ? Edit1Enter() : Edit1Exit();

@@ -151,6 +151,9 @@ private:
     QString m_codigoConferido;
     qint64 m_clienteDasNotas = -1; // the client whose notes are shown
     bool m_fechada = false;
+    // The focus the window first gives a control, when it opens, is that control's
+    // entry whatever brought it (the window system activating the window).
+    bool m_primeiroFoco = true;
 };
 
 // Opens the counter modally and frees it when it closes (the main window's

@@ -23,6 +23,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/KeyHook.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/TextRoom.h"
 #include "platform/ui/UpperCaseEdit.h"
 
 #include <QComboBox>
@@ -162,6 +163,8 @@ void TFormFecCom::montaTela() {
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     LabelNomeCliente = new QLabel(cliente);
     LabelNomeCliente->setObjectName(QStringLiteral("LabelNomeCliente"));
+    // The whole name shows: CLIENTES.NOME holds 40 characters.
+    reserveTextRoom(LabelNomeCliente, 40);
     linhaCliente->addWidget(Edit12);
     linhaCliente->addWidget(SpeedButton1);
     linhaCliente->addWidget(LabelNomeCliente, 1);
@@ -422,12 +425,12 @@ void TFormFecCom::leClienteInicial() {
     } catch (const DatabaseError& erro) {
         showErrorBox(erro.text());
     }
-    LabelNomeCliente->setText(m_nomeClienteVenda.left(20));
+    LabelNomeCliente->setText(m_nomeClienteVenda);
 }
 
 // --- the client -------------------------------------------------------------------
 
-bool TFormFecCom::localizaCliente(const QString& codigo, int tamanhoNome) {
+bool TFormFecCom::localizaCliente(const QString& codigo) {
     std::optional<qint64> numero;
     if (const std::optional<double> lido = leNumero(codigo);
         lido && *lido == std::floor(*lido) && std::abs(*lido) < 1e15)
@@ -442,7 +445,7 @@ bool TFormFecCom::localizaCliente(const QString& codigo, int tamanhoNome) {
             m_clienteVenda = q.fieldByName(QStringLiteral("CODIGO")).asInteger();
             m_nomeClienteVenda = q.fieldByName(QStringLiteral("NOME")).asString();
             m_temClienteVenda = true;
-            LabelNomeCliente->setText(m_nomeClienteVenda.left(tamanhoNome));
+            LabelNomeCliente->setText(m_nomeClienteVenda);
             return true;
         }
     }
@@ -453,7 +456,7 @@ bool TFormFecCom::localizaCliente(const QString& codigo, int tamanhoNome) {
 
 void TFormFecCom::Edit12Exit() {
     try {
-        if (localizaCliente(Edit12->text(), 15))
+        if (localizaCliente(Edit12->text()))
             MaskEdit2->setFocus();
         else
             Edit12->setFocus();
@@ -469,7 +472,7 @@ void TFormFecCom::SpeedButton1Click() {
     }
     const QString escolhido = CodigoEscolhido.trimmed();
     try {
-        const bool achou = localizaCliente(escolhido, 15);
+        const bool achou = localizaCliente(escolhido);
         // The ticket follows the client picked here, so that it stays with
         // this client should the operator return without closing it.
         Query q(LOGON->Logon);
@@ -485,7 +488,7 @@ void TFormFecCom::SpeedButton1Click() {
         showErrorBox(erro.text());
     }
     Edit12->setText(m_temClienteVenda ? QString::number(m_clienteVenda) : QString());
-    LabelNomeCliente->setText(m_nomeClienteVenda.left(15));
+    LabelNomeCliente->setText(m_nomeClienteVenda);
 }
 
 // --- the fields -------------------------------------------------------------------

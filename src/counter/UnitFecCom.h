@@ -116,7 +116,7 @@ private:
     void leComandaAberta();
     void leClienteInicial();
     // Looks a typed or picked code up; false (after the message) when no client has it.
-    bool localizaCliente(const QString& codigo, int tamanhoNome);
+    bool localizaCliente(const QString& codigo);
     double descontoDigitado();
     void mostraDevido();
     void mostraRestante(double restante);

@@ -9,6 +9,7 @@
 #include "platform/system/SettingsFile.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictogram.h"
+#include "platform/ui/StandardDialogs.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -128,6 +129,7 @@ void TFormVisao::BotaoSalvarClick() {
     // Shown through the modal runner like every window; the ".doc" appended below
     // is not the name the dialog would ask about, so it asks nothing.
     dialogo.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialogo.setDirectory(saveDialogFolder());
     if (exibeModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return;
     // The chosen name always gets ".doc", even one that already ends so.
@@ -135,7 +137,9 @@ void TFormVisao::BotaoSalvarClick() {
     RtfWriter documento(impTexto->font().family(), impTexto->font().pointSize());
     documento.addLines(linhas());
     QString erro;
-    if (!documento.save(arquivo, &erro))
+    if (documento.save(arquivo, &erro))
+        rememberSaveFolder(arquivo);
+    else
         Mensagem(QStringLiteral("ATENÇÃO"), erro, QStringLiteral("1"), QStringLiteral("ALERTA"));
 }
 

@@ -85,19 +85,9 @@ void JanelaDeBusca::montaFormulario(const Aparencia& aparencia) {
 
     Grade = new DbGrid(this);
     Grade->setAlternatingRowColors(true);
-    Grade->setWordWrap(false);
     Grade->verticalHeader()->setDefaultSectionSize(22);
     Grade->horizontalHeader()->setHighlightSections(false);
     corpo->addWidget(Grade, 1);
-}
-
-void JanelaDeBusca::larguraDasColunas(std::initializer_list<int> caracteres) {
-    // Codes and names in capitals are about as wide as digits.
-    const int letra = Grade->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    int coluna = 0;
-    for (int n : caracteres)
-        Grade->setColumnWidth(coluna++, n * letra + 12);
-    Grade->horizontalHeader()->setStretchLastSection(true);
 }
 
 void JanelaDeBusca::showEvent(QShowEvent* evento) {

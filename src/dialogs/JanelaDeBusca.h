@@ -37,8 +37,6 @@ protected:
     // between the band and the search edit go into areaExtra().
     void montaFormulario(const Aparencia& aparencia);
     QVBoxLayout* areaExtra() const { return m_extra; }
-    // Grid column widths in characters; the last column takes what is left.
-    void larguraDasColunas(std::initializer_list<int> caracteres);
 
     void showEvent(QShowEvent* evento) override;
 

@@ -45,7 +45,6 @@ void TFormBusca::montaTela() {
     Grade->setDataset(*QCliente);
     for (const char* coluna : {"CODIGO", "NOME", "CNPJ", "ENDERECO", "CIDADE", "FONE", "REF"})
         Grade->addColumn(QString::fromLatin1(coluna));
-    larguraDasColunas({6, 26, 14, 20, 12, 13, 12});
     resize(960, 500);
 
     m_espera = new QTimer(this);

@@ -31,7 +31,6 @@ void TFormBuscaFor::montaTela() {
     Grade->addColumn(QStringLiteral("CODIGO"));
     Grade->addColumn(QStringLiteral("NOME"));
     Grade->addColumn(QStringLiteral("CNPJ"));
-    larguraDasColunas({8, 40, 20});
     resize(620, 460);
 
     connect(EditBusca, &QLineEdit::textChanged, this, &TFormBuscaFor::EditBuscaChange);

@@ -27,7 +27,6 @@ void TFormBuscaVend::montaTela() {
     Grade->setDataset(*GCliente);
     Grade->addColumn(QStringLiteral("CODIGO"));
     Grade->addColumn(QStringLiteral("NOME"));
-    larguraDasColunas({8, 30});
     resize(460, 440);
 
     connect(EditBusca, &QLineEdit::textChanged, this, &TFormBuscaVend::EditBuscaChange);

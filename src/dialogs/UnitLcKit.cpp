@@ -36,7 +36,6 @@ void TFormLcKit::montaTela() {
     Grade->addColumn(QStringLiteral("CODIGO"));
     Grade->addColumn(QStringLiteral("NOME"));
     Grade->addColumn(QStringLiteral("VALOT"), QStringLiteral("VALOR"));
-    larguraDasColunas({10, 30, 10});
     Grade->installEventFilter(this);
     resize(520, 440);
 

@@ -59,7 +59,6 @@ void TFormLcPro::montaTela() {
     Grade->addColumn(QStringLiteral("CODIGO"));
     Grade->addColumn(QStringLiteral("NOME"));
     Grade->addColumn(QStringLiteral("VALOR"), QStringLiteral("VALOR"));
-    larguraDasColunas({15, 40, 10});
     Grade->installEventFilter(this);
     EditBusca->installEventFilter(this);
     resize(640, 480);

@@ -30,8 +30,6 @@ void TFormVerVend::montaTela() {
     Grade->addColumn(QStringLiteral("NOME"));
     Grade->setAlternatingRowColors(true);
     Grade->verticalHeader()->setDefaultSectionSize(22);
-    Grade->setColumnWidth(0, Grade->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
-    Grade->horizontalHeader()->setStretchLastSection(true);
     coluna->addWidget(Grade);
     resize(360, 420);
 

@@ -16,7 +16,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -88,7 +87,6 @@ TFormManSen::TFormManSen(QWidget* parent) : QDialog(parent) {
     Grade->addColumn(QStringLiteral("NOME"), QStringLiteral("NOME"));
     Grade->addColumn(QStringLiteral("MASTER"), QStringLiteral("MASTER"));
     Grade->addColumn(QStringLiteral("CHAVE"), QStringLiteral("CHAVE"));
-    Grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 
     // The boxes always show the user on screen, however the cursor got there.
     connect(&senhas, &Dataset::currentChanged, this, [this] { mostraCaixasDoUsuario(); });

@@ -15,7 +15,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -321,7 +320,6 @@ void Cadastro::montaCampos(QBoxLayout* coluna) {
         for (const Campo* c : std::as_const(m_campos))
             if (c->def.tipo == TipoCampo::Livre)
                 Grade->addColumn(c->def.coluna, c->def.legenda);
-        Grade->horizontalHeader()->setStretchLastSection(true);
         Grade->setAlternatingRowColors(true);
         Grade->installEventFilter(this);
         connect(Grade, &QAbstractItemView::clicked, this, &Cadastro::GradeClick);

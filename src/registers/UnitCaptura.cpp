@@ -107,6 +107,8 @@ void TFormCaptura::BotaoLocalizaClick() {
     QFileDialog dialogo(this, QStringLiteral("Localiza imagem"));
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
+    // Qt's own dialog, which speaks the program's language on every desktop.
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setNameFilters({QStringLiteral("JPG (*.jpg *.jpeg)"), QStringLiteral("BMP (*.bmp)")});
     if (exibeModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return;

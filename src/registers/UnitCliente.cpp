@@ -178,6 +178,8 @@ void TFormCliente::BotaoFotoClick() {
     QFileDialog dialogo(this, QStringLiteral("Foto do Cliente"));
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
+    // Qt's own dialog, which speaks the program's language on every desktop.
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setNameFilters(filtrosDeImagem());
     if (exibeModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return;

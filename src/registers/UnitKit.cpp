@@ -337,12 +337,8 @@ QWidget* TFormKit::montaComponentes() {
     GradeComponentes->addColumn(QStringLiteral("NOME"), QStringLiteral("NOME"));
     GradeComponentes->addColumn(kQuant, QStringLiteral("QUANT"));
     GradeComponentes->setAlternatingRowColors(true);
-    GradeComponentes->setWordWrap(false);
     GradeComponentes->verticalHeader()->hide();
     GradeComponentes->verticalHeader()->setDefaultSectionSize(22);
-    GradeComponentes->setColumnWidth(0, letra * 14 + 12);
-    GradeComponentes->setColumnWidth(1, letra * 30 + 12);
-    GradeComponentes->horizontalHeader()->setStretchLastSection(true);
     GradeComponentes->viewport()->installEventFilter(this);
     GradeComponentes->installEventFilter(this);
     linha->addWidget(GradeComponentes, 1);

@@ -315,14 +315,9 @@ void TFormProd::montaCampos(QBoxLayout* coluna) {
     Grade->addColumn(QStringLiteral("CLASSE"), QStringLiteral("GRUPO"));
     Grade->addColumn(QStringLiteral("VALOR"), QStringLiteral("VALOR"));
     Grade->setAlternatingRowColors(true);
-    Grade->setWordWrap(false);
     Grade->setSortingEnabled(false);
     Grade->verticalHeader()->setDefaultSectionSize(22);
     Grade->verticalHeader()->hide();
-    Grade->setColumnWidth(0, letra * 15 + 12);
-    Grade->setColumnWidth(1, letra * 42 + 12);
-    Grade->setColumnWidth(2, letra * 8 + 12);
-    Grade->horizontalHeader()->setStretchLastSection(true);
     inferior->addWidget(Grade, 1);
 
     BotaoConfirma = new QPushButton(QStringLiteral("Confirmar\nCadastro\nAlteração"), this);

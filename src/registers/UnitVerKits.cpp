@@ -33,13 +33,8 @@ void TFormVerKits::montaTela() {
     Grade->addColumn(QStringLiteral("NOME"), QStringLiteral("Nome"));
     Grade->addColumn(QStringLiteral("VALOT"), QStringLiteral("Valor"));
     Grade->setAlternatingRowColors(true);
-    Grade->setWordWrap(false);
     Grade->verticalHeader()->hide();
     Grade->verticalHeader()->setDefaultSectionSize(22);
-    const int letra = fontMetrics().averageCharWidth();
-    Grade->setColumnWidth(0, letra * 12 + 12);
-    Grade->setColumnWidth(1, letra * 32 + 12);
-    Grade->horizontalHeader()->setStretchLastSection(true);
     Grade->installEventFilter(this);
     coluna->addWidget(Grade, 1);
 

@@ -215,6 +215,10 @@ TEST_F(RelatorioCaixaTest, OitentaColunasComLinhasDeVendaFormasETotais) {
     // The sale lines of the cash (the composition by its name, not its
     // component), never those of cash 8.
     contem(QStringLiteral("124 000001 SHAMPOO NEUTRO 3 2,0 25,00 50,00 5"));
+    // "Vend" is the professional the sale line carries: the ticket's (3), the
+    // one chosen when the ticket was opened, also for an item attended by
+    // another (4), whose name goes on the receipt and the commission rows.
+    contem(QStringLiteral("124 000002 ESMALTE VERMELHO 3 1,0 7,50 7,50 5"));
     contem(QStringLiteral("124 ESCOVA PROGRESSIVA 3 1,0 40,00 40,00 5"));
     contem(QStringLiteral("126 000001 SHAMPOO NEUTRO 3 1,0 25,00 25,00 8"));
     EXPECT_FALSE(linhas.join(u'\n').contains(QStringLiteral("ALGODAO")));

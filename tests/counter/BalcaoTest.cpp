@@ -465,6 +465,23 @@ TEST_F(BalcaoTest, SemCaixaAbertoOBalcaoSoConsulta) {
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
+// Opened with the cash closed, the counter says so at once: the window system
+// gives the ticket field its first focus, and that counts as entering it.
+TEST_F(BalcaoTest, AbertoComCaixaFechadoAvisaLogoENFechaOBalcao) {
+    fechaCaixa();
+    TFormBalcao janela;
+    esperaMensagem(
+        QStringLiteral("|       Caixa Fechado...  Favor Abrir primeiro o Caixa.       |"));
+    mostra(janela);
+    ASSERT_EQ(respostas().pendentes(), 0) << "o aviso sai quando o balcão abre";
+    ASSERT_EQ(QApplication::focusWidget(), janela.Edit1);
+
+    digita(janela.Edit1, QStringLiteral("N"));
+    pressionaEnter(janela.Edit1);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(conta(QStringLiteral("CABMESA")), 0);
+}
+
 TEST_F(BalcaoTest, ExcluirLancamentoEExcluirServico) {
     comanda(5, 12, 4);
     item(5, QStringLiteral("12"), QStringLiteral("SHAMPOO"), 1, 35.5, 4);

@@ -21,6 +21,7 @@
 #include "support/Teclado.h"
 #include "support/TextoPdf.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -236,6 +237,37 @@ TEST_F(FecComTest, VencimentoInvalidoAvisa) {
                    kAtencao);
     janela->MaskEdit2Exit();
     EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+// The client's whole name shows, as long as its column allows (40 letters), on
+// opening and after a code typed in. VELUNE_TELA_FECHAMENTO names a PNG to take.
+TEST_F(FecComTest, NomeDoClienteInteiro) {
+    const QString nome = QStringLiteral("JULIANA COSTA RIBEIRO DE ALBUQUERQUE MEL");
+    grava(QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (GEN_ID(CLIENTES, 1), "
+                         "31, ?)"),
+          {nome});
+    grava(QStringLiteral("UPDATE CABMESA SET CLIENTE = 31 WHERE MESA = 8"));
+    auto janela = abreFechamento();
+    janela->Edit2->setText(QStringLiteral("31"));
+    mostra(*janela);
+    QApplication::processEvents();
+    EXPECT_EQ(janela->LabelNomeCliente->text(), nome);
+    const auto cabe = [&] {
+        return janela->LabelNomeCliente->contentsRect().width() >=
+               janela->LabelNomeCliente->fontMetrics().horizontalAdvance(nome);
+    };
+    EXPECT_TRUE(cabe());
+
+    janela->Edit12->setText(QStringLiteral("12"));
+    janela->Edit12Exit();
+    janela->Edit12->setText(QStringLiteral("31"));
+    janela->Edit12Exit();
+    EXPECT_EQ(janela->LabelNomeCliente->text(), nome);
+    EXPECT_TRUE(cabe());
+    if (const QString tela = qEnvironmentVariable("VELUNE_TELA_FECHAMENTO"); !tela.isEmpty()) {
+        EXPECT_TRUE(janela->grab().save(tela));
+    }
+    janela->hide();
 }
 
 TEST_F(FecComTest, ClienteDigitadoMudaAVendaENaoAComanda) {

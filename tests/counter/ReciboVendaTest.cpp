@@ -10,6 +10,8 @@
 
 #include "PastaDeDados.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -249,6 +251,10 @@ TEST(EmiteReciboTest, ImpressoraGeraPdfComOTextoDoRecibo) {
     pasta.grava(QStringLiteral("setup.INI"), setupCom(QStringLiteral("VI - Video (Visualiza)")));
     EXPECT_EQ(emiteRecibo(vendaDeUmItem()), ResultadoSaida::Impressa);
     ASSERT_EQ(pdf.pdfs().size(), 1);
+    EXPECT_TRUE(QFileInfo(pdf.pdfs().constFirst())
+                    .fileName()
+                    .startsWith(QStringLiteral("Cupom 000042 - MARIA DA SILVA-")))
+        << pdf.pdfs().constFirst().toStdString();
 
     QStringList esperado =
         linhasDoRecibo(vendaDeUmItem(), configuracaoDasLinhas(setupCom(QString())));

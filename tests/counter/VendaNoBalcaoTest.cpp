@@ -1,7 +1,9 @@
 // One sale from end to end through the program's own windows: the cash opened
 // at the counter, a ticket with a product and a service composition typed at
 // the keyboard, the closing with two payment methods, the receipt printed, and
-// the rows the reports of the salon read back.
+// the rows the reports of the salon read back. Then the same road with the
+// keyboard alone: the product picker, the quantity typed over, the closing and
+// the receipt's PDF named after the sale.
 
 #include "BancoBalcao.h"
 
@@ -14,15 +16,18 @@
 #include "counter/UnitFecCom.h"
 #include "counter/UnitRecDin.h"
 #include "dialogs/UnitAcessos.h"
+#include "dialogs/UnitLcProd.h"
 #include "platform/print/TextPrinter.h"
 #include "platform/system/SettingsFile.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/DbGrid.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
 #include "support/TextoPdf.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +49,7 @@ protected:
         EstadoEmpresa = QStringLiteral("SP");
         FoneEmpresa = QStringLiteral("(19) 3232-4545");
         cliente(12, QStringLiteral("MARIA SOUZA"));
+        cliente(15, QStringLiteral("JOSÉ CONCEIÇÃO"));
         vendedor(4, QStringLiteral("ANA"));
         vendedor(9, QStringLiteral("BIA"));
         produto(QStringLiteral("12"), QStringLiteral("SHAMPOO"), 35.5);
@@ -74,6 +80,16 @@ protected:
         ASSERT_TRUE(arquivoSetup.write());
     }
 
+    // Cash 8, opened on 16/03/26 with 50,00, as the cash window leaves it.
+    void abreCaixa8() {
+        executaSql(bancoPrincipal(),
+                   QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 8, NUMEDADOR = 8"));
+        executaSql(bancoPrincipal(),
+                   QStringLiteral("INSERT INTO CONTDATA (ID, CAIXA, DATA, ABERTURA) "
+                                  "VALUES (GEN_ID(CONTDATA, 1), 8, ?, 50)"),
+                   {QDate(2026, 3, 16)});
+    }
+
     // One item typed at the counter, from the ticket number to the return flag.
     void lancaItem(TFormBalcao& balcao, const QString& comanda, const QString& atendente,
                    const QString& codigo, const QString& quantidade) {
@@ -99,6 +115,8 @@ protected:
 TEST_F(VendaNoBalcaoTest, CaixaComandaFechamentoReciboELinhasDaVenda) {
     ImpressaoEmPdf pdf;
     TFormBalcao balcao;
+    esperaMensagem(
+        QStringLiteral("|       Caixa Fechado...  Favor Abrir primeiro o Caixa.       |"));
     mostra(balcao);
 
     // The cash: rights prompt, then a new cash dated 16/03/26.
@@ -221,7 +239,8 @@ TEST_F(VendaNoBalcaoTest, CaixaComandaFechamentoReciboELinhasDaVenda) {
     EXPECT_EQ(servicos[2][QStringLiteral("CODIGO")].toInt(), 9);
 
     const auto saidas =
-        linhas(QStringLiteral("SELECT CODIGO, SAIDA, NFISCAL, CAIXA FROM ESTFIC ORDER BY ID"));
+        linhas(QStringLiteral("SELECT CODIGO, SAIDA, NFISCAL, CAIXA, VENDEDOR FROM ESTFIC "
+                              "ORDER BY ID"));
     ASSERT_EQ(saidas.size(), 3); // the product, the component, the composition
     EXPECT_EQ(saidas[0][QStringLiteral("CODIGO")].toString(), QStringLiteral("12"));
     EXPECT_DOUBLE_EQ(saidas[0][QStringLiteral("SAIDA")].toDouble(), 2);
@@ -229,8 +248,12 @@ TEST_F(VendaNoBalcaoTest, CaixaComandaFechamentoReciboELinhasDaVenda) {
     EXPECT_DOUBLE_EQ(saidas[1][QStringLiteral("SAIDA")].toDouble(), 2);
     EXPECT_TRUE(saidas[1][QStringLiteral("NFISCAL")].isNull());
     EXPECT_EQ(saidas[2][QStringLiteral("NFISCAL")].toInt(), 42);
-    for (const QVariantMap& s : saidas)
+    // Every line carries the ticket's professional (the cash report's "Vend"),
+    // also the composition that BIA attended.
+    for (const QVariantMap& s : saidas) {
         EXPECT_EQ(s[QStringLiteral("CAIXA")].toInt(), 8);
+        EXPECT_EQ(s[QStringLiteral("VENDEDOR")].toInt(), 4);
+    }
 
     const auto estoques =
         linhas(QStringLiteral("SELECT CODIGO, ESTGERAL FROM PRODUTOS ORDER BY CODIGO"));
@@ -245,6 +268,127 @@ TEST_F(VendaNoBalcaoTest, CaixaComandaFechamentoReciboELinhasDaVenda) {
                   .value(QStringLiteral("NUMERADOR"))
                   .toInt(),
               42);
+}
+
+// The key that the operator presses goes to the control that has the focus.
+void tecla(int codigo, const QString& texto = {}) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    pressiona(foco, codigo, texto);
+}
+void enter() {
+    tecla(Qt::Key_Return, QStringLiteral("\r"));
+}
+void teclas(const QString& texto) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    digita(foco, texto);
+}
+
+// Waits for the platform's select-on-focus and Enter-presses-button rules.
+TEST_F(VendaNoBalcaoTest, DISABLED_SeletorQuantidadeFechamentoECupomSoComOTeclado) {
+    ImpressaoEmPdf pdf;
+    abreCaixa8();
+    TFormBalcao balcao;
+    mostra(balcao);
+    ASSERT_EQ(QApplication::focusWidget(), balcao.Edit1);
+
+    // A new ticket for client 15 and professional 4.
+    esperaMensagem(QStringLiteral("Serviço  não foi aberta, dejesa abrir?"), QStringLiteral("S"));
+    escolheCliente(15);
+    escolheAtendente(4);
+    teclas(QStringLiteral("n"));
+    enter();
+    ASSERT_EQ(respostas().pendentes(), 0);
+    QApplication::setActiveWindow(&balcao);
+    ASSERT_EQ(QApplication::focusWidget(), balcao.Edit2);
+    teclas(QStringLiteral("4"));
+    enter();
+
+    // "0" opens the product picker: the name searched, Enter on the list.
+    ASSERT_EQ(QApplication::focusWidget(), balcao.Edit3);
+    respostas().responde<TFormLcPro>([](TFormLcPro& busca) {
+        mostra(busca);
+        ASSERT_EQ(QApplication::focusWidget(), busca.EditBusca);
+        teclas(QStringLiteral("SHAMP"));
+        enter();
+        ASSERT_EQ(QApplication::focusWidget(), busca.Grade);
+        enter();
+    });
+    teclas(QStringLiteral("0"));
+    enter();
+    ASSERT_EQ(respostas().pendentes(), 0);
+    QApplication::setActiveWindow(&balcao);
+    EXPECT_EQ(balcao.Edit3->text(), QStringLiteral("12"));
+    EXPECT_EQ(balcao.Edit5->text(), QStringLiteral("35,50"));
+
+    // The proposed quantity 1 is typed over.
+    ASSERT_EQ(QApplication::focusWidget(), balcao.Edit4);
+    teclas(QStringLiteral("2"));
+    EXPECT_EQ(balcao.Edit4->text(), QStringLiteral("2"));
+    enter();
+    enter(); // the price stays
+    enter(); // no return booked: the item is confirmed
+    ASSERT_EQ(conta(QStringLiteral("MESA")), 1);
+    EXPECT_EQ(QApplication::focusWidget(), balcao.Edit1);
+
+    // "Fechar Pagamento", the ticket picker and the closing, all with Enter:
+    // 71,00 paid with 50,00 in cash and 30,00 by card, 9,00 of change.
+    respostas().responde<TFormRecDin>([](TFormRecDin& recebe) {
+        mostra(recebe);
+        ASSERT_EQ(QApplication::focusWidget(), recebe.Edit7);
+        enter();
+        ASSERT_EQ(QApplication::focusWidget(), recebe.BotaoConfirma);
+        enter();
+    });
+    respostas().responde<TFormFecCom>([](TFormFecCom& fecha) {
+        mostra(fecha);
+        fecha.Edit12->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(fecha.LabelNomeCliente->text(), QStringLiteral("JOSÉ CONCEIÇÃO"));
+        enter(); // the client stays
+        enter(); // due date
+        enter(); // fee
+        enter(); // no discount: the whole amount goes on the first payment
+        ASSERT_EQ(QApplication::focusWidget(), fecha.ComboBox1); // 01 DINHEIRO
+        enter();
+        ASSERT_EQ(QApplication::focusWidget(), fecha.Edit3);
+        EXPECT_EQ(fecha.Edit3->text(), QStringLiteral("71,00"));
+        teclas(QStringLiteral("50"));
+        enter();
+        ASSERT_EQ(QApplication::focusWidget(), fecha.ComboBox2); // 03 CARTAO
+        enter();
+        teclas(QStringLiteral("30"));
+        enter();
+        EXPECT_EQ(fecha.LabelFalta->text(), QStringLiteral("Troco"));
+        EXPECT_EQ(fecha.LabelRestante->text().trimmed(), QStringLiteral("9,00"));
+        ASSERT_EQ(QApplication::focusWidget(), fecha.BitBtn1);
+        enter();
+        EXPECT_EQ(fecha.result(), QDialog::Accepted);
+    });
+    balcao.BitBtn1->setFocus(Qt::TabFocusReason);
+    enter();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    balcao.hide();
+
+    // The receipt's file names the sale as the job did, accents and all.
+    ASSERT_EQ(pdf.pdfs().size(), 1);
+    const QString arquivo = QFileInfo(pdf.pdfs().constFirst()).fileName();
+    EXPECT_TRUE(arquivo.startsWith(QStringLiteral("Cupom 000042 - JOSÉ CONCEIÇÃO-")))
+        << arquivo.toStdString();
+    const QStringList recibo =
+        linhasDoPdf(pdf.pdfs().constFirst(), larguraDaColuna(fixedPitchFont(8)));
+    EXPECT_TRUE(recibo.join(u'\n').contains(QStringLiteral("JOSÉ CONCEIÇÃO")));
+
+    const auto servicos = linhas(
+        QStringLiteral("SELECT TIPO, VALOR, CODIGO FROM SERVICO WHERE CONTROLE = 42 ORDER BY ID"));
+    ASSERT_EQ(servicos.size(), 2);
+    EXPECT_DOUBLE_EQ(servicos[1][QStringLiteral("VALOR")].toDouble(), 71) << "2 × 35,50";
+    const auto titulos =
+        linhas(QStringLiteral("SELECT DUPLICATA, VALOR FROM RECARQ ORDER BY DUPLICATA"));
+    ASSERT_EQ(titulos.size(), 2);
+    EXPECT_DOUBLE_EQ(titulos[0][QStringLiteral("VALOR")].toDouble(), 41); // less the change
+    EXPECT_DOUBLE_EQ(titulos[1][QStringLiteral("VALOR")].toDouble(), 30);
+    EXPECT_EQ(conta(QStringLiteral("CABMESA")), 0);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <numeric>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +92,67 @@ TEST_F(ControlesTest, GradeMostraAsLinhasESegueOCursorNosDoisSentidos) {
     EXPECT_EQ(m->rowCount(), 3);
     linhas.close();
     EXPECT_EQ(m->rowCount(), 0);
+}
+
+// Columns take what their rows need and share the grid's width: a one-letter
+// column stays narrow beside a long name, nothing wraps, and the window's width
+// is used, whatever its size.
+TEST(GradeColunasTest, ColunasPeloConteudoEPelaLarguraDaGrade) {
+    const QString longo = QStringLiteral("CARTAO CREDITO PARCELADO");
+    MemTable formas;
+    formas.addDataField(QStringLiteral("CD"), FieldType::Text, 2);
+    formas.addDataField(QStringLiteral("NOME"), FieldType::Text, 40);
+    formas.addDataField(QStringLiteral("BX"), FieldType::Text, 1);
+    formas.addDataField(QStringLiteral("VALOR"), FieldType::Float)
+        .setDisplayFormat(QStringLiteral("#,##0.00"));
+    formas.createDataset();
+    for (const auto& [cd, nome, bx] :
+         {std::tuple{"01", "DINHEIRO", "S"}, std::tuple{"03", "CARTAO CREDITO PARCELADO", "C"}}) {
+        formas.append();
+        formas.fieldByName(QStringLiteral("CD")).setString(QString::fromLatin1(cd));
+        formas.fieldByName(QStringLiteral("NOME")).setString(QString::fromLatin1(nome));
+        formas.fieldByName(QStringLiteral("BX")).setString(QString::fromLatin1(bx));
+        formas.fieldByName(QStringLiteral("VALOR")).setFloat(1234.5);
+        formas.post();
+    }
+    DbGrid grade;
+    grade.setDataset(formas);
+    EXPECT_TRUE(grade.fitsColumns());
+    EXPECT_FALSE(grade.wordWrap());
+    const auto larguras = [&grade] {
+        QList<int> l;
+        for (int c = 0; c < grade.model()->columnCount(); ++c)
+            l << grade.columnWidth(c);
+        return l;
+    };
+    const auto soma = [](const QList<int>& l) { return std::accumulate(l.begin(), l.end(), 0); };
+    const int nomeInteiro = grade.fontMetrics().horizontalAdvance(longo);
+
+    mostra(grade);
+    grade.resize(700, 200);
+    QApplication::processEvents();
+    QList<int> largas = larguras();
+    EXPECT_EQ(soma(largas), grade.viewport()->width()) << "a grade toda usada";
+    EXPECT_GT(largas[1], nomeInteiro) << "o nome inteiro cabe";
+    EXPECT_LT(largas[2], largas[1] / 3) << "uma letra não toma o lugar do nome";
+    EXPECT_GE(largas[3], grade.fontMetrics().horizontalAdvance(QStringLiteral("1.234,50")));
+
+    // Narrower than the rows need: the short columns keep their width, the
+    // name gives way.
+    grade.resize(260, 200);
+    QApplication::processEvents();
+    const QList<int> estreitas = larguras();
+    EXPECT_EQ(soma(estreitas), grade.viewport()->width());
+    EXPECT_LT(estreitas[1], nomeInteiro);
+    EXPECT_GE(estreitas[2], grade.fontMetrics().horizontalAdvance(QStringLiteral("BX")));
+    EXPECT_GE(estreitas[3], grade.fontMetrics().horizontalAdvance(QStringLiteral("1.234,50")));
+
+    // A window that lays the columns out itself keeps them.
+    grade.setFitColumns(false);
+    grade.setColumnWidth(1, 50);
+    grade.resize(700, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(grade.columnWidth(1), 50);
 }
 
 TEST_F(ControlesTest, EdicaoDigitadaGravadaAoMoverOuGravar) {

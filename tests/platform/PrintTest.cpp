@@ -6,7 +6,9 @@
 #include "support/LeitorRtf.h"
 #include "support/TextoPdf.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -61,6 +63,33 @@ TEST(PrintTargetTest, CadaTrabalhoGanhaSeuArquivo) {
     EXPECT_NE(arquivoA, arquivoB);
     EXPECT_EQ(a.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(a.outputFileName(), arquivoA);
+}
+
+// The file keeps the job's title, accents and blanks included; only what a file
+// name cannot hold is replaced.
+TEST(PrintTargetTest, ArquivoGuardaOTituloDoTrabalho) {
+    ImpressaoEmPdf pdf;
+    const struct {
+        QString trabalho;
+        QString inicio;
+    } casos[] = {
+        {QStringLiteral("Reimpressão do Cupom de Venda"),
+         QStringLiteral("Reimpressão do Cupom de Venda-")},
+        {QStringLiteral("Cupom 000042 - JOÃO ANTÔNIO"),
+         QStringLiteral("Cupom 000042 - JOÃO ANTÔNIO-")},
+        {QStringLiteral("Vendas 01/03 a 31/03"), QStringLiteral("Vendas 01_03 a 31_03-")},
+        {QStringLiteral("Linha\tcom\ncontrole"), QStringLiteral("Linha_com_controle-")},
+        {QStringLiteral(" / "), QStringLiteral("_-")},
+        {QString(), QStringLiteral("impressao-")},
+    };
+    for (const auto& caso : casos) {
+        QPrinter printer;
+        const QString arquivo = PrintTarget::configurePrinterOutput(printer, caso.trabalho);
+        EXPECT_EQ(QFileInfo(arquivo).path(), QDir(pdf.pasta()).path());
+        EXPECT_TRUE(QFileInfo(arquivo).fileName().startsWith(caso.inicio)) << arquivo.toStdString();
+        QFile escrito(arquivo);
+        EXPECT_TRUE(escrito.open(QIODevice::WriteOnly)) << arquivo.toStdString();
+    }
 }
 
 TEST(TextPrinterTest, FonteDePassoFixo) {

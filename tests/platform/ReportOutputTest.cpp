@@ -7,6 +7,8 @@
 #include "platform/report/ReportPreview.h"
 
 #include "platform/print/Printers.h"
+#include "platform/ui/StandardDialogs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -137,7 +139,7 @@ TEST(RelatorioImpressaoTest, ComPastaPdfCadaImpressaoViraUmArquivo) {
     ASSERT_TRUE(print(listagem.r));
     const QStringList pdfs = destino.pdfs();
     ASSERT_EQ(pdfs.size(), 2);
-    EXPECT_TRUE(QFileInfo(pdfs.at(0)).fileName().startsWith(QStringLiteral("Listagem_de_Teste-")));
+    EXPECT_TRUE(QFileInfo(pdfs.at(0)).fileName().startsWith(QStringLiteral("Listagem de Teste-")));
     const QStringList primeira = textoDasPaginasPdf(pdfs.at(0));
     EXPECT_EQ(primeira.size(), 2);
     EXPECT_EQ(primeira, textoDasPaginasPdf(pdfs.at(1)));
@@ -214,6 +216,29 @@ TEST(RelatorioVisualizacaoTest, NavegaSalvaEImprimeOQueMostra) {
     ASSERT_EQ(impressas.size(), 3);
     EXPECT_FALSE(impressas.join(QString()).contains(QStringLiteral("R9999")));
     EXPECT_TRUE(linhasSimples(impressas.last()).contains(QStringLiteral("TOTAL GERAL 7.575,00")));
+}
+
+// The save dialog opens where the operator saved last, not in the home folder.
+TEST(RelatorioVisualizacaoTest, SalvarAbreNaPastaUsadaPorUltimo) {
+    QTemporaryDir pasta;
+    Listagem listagem(titulos(5));
+    ReportPreview visualizacao(listagem.r.render());
+    respostas().responde<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_EQ(d.directory().absolutePath(), QDir(saveDialogFolder()).absolutePath());
+        d.selectFile(pasta.filePath(QStringLiteral("listagem.pdf")));
+        static_cast<QDialog&>(d).accept();
+    });
+    visualizacao.saveReport();
+    ASSERT_TRUE(QFileInfo::exists(pasta.filePath(QStringLiteral("listagem.pdf"))));
+
+    QString aberta;
+    respostas().responde<QFileDialog>([&](QFileDialog& d) {
+        aberta = d.directory().absolutePath();
+        static_cast<QDialog&>(d).reject();
+    });
+    visualizacao.saveReport();
+    EXPECT_EQ(aberta, QDir(pasta.path()).absolutePath());
+    EXPECT_EQ(respostas().pendentes(), 0);
 }
 
 TEST(RelatorioVisualizacaoTest, SalvarPorCimaPerguntaAntes) {

@@ -10,15 +10,20 @@
 #include "platform/system/DataFolder.h"
 #include "platform/ui/DbMemo.h"
 #include "platform/ui/PictureView.h"
+#include "platform/ui/StandardDialogs.h"
 #include "registers/FotoCliente.h"
 #include "registers/UnitCliente.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -172,6 +177,44 @@ TEST_F(ClienteTest, FotoGravadaPeloCodigoEmSeisDigitos) {
     EXPECT_FALSE(janela.Foto->pixmap().isNull());
     janela.ProximoClick();
     EXPECT_TRUE(janela.Foto->pixmap().isNull());
+}
+
+// The photo's file dialog is Qt's own, in Portuguese once the program has
+// installed Qt's translations (as main() does at start-up). With
+// VELUNE_TELA_DIALOGO naming a PNG it also takes the picture of docs/screens
+// (under Xvfb: QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24").
+TEST_F(ClienteTest, DialogoDaFotoEmPortugues) {
+    const StandardTranslations traducoes(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    cliente(42, QStringLiteral("ANA"));
+    for (const char* nome : {"ana_corte.jpg", "bia_escova.jpg", "carla_luzes.jpg"})
+        figura(QString::fromLatin1(nome), {120, 160});
+    TFormCliente janela;
+    janela.EditCodigo->setText(QStringLiteral("42"));
+
+    QStringList textos;
+    respostas().responde<QFileDialog>([&](QFileDialog& dialogo) {
+        EXPECT_TRUE(dialogo.testOption(QFileDialog::DontUseNativeDialog));
+        for (const QLabel* rotulo : dialogo.findChildren<QLabel*>())
+            textos << rotulo->text();
+        for (const QAbstractButton* botao : dialogo.findChildren<QAbstractButton*>())
+            textos << botao->text();
+        const QString tela = qEnvironmentVariable("VELUNE_TELA_DIALOGO");
+        if (!tela.isEmpty()) {
+            dialogo.setDirectory(pastaRaiz());
+            dialogo.resize(960, 460);
+            QElapsedTimer relogio;
+            relogio.start();
+            while (relogio.elapsed() < 1500)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_TRUE(dialogo.grab().save(tela));
+        }
+        static_cast<QDialog&>(dialogo).reject();
+    });
+    janela.BotaoFotoClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    for (const char* texto :
+         {"Procurar em:", "&Nome do arquivo:", "Arquivos do tipo:", "&Abrir", "Cancelar"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(texto))) << texto;
 }
 
 // A picture that cannot be read leaves the client's photo as it was.

@@ -3,8 +3,11 @@
 
 #include "BancoCadastros.h"
 
+#include "platform/ui/DbGrid.h"
 #include "registers/UnitFPaga.h"
+#include "support/Teclado.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -100,4 +103,37 @@ TEST_F(FormaPagamentoTest, DinheiroNaoSeExclui) {
     esperaMensagem(QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("S"), kAtencao);
     janela.ExcluirClick();
     EXPECT_EQ(formas(), (QList<int>{1}));
+}
+
+// The grid gives the name the room it needs; the one-letter BX column stays
+// narrow. With VELUNE_TELA_FORMAS naming a PNG it also takes the window's picture.
+TEST_F(FormaPagamentoTest, GradeMostraONomeInteiro) {
+    forma(1, QStringLiteral("DINHEIRO"), QStringLiteral("S"));
+    forma(3, QStringLiteral("CARTAO CREDITO"), QStringLiteral("C"));
+    forma(4, QStringLiteral("CONTA CORRENTE MAIS"), QStringLiteral("N"));
+    TFormFPaga janela;
+    mostra(janela);
+    QApplication::processEvents();
+    ASSERT_NE(janela.Grade, nullptr);
+    const QAbstractItemModel* modelo = janela.Grade->model();
+    int nome = -1;
+    int bx = -1;
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        const QString titulo = modelo->headerData(c, Qt::Horizontal).toString().toUpper();
+        if (titulo.contains(QStringLiteral("NOME")) || titulo.contains(QStringLiteral("DESCR")))
+            nome = c;
+        else if (titulo == QStringLiteral("BX"))
+            bx = c;
+    }
+    ASSERT_GE(nome, 0);
+    const QFontMetrics medida = janela.Grade->fontMetrics();
+    EXPECT_GT(janela.Grade->columnWidth(nome),
+              medida.horizontalAdvance(QStringLiteral("CONTA CORRENTE MAIS")));
+    if (bx >= 0) {
+        EXPECT_LT(janela.Grade->columnWidth(bx), janela.Grade->columnWidth(nome));
+    }
+    if (const QString tela = qEnvironmentVariable("VELUNE_TELA_FORMAS"); !tela.isEmpty()) {
+        EXPECT_TRUE(janela.grab().save(tela));
+    }
+    janela.hide();
 }

@@ -19,11 +19,24 @@ bool printsToPdf() {
 
 namespace {
 
+// The job's title as a file name: its letters stay as they are ("Reimpressão
+// do Cupom"), so the operator finds the file by the name the job had; only what a
+// file name cannot hold becomes "_".
+QString fileNameFor(const QString& jobName) {
+#ifdef Q_OS_WIN
+    static const QRegularExpression forbidden(QStringLiteral("[\\x00-\\x1f\\x7f/\\\\:*?\"<>|]+"));
+#else
+    static const QRegularExpression forbidden(QStringLiteral("[\\x00-\\x1f\\x7f/]+"));
+#endif
+    QString name = jobName;
+    name.replace(forbidden, QStringLiteral("_"));
+    return name.trimmed();
+}
+
 // A file name that does not exist yet: job name, time stamp and, when two jobs
 // fall in the same millisecond, a sequence number.
 QString newPdfPath(const QString& folder, const QString& jobName) {
-    QString base = jobName;
-    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+    QString base = fileNameFor(jobName);
     if (base.isEmpty())
         base = QStringLiteral("impressao");
     base += QLatin1Char('-') +

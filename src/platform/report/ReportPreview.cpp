@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictogram.h"
+#include "platform/ui/StandardDialogs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -323,7 +324,7 @@ void ReportPreview::saveReport() {
     for (const SaveChoice& choice : saveChoices())
         filters << choice.filter;
     dialog.setNameFilters(filters);
-    dialog.setDirectory(QDir::homePath());
+    dialog.setDirectory(saveDialogFolder());
     dialog.selectFile(suggestedName(m_document.title) + QStringLiteral(".pdf"));
     if (exibeModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -351,7 +352,8 @@ void ReportPreview::saveReport() {
         if (exibeModal(ask) != QMessageBox::Yes)
             return;
     }
-    saveTo(path, format);
+    if (saveTo(path, format))
+        rememberSaveFolder(path);
 }
 
 bool ReportPreview::saveTo(const QString& path, ExportFormat format) {

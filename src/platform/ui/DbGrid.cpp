@@ -6,10 +6,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <numeric>
+
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
+    setWordWrap(false);
     verticalHeader()->hide();
 }
 
@@ -31,12 +35,126 @@ void DbGrid::setDataset(Dataset& dataset) {
             [this](const QModelIndex& current) { followView(current); });
     connect(&dataset, &Dataset::currentChanged, this, &DbGrid::followDataset);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DbGrid::followDataset);
+    // New rows may need wider columns.
+    const auto refit = [this] {
+        if (m_fitColumns)
+            fitColumns();
+    };
+    connect(m_model, &QAbstractItemModel::modelReset, this, refit);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, refit);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, refit);
     followDataset();
+    if (m_fitColumns)
+        fitColumns();
 }
 
 void DbGrid::addColumn(const QString& fieldName, const QString& title) {
     if (m_model)
         m_model->addColumn(fieldName, title);
+}
+
+void DbGrid::setFitColumns(bool fit) {
+    m_fitColumns = fit;
+    if (fit)
+        fitColumns();
+}
+
+// How much of the spare width a column takes: a text column by the characters
+// its field holds (a one-letter flag next to nothing, a name most), any other
+// text by what it shows; numbers, dates and codes keep their width.
+int DbGrid::spareWeight(int column, int wantedWidth) const {
+    const QVariant align = model()->rowCount() > 0
+                               ? model()->index(0, column).data(Qt::TextAlignmentRole)
+                               : QVariant();
+    if (align.isValid() && (align.toInt() & Qt::AlignRight))
+        return 0;
+    if (Dataset* d = dataset()) {
+        const int f = d->fieldIndex(m_model->columnField(column));
+        if (f >= 0) {
+            const Field& field = d->field(f);
+            if (field.type() == FieldType::Text && field.size() > 0)
+                return field.size();
+            if (field.type() != FieldType::Text && field.type() != FieldType::Memo)
+                return 0;
+        }
+    }
+    return wantedWidth / std::max(1, fontMetrics().averageCharWidth());
+}
+
+void DbGrid::fitColumns() {
+    if (!model() || m_fitting)
+        return;
+    const int room = viewport()->width();
+    if (room <= 0)
+        return;
+    m_fitting = true;
+    QList<int> columns;
+    QList<int> wanted;
+    QList<int> weights;
+    int total = 0;
+    int totalWeight = 0;
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        // Qt reads a bounded number of rows for this (the header's resize
+        // precision), so a long table costs no more than a short one.
+        const int want = std::max(horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c));
+        columns << c;
+        wanted << want;
+        weights << spareWeight(c, want);
+        total += want;
+        totalWeight += weights.last();
+    }
+
+    QList<int> widths = wanted;
+    if (columns.isEmpty()) {
+        // nothing to lay out
+    } else if (total <= room) {
+        // Room to spare: shared by the weights (by the wanted widths when every
+        // column is a number); the last sharer takes what division leaves.
+        const bool byWidth = totalWeight == 0;
+        const int shareTotal = byWidth ? total : totalWeight;
+        int spare = room - total;
+        int last = -1;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const int weight = byWidth ? wanted[i] : weights[i];
+            if (weight == 0)
+                continue;
+            const int extra = int(qint64(room - total) * weight / std::max(1, shareTotal));
+            widths[i] += extra;
+            spare -= extra;
+            last = int(i);
+        }
+        if (last >= 0)
+            widths[last] += spare;
+    } else {
+        // Too little room: the columns that need least keep their width, the
+        // others share what is left equally, never below a few letters (beyond
+        // that the grid scrolls sideways).
+        const int fewLetters = fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8;
+        QList<qsizetype> order(columns.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(),
+                  [&](qsizetype a, qsizetype b) { return wanted[a] < wanted[b]; });
+        int left = room;
+        qsizetype remaining = order.size();
+        for (qsizetype k = 0; k < order.size(); ++k, --remaining) {
+            const qsizetype i = order[k];
+            const int share = left / int(remaining);
+            widths[i] = std::max(std::min(wanted[i], fewLetters), std::min(wanted[i], share));
+            left -= widths[i];
+        }
+    }
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        setColumnWidth(columns[i], widths[i]);
+    m_fitting = false;
+}
+
+bool DbGrid::viewportEvent(QEvent* event) {
+    const bool handled = QTableView::viewportEvent(event);
+    if (event->type() == QEvent::Resize && m_fitColumns)
+        fitColumns();
+    return handled;
 }
 
 void DbGrid::setReadOnly(bool readOnly) {

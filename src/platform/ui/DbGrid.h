@@ -26,18 +26,31 @@ public:
     void addColumn(const QString& fieldName, const QString& title = {});
     void setReadOnly(bool readOnly);
 
+    // Columns take the width their title and their rows need, one line each, and
+    // share the grid's width: room left over goes to the text columns, and when
+    // the rows need more than there is, the widest columns give way first (their
+    // text then ends in "…"). Done again as rows arrive and the grid changes size.
+    // On by default; a window that lays its columns out itself switches it off.
+    void setFitColumns(bool fit);
+    bool fitsColumns() const { return m_fitColumns; }
+    void fitColumns();
+
 signals:
     // Enter pressed in the grid (pickers close on it).
     void enterPressed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void followDataset();
     void followView(const QModelIndex& current);
+    int spareWeight(int column, int wantedWidth) const;
 
     DatasetModel* m_model = nullptr;
     bool m_syncing = false;
     bool m_readOnly = true;
+    bool m_fitColumns = true;
+    bool m_fitting = false;
 };
