@@ -24,7 +24,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,7 +145,6 @@ void TFormCadDup::montaTela() {
     Grade->addColumn(QStringLiteral("Valor"), QStringLiteral("Débito"));
     Grade->addColumn(QStringLiteral("Custo"), QStringLiteral("Crédito"));
     Grade->addColumn(QStringLiteral("Juros"), QStringLiteral("Saldo"));
-    Grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     Grade->setFocusPolicy(Qt::ClickFocus);
     corpo->addWidget(Grade, 1);
 
