@@ -28,6 +28,11 @@
 #include "registers/UnitVendedor.h"
 #include "registers/Unitforne.h"
 #include "stock/UnitVenda.h"
+// staff: commissions, couvert codes, the professionals' debits and credits
+#include "staff/UnitComissao.h"
+#include "staff/UnitCouver.h"
+#include "staff/UnitDebCreFunc.h"
+#include "staff/UnitValeFic.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -152,6 +157,25 @@ QMainWindow* iniciaPrograma() {
     });
     TFormPrincipal::defineAbertura(QStringLiteral("TFormCancel"), [] {
         TFormCancel janela;
+        exibeModal(janela);
+    });
+
+    // The professionals' commissions and their debit and credit cards; the
+    // couvert register has no button, only the main window's handler.
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormComissao"), [] {
+        TFormComissao janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormCouver"), [] {
+        TFormCouver janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormDebCreFunc"), [] {
+        TFormDebCreFunc janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormValeFic"), [] {
+        TFormValeFic janela;
         exibeModal(janela);
     });
 

@@ -70,6 +70,10 @@ public slots:
     // to no control either.
     void ConfiguraImpressoraClick();
     void RedeClick();
+    // The commission report and the couvert register, bound to no control,
+    // behind the master prompt.
+    void ComissaoClick();
+    void CouverClick();
 
     // Opens the window through its opener and gives F2 and F3 back to the main
     // window afterwards (the counter and the payables register take them over

@@ -1,0 +1,1 @@
+// The staff windows on the main window, as the program starts them.
