@@ -1,6 +1,7 @@
 #include "staff/UnitComissao.h"
 
 #include "cash/CampoValor.h"
+#include "cash/RelatorioCaixa.h"
 #include "cash/UnitVerCaixa.h"
 #include "core/ErroConversao.h"
 #include "core/LinhasRelatorio.h"
@@ -119,7 +120,7 @@ void TFormComissao::montaTela() {
     linha(QStringLiteral("Desc/Taxas p/cartão"), {EditDesconto});
 
     botoes();
-    BotaoImprimir->setToolTip(QStringLiteral("Imprimir relatório"));
+    BotaoImprimir->setToolTip(dicaDeImpressao());
     BotaoEditar = new QPushButton(QStringLiteral("&Editar Arquivo"), this);
     // Between "&Imprimir" and "&Retornar".
     for (QObject* filho : layout()->children()) {
@@ -135,7 +136,7 @@ void TFormComissao::montaTela() {
     // Widgets take the focus in the order they were made; the edit button came last.
     QWidget::setTabOrder(BotaoImprimir, BotaoEditar);
     QWidget::setTabOrder(BotaoEditar, BotaoRetornar);
-    resize(560, 400);
+    resize(560, 340);
 }
 
 void TFormComissao::carregaAtendentes() {

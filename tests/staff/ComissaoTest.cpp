@@ -278,6 +278,20 @@ TEST_F(AltComTest, LiberarLinhaApagadaPorOutraEstacaoMostraOErro) {
         EXPECT_FALSE(servico.isEditing());
         EXPECT_EQ(servico.recordCount(), 2);
         EXPECT_LT(servico.findRow(QStringLiteral("ID"), m_retido), 0);
+
+        // A value typed into a cell of a row deleted elsewhere: shown, not kept.
+        ASSERT_TRUE(servico.locate(QStringLiteral("ID"), m_shampoo));
+        executa(QStringLiteral("DELETE FROM SERVICO WHERE ID = ?"), {m_shampoo});
+        mostrou = false;
+        respostas().responde<ErrorBox>([&mostrou](ErrorBox& caixa) {
+            mostrou = true;
+            caixa.accept();
+        });
+        QAbstractItemModel* modelo = altera.Grade->model();
+        const QModelIndex celula = modelo->index(servico.currentRow(), 4); // VALOR
+        EXPECT_FALSE(modelo->setData(celula, QStringLiteral("55,00")));
+        EXPECT_TRUE(mostrou);
+        EXPECT_FALSE(servico.isEditing());
     });
 }
 
