@@ -2,6 +2,7 @@
 
 #include "cash/UnitAbrFec.h"
 #include "cash/UnitCancel.h"
+#include "cash/UnitContChe.h"
 #include "cash/UnitFecha.h"
 #include "cash/UnitRECUPOM.h"
 #include "cash/UnitVenDia.h"
@@ -176,6 +177,12 @@ QMainWindow* iniciaPrograma() {
     });
     TFormPrincipal::defineAbertura(QStringLiteral("TFormValeFic"), [] {
         TFormValeFic janela;
+        exibeModal(janela);
+    });
+
+    // The client cheques: no button, only the main window's handler.
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormContChe"), [] {
+        TFormContChe janela;
         exibeModal(janela);
     });
 

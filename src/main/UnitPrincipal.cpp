@@ -505,3 +505,7 @@ void TFormPrincipal::CouverClick() {
     if (passaGuarda(Guarda::PromptMaster))
         abreJanela(QStringLiteral("TFormCouver"));
 }
+
+void TFormPrincipal::ContCheClick() {
+    abreJanela(QStringLiteral("TFormContChe"));
+}

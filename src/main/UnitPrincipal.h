@@ -74,6 +74,8 @@ public slots:
     // behind the master prompt.
     void ComissaoClick();
     void CouverClick();
+    // The client cheques, bound to no control, without a guard.
+    void ContCheClick();
 
     // Opens the window through its opener and gives F2 and F3 back to the main
     // window afterwards (the counter and the payables register take them over

@@ -28,9 +28,9 @@ protected:
         double valor = 0;
         int controle = 0;
         int cliente = 12;
-        QString produto; // SERVICO.SERVICO
-        QString nome;    // SERVICONOME
-        QVariant comissao;
+        QString produto{}; // SERVICO.SERVICO
+        QString nome{};    // SERVICONOME
+        QVariant comissao{};
         QDate data = QDate(2025, 3, 5);
         QString comanda = QStringLiteral("0012");
     };
