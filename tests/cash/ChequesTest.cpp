@@ -3,10 +3,10 @@
 
 #include "support/BancoComModulos.h"
 #include "support/Mensagens.h"
+#include "support/PreviaEmLinhas.h"
 #include "support/ProgramaIniciado.h"
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
-#include "support/TextoPdf.h"
 
 #include "cash/UnitContChe.h"
 #include "data/UnitTabela.h"
@@ -22,7 +22,6 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -97,21 +96,8 @@ protected:
         return Tabela->TabCheques.locate(QStringLiteral("CHEQUE"), cheque);
     }
 
-    // Answers the next preview by saving it and gives its text back as lines.
-    void salvaPrevia() {
-        respostas().responde<report::ReportPreview>([this](report::ReportPreview& previa) {
-            const QString pdf = m_pasta.filePath(QStringLiteral("previa%1.pdf").arg(++m_previas));
-            EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
-            m_linhas.clear();
-            for (const QString& pagina : textoDasPaginasPdf(pdf))
-                m_linhas << linhasSimples(pagina);
-            previa.accept();
-        });
-    }
-
-    QTemporaryDir m_pasta;
-    int m_previas = 0;
-    QStringList m_linhas;
+    PreviaEmLinhas m_previa;
+    const QStringList& m_linhas = m_previa.linhas();
 };
 
 TEST_F(ChequesTest, FiltrosMostramOsChequesDoCaso) {
@@ -261,7 +247,7 @@ TEST_F(ChequesTest, CorrecaoGravadaOuRecusada) {
 TEST_F(ChequesTest, RelatorioDasAbertas) {
     TFormContChe janela;
     filtra(janela, TFormContChe::Abertas, {});
-    salvaPrevia();
+    m_previa.responde();
     janela.BotaoImprimirClick();
     ASSERT_EQ(respostas().pendentes(), 0);
     const int inicio = int(m_linhas.indexOf(
@@ -286,7 +272,7 @@ TEST_F(ChequesTest, VerCupomDaVendaQueOChequePagou) {
                {QDate(2025, 3, 5)});
     TFormContChe janela;
     ASSERT_TRUE(localiza(1001));
-    salvaPrevia();
+    m_previa.responde();
     janela.BotaoCupomClick();
     ASSERT_EQ(respostas().pendentes(), 0);
     EXPECT_TRUE(m_linhas.contains(QStringLiteral("Caixa 7 Cupom 124")))

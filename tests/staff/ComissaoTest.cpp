@@ -3,9 +3,9 @@
 
 #include "BancoFuncionarios.h"
 #include "support/Mensagens.h"
+#include "support/PreviaEmLinhas.h"
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
-#include "support/TextoPdf.h"
 
 #include "data/UnitTabela.h"
 #include "platform/report/ReportPreview.h"
@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -69,27 +68,14 @@ protected:
         janela.EditPercentual->setText(percentual);
     }
 
-    // Answers the next preview by saving it and gives its text back as lines.
-    void salvaPrevia() {
-        respostas().responde<report::ReportPreview>([this](report::ReportPreview& previa) {
-            const QString pdf = m_pasta.filePath(QStringLiteral("previa%1.pdf").arg(++m_previas));
-            EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
-            m_linhas.clear();
-            for (const QString& pagina : textoDasPaginasPdf(pdf))
-                m_linhas << linhasSimples(pagina);
-            previa.accept();
-        });
-    }
-
     int tipoNoBanco(qint64 id) {
         return valor(QStringLiteral("SELECT TIPO FROM SERVICO WHERE ID = ?"), {id}).toInt();
     }
 
     qint64 m_shampoo = 0;
     qint64 m_retido = 0;
-    QTemporaryDir m_pasta;
-    int m_previas = 0;
-    QStringList m_linhas;
+    PreviaEmLinhas m_previa;
+    const QStringList& m_linhas = m_previa.linhas();
 };
 
 TEST_F(ComissaoTest, RelatorioDaAtendenteComCustosAluguelESaldo) {
@@ -101,7 +87,7 @@ TEST_F(ComissaoTest, RelatorioDaAtendenteComCustosAluguelESaldo) {
     escolhe(janela, QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("00005 ANA"),
             QStringLiteral("10"));
 
-    salvaPrevia();
+    m_previa.responde();
     janela.imprime();
     ASSERT_EQ(respostas().pendentes(), 0);
     const int inicio = int(m_linhas.indexOf(
@@ -131,12 +117,12 @@ TEST_F(ComissaoTest, RelatorioDaAtendenteComCustosAluguelESaldo) {
 
     // Only the card items, then only those paid at once or held.
     janela.ComboTiposPagamento->setCurrentIndex(1);
-    salvaPrevia();
+    m_previa.responde();
     janela.imprime();
     EXPECT_TRUE(m_linhas.contains(QStringLiteral("Total 80,00 77,20 7,72")))
         << m_linhas.join(u'\n').toStdString();
     janela.ComboTiposPagamento->setCurrentIndex(2);
-    salvaPrevia();
+    m_previa.responde();
     janela.imprime();
     EXPECT_TRUE(m_linhas.contains(QStringLiteral("Total 140,00 129,70 5,25")))
         << m_linhas.join(u'\n').toStdString();
@@ -153,7 +139,7 @@ TEST_F(ComissaoTest, AtendenteDesconhecidaNaoHerdaOAluguelDeOutra) {
     // ANA, the row the professionals stand on, has a rent of 150,00.
     escolhe(janela, QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("00099 NINGUEM"),
             QStringLiteral("10"));
-    salvaPrevia();
+    m_previa.responde();
     janela.imprime();
     EXPECT_TRUE(m_linhas.contains(QStringLiteral("Total 0,00 0,00 0,00")))
         << m_linhas.join(u'\n').toStdString();

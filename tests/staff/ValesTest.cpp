@@ -3,9 +3,9 @@
 
 #include "BancoFuncionarios.h"
 #include "support/Mensagens.h"
+#include "support/PreviaEmLinhas.h"
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
-#include "support/TextoPdf.h"
 
 #include "cash/CampoValor.h"
 #include "data/UnitTabela.h"
@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -55,21 +54,8 @@ protected:
 
     int vales() { return valor(QStringLiteral("SELECT COUNT(*) FROM VALES")).toInt(); }
 
-    // Answers the next preview by saving it and gives its text back as lines.
-    void salvaPrevia() {
-        respostas().responde<report::ReportPreview>([this](report::ReportPreview& previa) {
-            const QString pdf = m_pasta.filePath(QStringLiteral("previa%1.pdf").arg(++m_previas));
-            EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
-            m_linhas.clear();
-            for (const QString& pagina : textoDasPaginasPdf(pdf))
-                m_linhas << linhasSimples(pagina);
-            previa.accept();
-        });
-    }
-
-    QTemporaryDir m_pasta;
-    int m_previas = 0;
-    QStringList m_linhas;
+    PreviaEmLinhas m_previa;
+    const QStringList& m_linhas = m_previa.linhas();
 };
 
 TEST_F(ValesTest, DebitoECreditoDaoOSaldoDevedor) {
@@ -111,7 +97,7 @@ TEST_F(ValesTest, ValorComPontoEReciboImpresso) {
     TFormDebCreFunc janela;
     mostra(janela);
     esperaMensagem(QStringLiteral("Deseja Imprimir recibo?"), QStringLiteral("S"));
-    salvaPrevia();
+    m_previa.responde();
     digitaVale(janela, QStringLiteral("5"), QStringLiteral("100325"), QStringLiteral("vale"),
                QStringLiteral("12.5"), QStringLiteral("x"));
     EXPECT_EQ(respostas().pendentes(), 0);
@@ -195,7 +181,7 @@ TEST_F(ValesTest, FichaComSaldoAnterior) {
     pressionaEnter(janela.EditFim);
     ASSERT_TRUE(janela.BotaoImprimir->hasFocus());
 
-    salvaPrevia();
+    m_previa.responde();
     pressionaEnter(janela.BotaoImprimir);
     ASSERT_EQ(respostas().pendentes(), 0);
     const int inicio = int(m_linhas.indexOf(QStringLiteral("Data Historico Débito Crédito Saldo")));
@@ -206,7 +192,7 @@ TEST_F(ValesTest, FichaComSaldoAnterior) {
                            QStringLiteral("Total 60,00")}));
 
     // The same card again gives the same figures.
-    salvaPrevia();
+    m_previa.responde();
     janela.BotaoImprimir->click();
     EXPECT_EQ(m_linhas.mid(inicio + 1),
               (QStringList{QStringLiteral("05/03/25 ADIANTAMENTO MARCO 10,00 0,00 60,00"),
