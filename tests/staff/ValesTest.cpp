@@ -9,8 +9,10 @@
 
 #include "cash/CampoValor.h"
 #include "data/UnitTabela.h"
+#include "dialogs/UnitBuscaVerd.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
 #include "staff/Funcionario.h"
 #include "staff/UnitDebCreFunc.h"
 #include "staff/UnitValeFic.h"
@@ -150,6 +152,19 @@ TEST_F(ValesTest, EntradaRecusadaNaoGravaNada) {
     EXPECT_EQ(vales(), 0);
 }
 
+TEST_F(ValesTest, PesquisaTrazOCodigoDoFuncionario) {
+    TFormDebCreFunc janela;
+    mostra(janela);
+    respostas().responde<TFormBuscaVend>([](TFormBuscaVend& picker) { picker.accept(); });
+    janela.Funcionario->BotaoPesquisa->click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    // The picker opens on the professionals by name: ANA first.
+    EXPECT_EQ(janela.Funcionario->EditCodigo->text(), QStringLiteral("5"));
+    EXPECT_TRUE(janela.Funcionario->EditCodigo->hasFocus());
+    pressionaEnter(janela.Funcionario->EditCodigo);
+    EXPECT_EQ(janela.Funcionario->LabelNome->text(), QStringLiteral("ANA"));
+}
+
 TEST_F(ValesTest, CodigoVazioFechaAJanela) {
     TFormDebCreFunc janela;
     mostra(janela);
@@ -197,6 +212,17 @@ TEST_F(ValesTest, FichaComSaldoAnterior) {
     EXPECT_EQ(m_linhas.mid(inicio + 1),
               (QStringList{QStringLiteral("05/03/25 ADIANTAMENTO MARCO 10,00 0,00 60,00"),
                            QStringLiteral("Total 60,00")}));
+
+    // A last date that does not exist stops the card with its reason.
+    janela.EditFim->setText(QStringLiteral("310225"));
+    QString erro;
+    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
+        erro = caixa.text();
+        caixa.accept();
+    });
+    janela.BotaoImprimir->click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_TRUE(erro.contains(QStringLiteral("31/02/25"))) << erro.toStdString();
 
     janela.BotaoRetornar->click();
     EXPECT_FALSE(Tabela->TabVales.isOpen());
