@@ -47,7 +47,10 @@ void TFormAltCom::montaTela() {
         Grade->addColumn(QString::fromLatin1(campo));
     Grade->setReadOnly(false);
     Grade->setDeleteQuestion(confirmaExclusao);
-    Grade->horizontalHeader()->setStretchLastSection(true);
+    Grade->setWordWrap(false);
+    Grade->verticalHeader()->setDefaultSectionSize(22);
+    Grade->resizeColumnsToContents();
+    Grade->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch); // SERVICONOME
     coluna->addWidget(Grade, 1);
 
     BotaoConfirma = new QPushButton(QStringLiteral("Confirma alteração"), this);

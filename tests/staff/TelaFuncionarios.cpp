@@ -9,7 +9,9 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/DateEdit.h"
 #include "staff/Funcionario.h"
+#include "staff/UnitAltCom.h"
 #include "staff/UnitComissao.h"
+#include "staff/UnitCouver.h"
 #include "staff/UnitDebCreFunc.h"
 
 #include <QApplication>
@@ -67,7 +69,18 @@ TEST_F(TelaFuncionarios, Grava) {
         previa.accept();
     });
     comissao.imprime();
+    respostas().responde<TFormAltCom>([&pasta](TFormAltCom& altera) {
+        grava(altera, QDir(pasta).filePath(QStringLiteral("commission-edit.png")));
+        altera.reject();
+    });
+    comissao.BotaoEditarClick();
     comissao.reject();
+
+    executa(
+        QStringLiteral("INSERT INTO COUVER (ID, CODIGO, NOME) VALUES (1, 1, 'COUVERT ARTISTICO')"));
+    TFormCouver couver;
+    grava(couver, QDir(pasta).filePath(QStringLiteral("couvert.png")));
+    couver.reject();
 
     TFormDebCreFunc vales;
     vales.Funcionario->EditCodigo->setText(QStringLiteral("5"));
