@@ -3,6 +3,7 @@
 #include "agenda/UnitAgendaN.h"
 #include "cash/UnitAbrFec.h"
 #include "cash/UnitCancel.h"
+#include "cash/UnitContChe.h"
 #include "cash/UnitFecha.h"
 #include "cash/UnitRECUPOM.h"
 #include "cash/UnitVenDia.h"
@@ -34,6 +35,11 @@
 #include "registers/UnitVendedor.h"
 #include "registers/Unitforne.h"
 #include "stock/UnitVenda.h"
+// staff: commissions, couvert codes, the professionals' debits and credits
+#include "staff/UnitComissao.h"
+#include "staff/UnitCouver.h"
+#include "staff/UnitDebCreFunc.h"
+#include "staff/UnitValeFic.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -192,6 +198,31 @@ QMainWindow* iniciaPrograma() {
     });
     TFormPrincipal::defineAbertura(QStringLiteral("TFormRelBaixa"), [] {
         TFormRelBaixa janela;
+        exibeModal(janela);
+    });
+
+    // The professionals' commissions and their debit and credit cards; the
+    // couvert register has no button, only the main window's handler.
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormComissao"), [] {
+        TFormComissao janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormCouver"), [] {
+        TFormCouver janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormDebCreFunc"), [] {
+        TFormDebCreFunc janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormValeFic"), [] {
+        TFormValeFic janela;
+        exibeModal(janela);
+    });
+
+    // The client cheques: no button, only the main window's handler.
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormContChe"), [] {
+        TFormContChe janela;
         exibeModal(janela);
     });
 

@@ -499,3 +499,17 @@ void TFormPrincipal::RedeClick() {
     if (passaGuarda(Guarda::PromptMaster))
         abre<TFormRede>();
 }
+
+void TFormPrincipal::ComissaoClick() {
+    if (passaGuarda(Guarda::PromptMaster))
+        abreJanela(QStringLiteral("TFormComissao"));
+}
+
+void TFormPrincipal::CouverClick() {
+    if (passaGuarda(Guarda::PromptMaster))
+        abreJanela(QStringLiteral("TFormCouver"));
+}
+
+void TFormPrincipal::ContCheClick() {
+    abreJanela(QStringLiteral("TFormContChe"));
+}

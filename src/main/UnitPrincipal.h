@@ -72,6 +72,12 @@ public slots:
     void RedeClick();
     // The simple product labels (no guard), bound to no control.
     void EtiquetasSimplesClick();
+    // The commission report and the couvert register, bound to no control,
+    // behind the master prompt.
+    void ComissaoClick();
+    void CouverClick();
+    // The client cheques, bound to no control, without a guard.
+    void ContCheClick();
 
     // Opens the window through its opener and gives F2 and F3 back to the main
     // window afterwards (the counter and the payables register take them over

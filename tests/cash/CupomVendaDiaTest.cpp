@@ -2,8 +2,8 @@
 // left in the fixture cash.
 
 #include "VendasCaixa.h"
+#include "support/PreviaEmLinhas.h"
 #include "support/RespostasModais.h"
-#include "support/TextoPdf.h"
 
 #include "cash/UnitRECUPOM.h"
 #include "cash/UnitReImpCupom.h"
@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,21 +23,8 @@ namespace {
 
 class CupomVendaDiaTest : public CaixaComVendas {
 protected:
-    // Answers the next preview by saving it and gives its text back as lines.
-    void salvaPrevia() {
-        respostas().responde<report::ReportPreview>([this](report::ReportPreview& previa) {
-            const QString pdf = m_pasta.filePath(QStringLiteral("previa%1.pdf").arg(++m_previas));
-            EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
-            m_linhas.clear();
-            for (const QString& pagina : textoDasPaginasPdf(pdf))
-                m_linhas << linhasSimples(pagina);
-            previa.accept();
-        });
-    }
-
-    QTemporaryDir m_pasta;
-    int m_previas = 0;
-    QStringList m_linhas;
+    PreviaEmLinhas m_previa;
+    const QStringList& m_linhas = m_previa.linhas();
 };
 
 TEST_F(CupomVendaDiaTest, ReimpressaoTrazAsLinhasDoCupomOriginal) {
@@ -48,7 +34,7 @@ TEST_F(CupomVendaDiaTest, ReimpressaoTrazAsLinhasDoCupomOriginal) {
     EXPECT_EQ(fatura.fieldByName(QStringLiteral("NOTA")).asInteger(), 130) << "a venda mais nova";
     ASSERT_TRUE(fatura.locate(QStringLiteral("NOTA"), 124));
 
-    salvaPrevia();
+    m_previa.responde();
     janela.BotaoVisualizarClick();
     ASSERT_EQ(respostas().pendentes(), 0);
     const QStringList esperadas = {
@@ -115,7 +101,7 @@ TEST_F(CupomVendaDiaTest, VendaDoDiaListaCadaVendaDoCaixaUmaVez) {
     TFormVenDia dialogo;
     EXPECT_EQ(dialogo.EditCaixa->text(), QStringLiteral("0"));
     dialogo.EditCaixa->setText(QStringLiteral("7"));
-    salvaPrevia();
+    m_previa.responde();
     dialogo.imprime();
     ASSERT_EQ(respostas().pendentes(), 0);
 
@@ -130,7 +116,7 @@ TEST_F(CupomVendaDiaTest, VendaDoDiaListaCadaVendaDoCaixaUmaVez) {
 
     // An emptied edit is cash 0: headers and a zero total.
     dialogo.EditCaixa->clear();
-    salvaPrevia();
+    m_previa.responde();
     dialogo.imprime();
     EXPECT_EQ(dialogo.EditCaixa->text(), QStringLiteral("0"));
     EXPECT_EQ(m_linhas.last(), QStringLiteral("Total 0,00"));

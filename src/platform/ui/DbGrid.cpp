@@ -203,7 +203,24 @@ void DbGrid::followView(const QModelIndex& current) {
     m_syncing = false;
 }
 
+void DbGrid::deleteCurrentRow() {
+    Dataset* d = dataset();
+    if (!d || !d->isOpen() || d->isEmpty() || !m_confirmDelete || !m_confirmDelete())
+        return;
+    try {
+        d->remove();
+    } catch (const DatabaseError& e) {
+        showErrorBox(e.text());
+    }
+}
+
 void DbGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && (event->modifiers() & Qt::ControlModifier) &&
+        m_confirmDelete && state() != EditingState) {
+        deleteCurrentRow();
+        event->accept();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         state() != EditingState) {
         emit enterPressed();

@@ -4,6 +4,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 // A grid over a dataset that follows its current row both ways: the dataset's
 // moves select the row in the grid, and a row chosen in the grid (click, keys)
 // becomes the dataset's current row. Read-only unless setReadOnly(false).
@@ -25,6 +27,11 @@ public:
     DatasetModel* datasetModel() const { return m_model; }
     void addColumn(const QString& fieldName, const QString& title = {});
     void setReadOnly(bool readOnly);
+    // Ctrl+Del deletes the current row after `confirm` answers true (the
+    // window's own question); off until a question is given. A delete the
+    // database refuses shows the error box and leaves the row.
+    void setDeleteQuestion(std::function<bool()> confirm) { m_confirmDelete = std::move(confirm); }
+    void deleteCurrentRow();
 
     // Columns take the width their title and their rows need, one line each, and
     // share the grid's width: room left over goes to the text columns, and when
@@ -53,4 +60,5 @@ private:
     bool m_readOnly = true;
     bool m_fitColumns = true;
     bool m_fitting = false;
+    std::function<bool()> m_confirmDelete;
 };

@@ -1,0 +1,232 @@
+// The professionals' debits and credits: the entry with its receipt and the
+// card over a period.
+
+#include "BancoFuncionarios.h"
+#include "support/Mensagens.h"
+#include "support/PreviaEmLinhas.h"
+#include "support/RespostasModais.h"
+#include "support/Teclado.h"
+
+#include "cash/CampoValor.h"
+#include "data/UnitTabela.h"
+#include "dialogs/UnitBuscaVerd.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
+#include "staff/Funcionario.h"
+#include "staff/UnitDebCreFunc.h"
+#include "staff/UnitValeFic.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+class ValesTest : public BancoFuncionarios {
+protected:
+    // Types a whole entry with the keys, from the code to "Confirme", which
+    // Enter presses.
+    static void digitaVale(TFormDebCreFunc& janela, const QString& codigo, const QString& data,
+                           const QString& historico, const QString& valor,
+                           const QString& movimento) {
+        QLineEdit* edit = janela.Funcionario->EditCodigo;
+        edit->setFocus();
+        digita(edit, codigo);
+        pressionaEnter(edit);
+        ASSERT_TRUE(janela.EditData->hasFocus());
+        digita(janela.EditData, data);
+        pressionaEnter(janela.EditData);
+        digita(janela.EditHistorico, historico);
+        pressionaEnter(janela.EditHistorico);
+        ASSERT_TRUE(janela.EditValor->hasFocus());
+        janela.EditValor->selectAll();
+        digita(janela.EditValor, valor);
+        pressionaEnter(janela.EditValor);
+        janela.EditMovimento->selectAll();
+        digita(janela.EditMovimento, movimento);
+        pressionaEnter(janela.EditMovimento);
+        ASSERT_TRUE(janela.BotaoConfirme->hasFocus());
+        pressionaEnter(janela.BotaoConfirme);
+    }
+
+    int vales() { return valor(QStringLiteral("SELECT COUNT(*) FROM VALES")).toInt(); }
+
+    PreviaEmLinhas m_previa;
+    const QStringList& m_linhas = m_previa.linhas();
+};
+
+TEST_F(ValesTest, DebitoECreditoDaoOSaldoDevedor) {
+    TFormDebCreFunc janela;
+    mostra(janela);
+    esperaMensagem(QStringLiteral("Deseja Imprimir recibo?"), QStringLiteral("N"));
+    digitaVale(janela, QStringLiteral("5"), QStringLiteral("100325"),
+               QStringLiteral("adiantamento"), QStringLiteral("100"), QStringLiteral("d"));
+    EXPECT_EQ(respostas().pendentes(), 0);
+    // Everything but the kind is emptied for the next entry.
+    EXPECT_TRUE(janela.Funcionario->EditCodigo->text().isEmpty());
+    EXPECT_TRUE(janela.Funcionario->LabelNome->text().isEmpty());
+    EXPECT_TRUE(janela.EditHistorico->text().isEmpty());
+
+    esperaMensagem(QStringLiteral("Deseja Imprimir recibo?"), QStringLiteral("N"));
+    digitaVale(janela, QStringLiteral("5"), QStringLiteral("150325"), QStringLiteral("devolveu"),
+               QStringLiteral("30"), QStringLiteral("c"));
+    EXPECT_EQ(respostas().pendentes(), 0);
+
+    const QList<QVariantMap> linhas = linhasSql(
+        bancoPrincipal(),
+        QStringLiteral("SELECT CODIGO, DATA, HISTORICO, DEBITO, CREDITO FROM VALES ORDER BY ID"));
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].value("HISTORICO").toString(), QStringLiteral("ADIANTAMENTO"));
+    EXPECT_EQ(linhas[0].value("DATA").toDate(), QDate(2025, 3, 10));
+    EXPECT_DOUBLE_EQ(linhas[0].value("DEBITO").toDouble(), 100);
+    EXPECT_TRUE(linhas[0].value("CREDITO").isNull());
+    EXPECT_DOUBLE_EQ(linhas[1].value("CREDITO").toDouble(), 30);
+    EXPECT_TRUE(linhas[1].value("DEBITO").isNull());
+
+    // The next time she is chosen.
+    digita(janela.Funcionario->EditCodigo, QStringLiteral("5"));
+    pressionaEnter(janela.Funcionario->EditCodigo);
+    EXPECT_EQ(janela.Funcionario->LabelNome->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(janela.Funcionario->LabelSaldo->text().trimmed(), QStringLiteral("70,00"));
+}
+
+TEST_F(ValesTest, ValorComPontoEReciboImpresso) {
+    TFormDebCreFunc janela;
+    mostra(janela);
+    esperaMensagem(QStringLiteral("Deseja Imprimir recibo?"), QStringLiteral("S"));
+    m_previa.responde();
+    digitaVale(janela, QStringLiteral("5"), QStringLiteral("100325"), QStringLiteral("vale"),
+               QStringLiteral("12.5"), QStringLiteral("x"));
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT DEBITO FROM VALES")).toDouble(), 12.5);
+    // pdftotext reads the spaced title as one word.
+    EXPECT_EQ(m_linhas, (QStringList{
+                            QStringLiteral("RECIBO R$ 12,50"),
+                            QStringLiteral("Recebemos da SALAO DA ANA"),
+                            QStringLiteral("Referente a VALE"),
+                            QStringLiteral("CAMPINAS-SP 10/03/25"),
+                            QStringLiteral("ANA"),
+                        }));
+}
+
+TEST_F(ValesTest, ReciboQueFalhaNaoDesfazNemRepeteOVale) {
+    TFormDebCreFunc janela;
+    mostra(janela);
+    esperaMensagem(QStringLiteral("Deseja Imprimir recibo?"), QStringLiteral("S"));
+    respostas().responde<report::ReportPreview>(
+        [](report::ReportPreview&) { throw std::runtime_error("impressora desligada"); });
+    esperaMensagem(QStringLiteral("O vale foi gravado, mas o recibo não foi impresso."));
+    digitaVale(janela, QStringLiteral("5"), QStringLiteral("100325"), QStringLiteral("vale"),
+               QStringLiteral("40"), QStringLiteral("d"));
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(vales(), 1);
+}
+
+TEST_F(ValesTest, EntradaRecusadaNaoGravaNada) {
+    TFormDebCreFunc janela;
+    mostra(janela);
+    // A date that does not exist.
+    esperaMensagem(QStringLiteral("|   Erro no preenchimento...    |"));
+    digitaVale(janela, QStringLiteral("5"), QStringLiteral("310225"), QStringLiteral("vale"),
+               QStringLiteral("40"), QStringLiteral("d"));
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(vales(), 0);
+
+    // A code no professional has: the click that follows writes nothing.
+    QLineEdit* codigo = janela.Funcionario->EditCodigo;
+    codigo->clear();
+    codigo->setFocus();
+    digita(codigo, QStringLiteral("9a9"));
+    EXPECT_EQ(codigo->text(), QStringLiteral("99"));
+    esperaMensagem(QStringLiteral("|      Funcionario Não Localizado...        |"));
+    janela.EditData->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_TRUE(codigo->hasFocus());
+    janela.EditData->setText(QStringLiteral("100325"));
+    janela.BotaoConfirme->click();
+    EXPECT_EQ(vales(), 0);
+}
+
+TEST_F(ValesTest, PesquisaTrazOCodigoDoFuncionario) {
+    TFormDebCreFunc janela;
+    mostra(janela);
+    respostas().responde<TFormBuscaVend>([](TFormBuscaVend& picker) { picker.accept(); });
+    janela.Funcionario->BotaoPesquisa->click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    // The picker opens on the professionals by name: ANA first.
+    EXPECT_EQ(janela.Funcionario->EditCodigo->text(), QStringLiteral("5"));
+    EXPECT_TRUE(janela.Funcionario->EditCodigo->hasFocus());
+    pressionaEnter(janela.Funcionario->EditCodigo);
+    EXPECT_EQ(janela.Funcionario->LabelNome->text(), QStringLiteral("ANA"));
+}
+
+TEST_F(ValesTest, CodigoVazioFechaAJanela) {
+    TFormDebCreFunc janela;
+    mostra(janela);
+    janela.Funcionario->EditCodigo->setFocus();
+    pressionaEnter(janela.Funcionario->EditCodigo);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_FALSE(Tabela->TabVales.isOpen());
+    EXPECT_FALSE(Tabela->TabVendedor.isOpen());
+}
+
+TEST_F(ValesTest, FichaComSaldoAnterior) {
+    // Entered out of order: the card runs by date.
+    vale(5, QDate(2025, 3, 5), QStringLiteral("ADIANTAMENTO MARCO"), 10, 0);
+    vale(5, QDate(2025, 2, 20), QStringLiteral("ADIANTAMENTO FEVEREIRO"), 50, 0);
+    vale(5, QDate(2025, 4, 2), QStringLiteral("ABRIL"), 25, 0);
+    vale(6, QDate(2025, 3, 6), QStringLiteral("OUTRA"), 99, 0);
+
+    TFormValeFic janela;
+    mostra(janela);
+    QLineEdit* codigo = janela.Funcionario->EditCodigo;
+    codigo->setFocus();
+    digita(codigo, QStringLiteral("5"));
+    pressionaEnter(codigo);
+    ASSERT_TRUE(janela.EditInicio->hasFocus());
+    EXPECT_EQ(janela.Funcionario->LabelSaldo->text().trimmed(), QStringLiteral("85,00"));
+    digita(janela.EditInicio, QStringLiteral("010325"));
+    pressionaEnter(janela.EditInicio);
+    digita(janela.EditFim, QStringLiteral("310325"));
+    pressionaEnter(janela.EditFim);
+    ASSERT_TRUE(janela.BotaoImprimir->hasFocus());
+
+    m_previa.responde();
+    pressionaEnter(janela.BotaoImprimir);
+    ASSERT_EQ(respostas().pendentes(), 0);
+    const int inicio = int(m_linhas.indexOf(QStringLiteral("Data Historico Débito Crédito Saldo")));
+    ASSERT_GE(inicio, 0) << m_linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(m_linhas.contains(QStringLiteral("Funcionario 5 - ANA")));
+    EXPECT_EQ(m_linhas.mid(inicio + 1),
+              (QStringList{QStringLiteral("05/03/25 ADIANTAMENTO MARCO 10,00 0,00 60,00"),
+                           QStringLiteral("Total 60,00")}));
+
+    // The same card again gives the same figures.
+    m_previa.responde();
+    janela.BotaoImprimir->click();
+    EXPECT_EQ(m_linhas.mid(inicio + 1),
+              (QStringList{QStringLiteral("05/03/25 ADIANTAMENTO MARCO 10,00 0,00 60,00"),
+                           QStringLiteral("Total 60,00")}));
+
+    // A last date that does not exist stops the card with its reason.
+    janela.EditFim->setText(QStringLiteral("310225"));
+    QString erro;
+    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
+        erro = caixa.text();
+        caixa.accept();
+    });
+    janela.BotaoImprimir->click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_TRUE(erro.contains(QStringLiteral("31/02/25"))) << erro.toStdString();
+
+    janela.BotaoRetornar->click();
+    EXPECT_FALSE(Tabela->TabVales.isOpen());
+    EXPECT_FALSE(Tabela->TabVales.isFiltered());
+}
+
+} // namespace
