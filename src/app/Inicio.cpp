@@ -20,6 +20,14 @@
 #include "platform/system/ProgramEnd.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/ui/ModalRunner.h"
+#include "receivables/UnitApura.h"
+#include "receivables/UnitFecMes.h"
+#include "receivables/UnitFicCli.h"
+#include "receivables/UnitFicMovRec.h"
+#include "receivables/UnitRelPag.h"
+#include "receivables/UnitRelPeriodo.h"
+#include "receivables/UnitRelPorCli.h"
+#include "receivables/UnitTipBaixa.h"
 #include "registers/UnitCliente.h"
 #include "registers/UnitFPaga.h"
 #include "registers/UnitKit.h"
@@ -152,6 +160,44 @@ QMainWindow* iniciaPrograma() {
     });
     TFormPrincipal::defineAbertura(QStringLiteral("TFormCancel"), [] {
         TFormCancel janela;
+        exibeModal(janela);
+    });
+
+    // Receivable listings, billing per cash period, the client movement sheet
+    // (the counter opens it too) and the windows no ribbon button opens, which
+    // the main window's handlers open behind a master prompt.
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelPag"), [] {
+        TFormRelPag janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormFecMes"), [] {
+        TFormFecMes janela;
+        exibeModal(janela);
+    });
+    const auto abreFicCli = [] {
+        TFormFicCli janela;
+        exibeModal(janela);
+    };
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormFicCli"), abreFicCli);
+    TFormBalcao::defineAbertura(QStringLiteral("TFormFicCli"), abreFicCli);
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelPeriodo"), [] {
+        TFormRelPeriodo janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelPorCli"), [] {
+        TFormRelPorCli janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormApura"), [] {
+        TFormApura janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormTipBaixa"), [] {
+        TFormTipBaixa janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormFicMovRec"), [] {
+        TFormFicMovRec janela;
         exibeModal(janela);
     });
 

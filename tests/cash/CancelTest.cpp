@@ -2,7 +2,7 @@
 // leaves alone when the number names no sale, the operator says no or a
 // statement fails half way.
 
-#include "VendasCaixa.h"
+#include "support/VendasCaixa.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
 

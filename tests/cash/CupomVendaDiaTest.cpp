@@ -1,7 +1,7 @@
 // The receipt reprint and the sales of one cash, over the sales the closing
 // left in the fixture cash.
 
-#include "VendasCaixa.h"
+#include "support/VendasCaixa.h"
 #include "support/RespostasModais.h"
 #include "support/TextoPdf.h"
 

@@ -2,7 +2,7 @@
 // account, a discount, an opening float, expenses and current-account
 // payments: the 40-column text line by line and the totals of the full page.
 
-#include "VendasCaixa.h"
+#include "support/VendasCaixa.h"
 #include "support/RespostasModais.h"
 #include "support/TextoPdf.h"
 
