@@ -13,12 +13,12 @@ namespace {
 // Left edges of the columns, in report pixels; VALOR and JUROS are
 // right-aligned in their boxes.
 constexpr double kTitulo = 0;
-constexpr double kCodigo = 100;
-constexpr double kNome = 150;
+constexpr double kCodigo = 112;
+constexpr double kNome = 158;
 constexpr double kEmissao = 330;
-constexpr double kVencimento = 392;
-constexpr double kBaixa = 464;
-constexpr double kValor = 522;
+constexpr double kVencimento = 386;
+constexpr double kBaixa = 470;
+constexpr double kValor = 524;
 constexpr double kLarguraValor = 80;
 constexpr double kJuros = 606;
 constexpr double kLarguraJuros = 70;
@@ -47,7 +47,9 @@ ListagemTitulos::ListagemTitulos(std::shared_ptr<const ReportSource> linhas,
     const QFont negrito = reportFont(QStringLiteral("Arial"), 8, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 78);
-    tituloEData(pagina, largura, layout.titulo, 13).setClipped();
+    // The printing date stands on the company's line.
+    pagina.addLabel({0, 0, largura, 24}, layout.titulo)
+        .setFont(reportFont(QStringLiteral("Arial"), 13, true));
     const LegendasEmpresa legendas = linhaEmpresa(pagina, 32, layout.rotuloPeriodo);
     QRLabel52 = legendas.QRLabel52;
     QRLabel53 = legendas.QRLabel53;
@@ -57,9 +59,9 @@ ListagemTitulos::ListagemTitulos(std::shared_ptr<const ReportSource> linhas,
     const auto coluna = [&](double x, double w, const QString& texto, Align alinhamento) {
         colunas.addLabel({x, 3, w, 14}, texto).setFont(negrito).setAlignment(alinhamento);
     };
-    coluna(kTitulo, 95, QStringLiteral("TITULO"), Align::Left);
+    coluna(kTitulo, 108, QStringLiteral("TITULO"), Align::Left);
     coluna(kCodigo, 45, QStringLiteral("CODIGO"), Align::Left);
-    coluna(kNome, 175, layout.colunaNome, Align::Left);
+    coluna(kNome, 165, layout.colunaNome, Align::Left);
     coluna(kEmissao, 60, QStringLiteral("EMISSÃO"), Align::Left);
     coluna(kVencimento, 70, QStringLiteral("VENCIMENTO"), Align::Left);
     coluna(kBaixa, 56, QStringLiteral("BAIXA"), Align::Left);
@@ -79,9 +81,9 @@ ListagemTitulos::ListagemTitulos(std::shared_ptr<const ReportSource> linhas,
 
     Band& detalhe = r.addBand(BandType::Detail, 15);
     // The title number prints whole, all 15 characters of it.
-    detalhe.addField({kTitulo, 0, 95, 14}, QStringLiteral("Duplicata"));
+    detalhe.addField({kTitulo, 0, 108, 14}, QStringLiteral("Duplicata"));
     detalhe.addField({kCodigo, 0, 45, 14}, QStringLiteral("Codigo")).setClipped();
-    detalhe.addField({kNome, 0, 175, 14}, layout.campoNome).setClipped();
+    detalhe.addField({kNome, 0, 165, 14}, layout.campoNome).setClipped();
     Label& emissao = detalhe.addLabel({kEmissao, 0, 60, 14});
     Label& vencimento = detalhe.addLabel({kVencimento, 0, 70, 14});
     Label& baixa = detalhe.addLabel({kBaixa, 0, 56, 14});

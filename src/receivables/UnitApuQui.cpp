@@ -63,7 +63,8 @@ TFormApuQui::TFormApuQui(std::shared_ptr<const ReportSource> linhas, const Dados
     grupo.addField({kData + 120, 4, 80, 14}, QStringLiteral("CLASSE")).setFont(negrito);
 
     Band& detalhe = r.addBand(BandType::Detail, 15);
-    detalhe.addField({kData, 0, 60, 14}, QStringLiteral("DATA"));
+    detalhe.addField({kData, 0, 60, 14}, QStringLiteral("DATA"))
+        .setMask(QStringLiteral("dd/MM/yy"));
     detalhe.addField({kProduto, 0, 80, 14}, QStringLiteral("CODIGO")).setClipped();
     detalhe.addField({kProduto + 84, 0, 226, 14}, QStringLiteral("NOME")).setClipped();
     const auto coluna = [&](double x) -> Label& {

@@ -81,7 +81,8 @@ TFormFecMesQui2::TFormFecMesQui2(std::shared_ptr<const ReportSource> linhas, con
 
     Band& detalhe = r.addBand(BandType::Detail, 15);
     detalhe.addField({kCaixa, 0, 60, 14}, QStringLiteral("Caixa"));
-    detalhe.addField({kData, 0, 70, 14}, QStringLiteral("Data"));
+    detalhe.addField({kData, 0, 70, 14}, QStringLiteral("Data"))
+        .setMask(QStringLiteral("dd/MM/yy"));
     for (int i = 0; i < 8; ++i)
         detalhe.addField({kFormas + i * kLarguraForma, 0, kLarguraForma - 4, 14}, campoForma(i + 1))
             .setMask(QStringLiteral("0.00"))

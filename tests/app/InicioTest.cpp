@@ -3,7 +3,9 @@
 
 #include "app/Inicio.h"
 #include "core/uMensagem.h"
+#include "counter/UnitBalcao.h"
 #include "data/UnitLogon.h"
+#include "dialogs/Guardas.h"
 #include "dialogs/UnitAcessos.h"
 #include "dialogs/UnitErro.h"
 #include "main/UnSenha.h"
@@ -14,8 +16,17 @@
 #include "main/UnitSetuprede.h"
 #include "platform/system/ProgramEnd.h"
 #include "platform/ui/ErrorBox.h"
+#include "receivables/UnitApura.h"
+#include "receivables/UnitFecMes.h"
+#include "receivables/UnitFicCli.h"
+#include "receivables/UnitFicMovRec.h"
+#include "receivables/UnitRelPag.h"
+#include "receivables/UnitRelPeriodo.h"
+#include "receivables/UnitRelPorCli.h"
+#include "receivables/UnitTipBaixa.h"
 #include "registers/UnitVendedor.h"
 #include "stock/UnitVenda.h"
+#include "support/Mensagens.h"
 #include "support/ProgramaIniciado.h"
 #include "support/RespostasModais.h"
 
@@ -171,8 +182,8 @@ TEST_F(InicioTest, TabelaDeVendasAbreATabelaDeVenda) {
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
-// The configuration windows and the professionals' register open from their
-// buttons, behind the master prompt where the ribbon has it.
+// The configuration windows, the professionals' register and the receivable
+// listings open from their buttons, behind the master prompt where the ribbon has it.
 TEST_F(InicioTest, BotoesDeCadastroEConfiguracaoAbremSuasJanelas) {
     entraComoDuromek();
     auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
@@ -194,6 +205,12 @@ TEST_F(InicioTest, BotoesDeCadastroEConfiguracaoAbremSuasJanelas) {
          [&] { respostas().responde<TFormSetupRede>(fecha); }},
         {"Configuração", "Inicializar Arquivos", true,
          [&] { respostas().responde<TFormLimpa>(fecha); }},
+        {"C. Receber", "Listagem por tipo pagamento", false,
+         [&] { respostas().responde<TFormRelPag>(fecha); }},
+        {"Relatórios 1", "Faturamento por Período", false,
+         [&] { respostas().responde<TFormFecMes>(fecha); }},
+        {"Relatórios 1", "Saida por cliente", false,
+         [&] { respostas().responde<TFormFicCli>(fecha); }},
     };
     for (const auto& b : botoes) {
         SCOPED_TRACE(b.legenda);
@@ -206,6 +223,40 @@ TEST_F(InicioTest, BotoesDeCadastroEConfiguracaoAbremSuasJanelas) {
         botao->click();
         EXPECT_EQ(respostas().pendentes(), 0);
     }
+}
+
+// The client movement sheet opens from the counter too; the windows no button opens open from the
+// main window's handlers after a master prompt, and a refused prompt opens nothing.
+TEST_F(InicioTest, JanelasSemBotaoAbremAposOPromptDoMaster) {
+    entraComoDuromek();
+    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
+    ASSERT_NE(janela, nullptr);
+    const auto fecha = [](QDialog& d) { d.reject(); };
+    const struct {
+        void (TFormPrincipal::*handler)();
+        std::function<void()> esperaJanela;
+    } handlers[] = {
+        {&TFormPrincipal::RelPeriodoClick, [&] { respostas().responde<TFormRelPeriodo>(fecha); }},
+        {&TFormPrincipal::RelPorCliClick, [&] { respostas().responde<TFormRelPorCli>(fecha); }},
+        {&TFormPrincipal::ApuraClick, [&] { respostas().responde<TFormApura>(fecha); }},
+        {&TFormPrincipal::TipBaixaClick, [&] { respostas().responde<TFormTipBaixa>(fecha); }},
+        {&TFormPrincipal::FicMovRecClick, [&] { respostas().responde<TFormFicMovRec>(fecha); }},
+    };
+    for (const auto& h : handlers) {
+        passaNoPrompt();
+        h.esperaJanela();
+        (janela->*h.handler)();
+        EXPECT_EQ(respostas().pendentes(), 0);
+    }
+    respostas().responde<TFormAcessos>([](TFormAcessos& prompt) { prompt.reject(); });
+    esperaMensagem(kUsuarioNaoAutorizado);
+    janela->ApuraClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+
+    TFormBalcao balcao;
+    respostas().responde<TFormFicCli>(fecha);
+    balcao.ClientePeriodoClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
 }
 
 // "Abortar" in the connection-problem dialog: no main window, nothing else shown.
