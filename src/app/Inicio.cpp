@@ -15,6 +15,7 @@
 #include "main/UnitManSen.h"
 #include "main/UnitPrincipal.h"
 #include "main/UnitSetuprede.h"
+#include "payables/UnitCadDupX.h"
 #include "platform/db/Connection.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/ProgramEnd.h"
@@ -198,6 +199,13 @@ QMainWindow* iniciaPrograma() {
     });
     TFormPrincipal::defineAbertura(QStringLiteral("TFormFicMovRec"), [] {
         TFormFicMovRec janela;
+        exibeModal(janela);
+    });
+
+    // The payable titles register (behind the ribbon's bit prompt) and the
+    // payables listings.
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormCadDupX"), [] {
+        TFormCadDupX janela;
         exibeModal(janela);
     });
 
