@@ -3,7 +3,6 @@
 
 #include "support/BancoComModulos.h"
 #include "support/Mensagens.h"
-#include "support/ProgramaIniciado.h"
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
 
@@ -95,6 +94,15 @@ protected:
     QStringList razao() const {
         return linhas(QStringLiteral("SELECT CODIGO, DATA, DC, DUPLICATA, JUROS, VALOR, VENCIMENTO "
                                      "FROM PAGFIC ORDER BY ID"));
+    }
+
+    // The supervisor prompt passed by the installed first user, a master.
+    static void passaNoPrompt() {
+        respostas().responde<TFormAcessos>([](TFormAcessos& prompt) {
+            prompt.EditUsuario->setText(QStringLiteral("DUROMEK"));
+            prompt.EditSenha->setText(QStringLiteral("7086"));
+            prompt.BotaoConfirma->click();
+        });
     }
 
     // The title box typed and left with Enter.
@@ -227,6 +235,117 @@ TEST_F(CadDupXTest, CadaOperacaoGravaSoOQueDeve) {
         EXPECT_EQ(titulos(), c.titulos.isEmpty() ? kTitulosIniciais : c.titulos);
         EXPECT_EQ(razao(), c.razao.isEmpty() ? kRazaoInicial : c.razao);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The "D" row refused by the database: the new title is not kept either.
+TEST_F(CadDupXTest, LancamentoRecusadoNaoDeixaOTitulo) {
+    sql(QStringLiteral("CREATE EXCEPTION PAGFIC_PRESO 'razao preso'"));
+    sql(QStringLiteral("CREATE TRIGGER PAGFIC_NAO_GRAVA FOR PAGFIC BEFORE INSERT AS "
+                       "BEGIN EXCEPTION PAGFIC_PRESO; END"));
+    TFormCadDupX janela;
+    mostra(janela);
+    esperaMensagem(QStringLiteral("Dupolicata nao Localizada, Cadastra?"));
+    procura(janela, QStringLiteral("NF500"));
+    digita(janela.EditCodigo, QStringLiteral("20"));
+    pressionaEnter(janela.EditCodigo);
+    preenche(janela.EditValor, QStringLiteral("10"));
+    QString erro;
+    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
+        erro = caixa.text();
+        caixa.accept();
+    });
+    pressionaNaJanela(janela, Qt::Key_F7);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_TRUE(erro.contains(QStringLiteral("razao preso"))) << erro.toStdString();
+    EXPECT_EQ(titulos(), kTitulosIniciais);
+    EXPECT_EQ(janela.EditDuplicata->text(), QStringLiteral("NF500")) << "nada se perde";
+}
+
+TEST_F(CadDupXTest, ExclusaoRecusadaNoRazaoMantemOTitulo) {
+    sql(QStringLiteral("CREATE EXCEPTION PAGFIC_PRESO 'razao preso'"));
+    sql(QStringLiteral("CREATE TRIGGER PAGFIC_NAO_APAGA FOR PAGFIC BEFORE DELETE AS "
+                       "BEGIN EXCEPTION PAGFIC_PRESO; END"));
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-A"));
+    passaNoPrompt();
+    esperaMensagem(QStringLiteral("Deseja Excluir Este Titulo ?"));
+    respostas().responde<ErrorBox>([](ErrorBox& caixa) { caixa.accept(); });
+    pressionaEnter(janela.BotaoExcluir);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(titulos(), kTitulosIniciais);
+    EXPECT_EQ(razao(), kRazaoInicial);
+}
+
+// A settled title goes with its "D" and "C" rows, which stand side by side.
+TEST_F(CadDupXTest, ExcluiTituloBaixadoComAsDuasLinhasDoRazao) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("ENER022024"));
+    passaNoPrompt();
+    esperaMensagem(QStringLiteral("Deseja Excluir Este Titulo ?"));
+    pressionaEnter(janela.BotaoExcluir);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(titulos(), kTitulosIniciais.mid(1));
+    EXPECT_EQ(razao(), kRazaoInicial.mid(0, 2));
+    EXPECT_TRUE(janela.EditDuplicata->text().isEmpty());
+}
+
+TEST_F(CadDupXTest, PromptRecusadoNaoExclui) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-B"));
+    respostas().responde<TFormAcessos>([](TFormAcessos& prompt) { prompt.reject(); });
+    esperaMensagem(kUsuarioNaoAutorizado);
+    pressionaEnter(janela.BotaoExcluir);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(titulos(), kTitulosIniciais);
+    EXPECT_TRUE(janela.EditDuplicata->text().isEmpty());
+}
+
+// A number already stored is not registered a second time.
+TEST_F(CadDupXTest, NumeroJaCadastradoRecusado) {
+    TFormCadDupX janela;
+    mostra(janela);
+    esperaMensagem(QStringLiteral("Dupolicata nao Localizada, Cadastra?"));
+    procura(janela, QStringLiteral("NF600"));
+    digita(janela.EditCodigo, QStringLiteral("20"));
+    janela.EditDuplicata->setText(QStringLiteral("NF100-A"));
+    esperaMensagem(QStringLiteral("|     Duplicata já cadastrada: NF100-A     |"));
+    pressionaNaJanela(janela, Qt::Key_F7);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(titulos(), kTitulosIniciais);
+}
+
+// F7 in a window opened from the register writes nothing; F3 opens one
+// calendar however often it is pressed.
+TEST_F(CadDupXTest, TeclasDoCadastroSoComEleNaFrente) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-A"));
+    preenche(janela.EditValor, QStringLiteral("1"));
+    respostas().responde<TFormBuscaFor>([](TFormBuscaFor& busca) {
+        mostra(busca);
+        pressionaNaJanela(busca, Qt::Key_F7);
+        busca.reject();
+    });
+    janela.FornecedorClick();
+    EXPECT_EQ(titulos(), kTitulosIniciais);
+
+    int calendarios = 0;
+    respostas().responde([&](QDialog& calendario) {
+        ++calendarios;
+        pressionaNaJanela(janela, Qt::Key_F3);
+        calendario.accept();
+    });
+    mostra(janela);
+    pressionaNaJanela(janela, Qt::Key_F3);
+    EXPECT_EQ(calendarios, 1);
+    EXPECT_EQ(respostas().pendentes(), 0);
 }
 
 } // namespace
