@@ -16,6 +16,11 @@
 #include "main/UnitPrincipal.h"
 #include "main/UnitSetuprede.h"
 #include "payables/UnitCadDupX.h"
+#include "payables/UnitFicMovX.h"
+#include "payables/UnitRelBaixaX.h"
+#include "payables/UnitRelEmiX.h"
+#include "payables/UnitRelPeriodoX.h"
+#include "payables/UnitRelPorCliX.h"
 #include "platform/db/Connection.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/ProgramEnd.h"
@@ -206,6 +211,26 @@ QMainWindow* iniciaPrograma() {
     // payables listings.
     TFormPrincipal::defineAbertura(QStringLiteral("TFormCadDupX"), [] {
         TFormCadDupX janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormFicMovX"), [] {
+        TFormFicMovX janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelBaixaX"), [] {
+        TFormRelBaixaX janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelEmiX"), [] {
+        TFormRelEmiX janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelPeriodoX"), [] {
+        TFormRelPeriodoX janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelPorCliX"), [] {
+        TFormRelPorCliX janela;
         exibeModal(janela);
     });
 
