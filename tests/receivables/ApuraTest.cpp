@@ -1,6 +1,6 @@
 // The result per period, the settlement codes and the movement dialog.
 
-#include "ImprimeRelatorio.h"
+#include "support/ImprimeRelatorio.h"
 #include "support/BancoComModulos.h"
 #include "support/Mensagens.h"
 

@@ -1,7 +1,7 @@
 // Billing per cash period: one line per cash with sales, a column per payment
 // method, "Outros" for the rest; the range is read once and split per cash.
 
-#include "ImprimeRelatorio.h"
+#include "support/ImprimeRelatorio.h"
 #include "support/Mensagens.h"
 #include "support/VendasCaixa.h"
 

@@ -1,7 +1,7 @@
 // The client movement sheet: the client's sale exits over a range of cash
 // periods, one line per exit or one per product.
 
-#include "ImprimeRelatorio.h"
+#include "support/ImprimeRelatorio.h"
 #include "support/Mensagens.h"
 #include "support/VendasCaixa.h"
 

@@ -1,7 +1,7 @@
 // The receivable title listings: by payment method (the database selects),
 // by due date and per client (copied into the title-listing rows).
 
-#include "ImprimeRelatorio.h"
+#include "support/ImprimeRelatorio.h"
 #include "support/Mensagens.h"
 #include "support/VendasCaixa.h"
 
