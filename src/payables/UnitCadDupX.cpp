@@ -147,6 +147,7 @@ void TFormCadDupX::montaTela() {
     BotaoAjuda->setFocusPolicy(Qt::NoFocus);
     BotaoBusca = new QPushButton(QStringLiteral("F9/"), this);
     BotaoBusca->setToolTip(QStringLiteral("Localizar duplicata no arquivo"));
+    BotaoBusca->setFixedWidth(48);
     BotaoBusca->setFocusPolicy(Qt::NoFocus);
     rotulo(0, 0, QStringLiteral("Duplicata"));
     auto* linhaDuplicata = new QHBoxLayout;
@@ -273,7 +274,7 @@ void TFormCadDupX::montaTela() {
         PainelAjuda->hide();
         EditDuplicata->setFocus();
     });
-    resize(640, 400);
+    resize(640, 350);
 }
 
 void TFormCadDupX::preencheTipos() {

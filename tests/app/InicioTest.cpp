@@ -14,6 +14,12 @@
 #include "main/UnitManSen.h"
 #include "main/UnitPrincipal.h"
 #include "main/UnitSetuprede.h"
+#include "payables/UnitCadDupX.h"
+#include "payables/UnitFicMovX.h"
+#include "payables/UnitRelBaixaX.h"
+#include "payables/UnitRelEmiX.h"
+#include "payables/UnitRelPeriodoX.h"
+#include "payables/UnitRelPorCliX.h"
 #include "platform/system/ProgramEnd.h"
 #include "platform/ui/ErrorBox.h"
 #include "receivables/UnitApura.h"
@@ -182,8 +188,9 @@ TEST_F(InicioTest, TabelaDeVendasAbreATabelaDeVenda) {
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
-// The configuration windows, the professionals' register and the receivable
-// listings open from their buttons, behind the master prompt where the ribbon has it.
+// The configuration windows, the professionals' register, the receivable
+// listings and the payables open from their buttons, behind the master prompt where the ribbon has
+// it.
 TEST_F(InicioTest, BotoesDeCadastroEConfiguracaoAbremSuasJanelas) {
     entraComoDuromek();
     auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
@@ -211,6 +218,16 @@ TEST_F(InicioTest, BotoesDeCadastroEConfiguracaoAbremSuasJanelas) {
          [&] { respostas().responde<TFormFecMes>(fecha); }},
         {"Relatórios 1", "Saida por cliente", false,
          [&] { respostas().responde<TFormFicCli>(fecha); }},
+        {"C. Pagar", "Cadastro Titulos", true, [&] { respostas().responde<TFormCadDupX>(fecha); }},
+        {"C. Pagar", "Ficha de movimento", false,
+         [&] { respostas().responde<TFormFicMovX>(fecha); }},
+        {"C. Pagar", "Titulos Baixados", false,
+         [&] { respostas().responde<TFormRelBaixaX>(fecha); }},
+        {"C. Pagar", "Titulos por Periodo", false,
+         [&] { respostas().responde<TFormRelPeriodoX>(fecha); }},
+        {"C. Pagar", "Titulos Emitidos", false, [&] { respostas().responde<TFormRelEmiX>(fecha); }},
+        {"C. Pagar", "Titulos p/fornecedor", false,
+         [&] { respostas().responde<TFormRelPorCliX>(fecha); }},
     };
     for (const auto& b : botoes) {
         SCOPED_TRACE(b.legenda);
