@@ -206,6 +206,23 @@ TEST_F(CadDupXTest, CadaOperacaoGravaSoOQueDeve) {
           "-|ITAU|10|NF100-A|01/03/24|0.00|FORNECEDOR|-|100.00|31/03/24",
           "-|ITAU|10|NF100-B|01/03/24|2.00|FORNECEDOR|-|100.00|30/04/24"},
          {}},
+        {"baixa sem data avisa e nao grava",
+         [](TFormCadDupX& j) {
+             procura(j, QStringLiteral("NF100-A"));
+             pressionaNaJanela(j, Qt::Key_F6);
+             esperaMensagem(QStringLiteral("|     Informe a data da baixa     |"));
+             pressionaNaJanela(j, Qt::Key_F7);
+         },
+         {},
+         {}},
+        {"confirmar com a baixa vazia mantem a gravada",
+         [](TFormCadDupX& j) {
+             procura(j, QStringLiteral("ENER022024"));
+             j.MaskBaixa->clear();
+             pressionaNaJanela(j, Qt::Key_F7);
+         },
+         {},
+         {}},
         {"valor que nao e numero",
          [](TFormCadDupX& j) {
              procura(j, QStringLiteral("NF100-A"));

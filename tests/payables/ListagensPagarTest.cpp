@@ -139,6 +139,17 @@ TEST_F(ListagensPagarTest, FichaDebitoECreditoNasSuasColunas) {
                            "10/03/24 NF100-A 0,00 100,00"}));
 }
 
+TEST_F(ListagensPagarTest, FichaDeCodigoSemFornecedorSemNome) {
+    TFormFicMovX dialogo;
+    dialogo.EditFornecedor->setText(QStringLiteral("20"));
+    periodo(dialogo.MaskEdit1, dialogo.MaskEdit2);
+    const QStringList linhas = imprimeELe(dialogo.BotaoImprimir);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("FORNECEDOR 20 -")))
+        << linhas.join(u'\n').toStdString();
+    EXPECT_EQ(aPartirDe(linhas, QStringLiteral("DATA HISTORICO DEBITO CREDITO")),
+              QStringList{QStringLiteral("02/03/24 ENER032024 80,00 0,00")});
+}
+
 TEST_F(ListagensPagarTest, FichaDoFornecedorZeroNaoImprimeEFecha) {
     TFormFicMovX dialogo;
     pressionaEnter(dialogo.BotaoImprimir);
