@@ -191,7 +191,7 @@ void TFormCadDupX::montaTela() {
     EditBanco = texto(110, true);
     EditBanco->setMaxLength(kBanco);
     ComboTipos = new QComboBox(this);
-    ComboTipos->setEditable(true);
+    ComboTipos->setPlaceholderText(QStringLiteral("Banco de Tipos"));
     ComboTipos->setMinimumWidth(200);
     ComboTipos->installEventFilter(this);
     rotulo(5, 0, QStringLiteral("Tipo"));
@@ -291,7 +291,6 @@ void TFormCadDupX::preencheTipos() {
     if (abriu)
         tipos.close();
     ComboTipos->setCurrentIndex(-1);
-    ComboTipos->setEditText(QStringLiteral("Banco de Tipos"));
 }
 
 // ---------------------------------------------------------------- keys
@@ -364,7 +363,8 @@ bool TFormCadDupX::eventFilter(QObject* objeto, QEvent* evento) {
                 CodigoExit();
             else if (objeto == EditEstorno)
                 EstornoExit();
-            else if (objeto == ComboTipos) {
+            else if (objeto == ComboTipos && ComboTipos->currentIndex() >= 0) {
+                // Only a type chosen is copied: the caption is no code.
                 EditTipo->setText(ComboTipos->currentText().left(3));
                 EditTipo->setFocus();
             }

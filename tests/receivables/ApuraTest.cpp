@@ -1,7 +1,7 @@
 // The result per period, the settlement codes and the movement dialog.
 
-#include "support/ImprimeRelatorio.h"
 #include "support/BancoComModulos.h"
+#include "support/ImprimeRelatorio.h"
 #include "support/Mensagens.h"
 
 #include "core/Globais.h"
