@@ -22,6 +22,7 @@
 #include "payables/UnitRelPorCliX.h"
 #include "platform/system/ProgramEnd.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/KeyHook.h"
 #include "receivables/UnitApura.h"
 #include "receivables/UnitFecMes.h"
 #include "receivables/UnitFicCli.h"
@@ -274,6 +275,24 @@ TEST_F(InicioTest, JanelasSemBotaoAbremAposOPromptDoMaster) {
     respostas().responde<TFormFicCli>(fecha);
     balcao.ClientePeriodoClick();
     EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+// While the payables register is open its key handler is the program's; when
+// it closes the main window's F2 and F3 are back.
+TEST_F(InicioTest, CadastroDeTitulosDevolveAsTeclasAoFechar) {
+    entraComoDuromek();
+    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
+    ASSERT_NE(janela, nullptr);
+    QString durante;
+    passaNoPrompt();
+    respostas().responde<TFormCadDupX>([&](TFormCadDupX& cadastro) {
+        durante = KeyHook::currentName();
+        cadastro.reject();
+    });
+    janela->botao(QStringLiteral("Cadastro Titulos"), QStringLiteral("C. Pagar"))->click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(durante, QStringLiteral("TFormCadDupX"));
+    EXPECT_EQ(KeyHook::currentName(), QStringLiteral("TFormPrincipal"));
 }
 
 // "Abortar" in the connection-problem dialog: no main window, nothing else shown.

@@ -176,3 +176,18 @@ TEST_F(TitulosTest, PorClienteTodosOsClientesComZero) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TitulosTest, PorClienteCodigoQueNaoENumeroFechaODialogo) {
+    TFormRelPorCli dialogo;
+    mostra(dialogo);
+    dialogo.EditCodigo->setFocus();
+    dialogo.EditCodigo->selectAll();
+    digita(dialogo.EditCodigo, QStringLiteral("x"));
+    pressionaEnter(dialogo.EditCodigo);
+    EXPECT_EQ(dialogo.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialogo.isVisible());
+}
+
+} // namespace
