@@ -19,6 +19,12 @@
 #include "main/UnitManSen.h"
 #include "main/UnitPrincipal.h"
 #include "main/UnitSetuprede.h"
+#include "payables/UnitCadDupX.h"
+#include "payables/UnitFicMovX.h"
+#include "payables/UnitRelBaixaX.h"
+#include "payables/UnitRelEmiX.h"
+#include "payables/UnitRelPeriodoX.h"
+#include "payables/UnitRelPorCliX.h"
 #include "platform/db/Connection.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/ProgramEnd.h"
@@ -27,6 +33,14 @@
 #include "receivables/UnitCadDup.h"
 #include "receivables/UnitRelBaixa.h"
 #include "receivables/UnitRelEmi.h"
+#include "receivables/UnitApura.h"
+#include "receivables/UnitFecMes.h"
+#include "receivables/UnitFicCli.h"
+#include "receivables/UnitFicMovRec.h"
+#include "receivables/UnitRelPag.h"
+#include "receivables/UnitRelPeriodo.h"
+#include "receivables/UnitRelPorCli.h"
+#include "receivables/UnitTipBaixa.h"
 #include "registers/UnitCliente.h"
 #include "registers/UnitFPaga.h"
 #include "registers/UnitKit.h"
@@ -223,6 +237,71 @@ QMainWindow* iniciaPrograma() {
     // The client cheques: no button, only the main window's handler.
     TFormPrincipal::defineAbertura(QStringLiteral("TFormContChe"), [] {
         TFormContChe janela;
+        exibeModal(janela);
+    });
+
+    // Receivable listings, billing per cash period, the client movement sheet
+    // (the counter opens it too) and the windows no ribbon button opens, which
+    // the main window's handlers open behind a master prompt.
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelPag"), [] {
+        TFormRelPag janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormFecMes"), [] {
+        TFormFecMes janela;
+        exibeModal(janela);
+    });
+    const auto abreFicCli = [] {
+        TFormFicCli janela;
+        exibeModal(janela);
+    };
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormFicCli"), abreFicCli);
+    TFormBalcao::defineAbertura(QStringLiteral("TFormFicCli"), abreFicCli);
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelPeriodo"), [] {
+        TFormRelPeriodo janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelPorCli"), [] {
+        TFormRelPorCli janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormApura"), [] {
+        TFormApura janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormTipBaixa"), [] {
+        TFormTipBaixa janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormFicMovRec"), [] {
+        TFormFicMovRec janela;
+        exibeModal(janela);
+    });
+
+    // The payable titles register (behind the ribbon's bit prompt) and the
+    // payables listings.
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormCadDupX"), [] {
+        TFormCadDupX janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormFicMovX"), [] {
+        TFormFicMovX janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelBaixaX"), [] {
+        TFormRelBaixaX janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelEmiX"), [] {
+        TFormRelEmiX janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelPeriodoX"), [] {
+        TFormRelPeriodoX janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelPorCliX"), [] {
+        TFormRelPorCliX janela;
         exibeModal(janela);
     });
 

@@ -265,6 +265,8 @@ bool DialogoRelatorio::executa(const std::function<void()>& passo) {
     try {
         passo();
         return true;
+    } catch (const RecusaRelatorio&) {
+        return false;
     } catch (const ErroConversao& e) {
         erro = e.texto();
     } catch (const DatabaseError& e) {

@@ -29,6 +29,11 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
+// Thrown by a check of a dialog that has already told the operator why the run
+// cannot go on (its own message box), or that stops it without a word: the run
+// ends there, nothing more is shown and the dialog stays open.
+struct RecusaRelatorio {};
+
 // The selection dialog of a report: the shape the report dialogs of every area
 // share. A dialog is its controls, the step that selects its rows and the report
 // window it creates over them; the rest happens here.

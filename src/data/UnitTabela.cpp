@@ -267,7 +267,7 @@ void TTabela::montaBalancete() {
         int tamanho;
         bool dinheiro;
     } campos[] = {
-        {"Duplicata", FieldType::Text, 14, false}, {"Codigo", FieldType::Integer, 0, false},
+        {"Duplicata", FieldType::Text, 15, false}, {"Codigo", FieldType::Integer, 0, false},
         {"Cliente", FieldType::Text, 30, false},   {"Emissao", FieldType::Date, 0, false},
         {"Vencimento", FieldType::Date, 0, false}, {"baixa", FieldType::Date, 0, false},
         {"Valor", FieldType::Float, 0, true},      {"Juros", FieldType::Float, 0, true},

@@ -513,3 +513,30 @@ void TFormPrincipal::CouverClick() {
 void TFormPrincipal::ContCheClick() {
     abreJanela(QStringLiteral("TFormContChe"));
 }
+
+void TFormPrincipal::RelPeriodoClick() {
+    abreAposMaster(QStringLiteral("TFormRelPeriodo"));
+}
+
+void TFormPrincipal::RelPorCliClick() {
+    abreAposMaster(QStringLiteral("TFormRelPorCli"));
+}
+
+void TFormPrincipal::ApuraClick() {
+    abreAposMaster(QStringLiteral("TFormApura"));
+}
+
+void TFormPrincipal::TipBaixaClick() {
+    abreAposMaster(QStringLiteral("TFormTipBaixa"));
+}
+
+void TFormPrincipal::FicMovRecClick() {
+    abreAposMaster(QStringLiteral("TFormFicMovRec"));
+}
+
+void TFormPrincipal::abreAposMaster(const QString& janela) {
+    protegido([&] {
+        if (passaGuarda(Guarda::PromptMaster))
+            abreJanela(janela);
+    });
+}

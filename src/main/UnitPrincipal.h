@@ -78,6 +78,14 @@ public slots:
     void CouverClick();
     // The client cheques, bound to no control, without a guard.
     void ContCheClick();
+    // The receivable listings by due date and per client, the result per period,
+    // the settlement codes and the client movement dialog, after a master prompt;
+    // bound to no control either.
+    void RelPeriodoClick();
+    void RelPorCliClick();
+    void ApuraClick();
+    void TipBaixaClick();
+    void FicMovRecClick();
 
     // Opens the window through its opener and gives F2 and F3 back to the main
     // window afterwards (the counter and the payables register take them over
@@ -94,6 +102,8 @@ private:
     void clicaBotao(const BotaoFaixa& botao);
     void mostraImagem(const QPixmap& imagem);
     void instalaTeclas();
+    // The handlers bound to no control: a master prompt, then the window.
+    void abreAposMaster(const QString& janela);
 
     Ribbon* m_faixa = nullptr;
     KeyboardStatePanel* m_teclado = nullptr;

@@ -4,7 +4,9 @@
 #include "app/Inicio.h"
 #include "agenda/UnitAgendaN.h"
 #include "core/uMensagem.h"
+#include "counter/UnitBalcao.h"
 #include "data/UnitLogon.h"
+#include "dialogs/Guardas.h"
 #include "dialogs/UnitAcessos.h"
 #include "dialogs/UnitErro.h"
 #include "labels/UnitEtiqSimples.h"
@@ -15,10 +17,26 @@
 #include "main/UnitManSen.h"
 #include "main/UnitPrincipal.h"
 #include "main/UnitSetuprede.h"
+#include "payables/UnitCadDupX.h"
+#include "payables/UnitFicMovX.h"
+#include "payables/UnitRelBaixaX.h"
+#include "payables/UnitRelEmiX.h"
+#include "payables/UnitRelPeriodoX.h"
+#include "payables/UnitRelPorCliX.h"
 #include "platform/system/ProgramEnd.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/KeyHook.h"
+#include "receivables/UnitApura.h"
+#include "receivables/UnitFecMes.h"
+#include "receivables/UnitFicCli.h"
+#include "receivables/UnitFicMovRec.h"
+#include "receivables/UnitRelPag.h"
+#include "receivables/UnitRelPeriodo.h"
+#include "receivables/UnitRelPorCli.h"
+#include "receivables/UnitTipBaixa.h"
 #include "registers/UnitVendedor.h"
 #include "stock/UnitVenda.h"
+#include "support/Mensagens.h"
 #include "support/ProgramaIniciado.h"
 #include "support/RespostasModais.h"
 
@@ -174,8 +192,9 @@ TEST_F(InicioTest, TabelaDeVendasAbreATabelaDeVenda) {
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
-// The configuration windows and the professionals' register open from their
-// buttons, behind the master prompt where the ribbon has it.
+// The configuration windows, the professionals' register, the receivable
+// listings and the payables open from their buttons, behind the master prompt
+// where the ribbon has it.
 TEST_F(InicioTest, BotoesDeCadastroEConfiguracaoAbremSuasJanelas) {
     entraComoDuromek();
     auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
@@ -197,6 +216,22 @@ TEST_F(InicioTest, BotoesDeCadastroEConfiguracaoAbremSuasJanelas) {
          [&] { respostas().responde<TFormSetupRede>(fecha); }},
         {"Configuração", "Inicializar Arquivos", true,
          [&] { respostas().responde<TFormLimpa>(fecha); }},
+        {"C. Receber", "Listagem por tipo pagamento", false,
+         [&] { respostas().responde<TFormRelPag>(fecha); }},
+        {"Relatórios 1", "Faturamento por Período", false,
+         [&] { respostas().responde<TFormFecMes>(fecha); }},
+        {"Relatórios 1", "Saida por cliente", false,
+         [&] { respostas().responde<TFormFicCli>(fecha); }},
+        {"C. Pagar", "Cadastro Titulos", true, [&] { respostas().responde<TFormCadDupX>(fecha); }},
+        {"C. Pagar", "Ficha de movimento", false,
+         [&] { respostas().responde<TFormFicMovX>(fecha); }},
+        {"C. Pagar", "Titulos Baixados", false,
+         [&] { respostas().responde<TFormRelBaixaX>(fecha); }},
+        {"C. Pagar", "Titulos por Periodo", false,
+         [&] { respostas().responde<TFormRelPeriodoX>(fecha); }},
+        {"C. Pagar", "Titulos Emitidos", false, [&] { respostas().responde<TFormRelEmiX>(fecha); }},
+        {"C. Pagar", "Titulos p/fornecedor", false,
+         [&] { respostas().responde<TFormRelPorCliX>(fecha); }},
     };
     for (const auto& b : botoes) {
         SCOPED_TRACE(b.legenda);
@@ -240,6 +275,58 @@ TEST_F(InicioTest, EtiquetasAbremSemGuarda) {
     respostas().responde<TFormEtiqsimples>([](TFormEtiqsimples& e) { e.BotaoRetornar->click(); });
     janela->EtiquetasSimplesClick();
     EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+// The client movement sheet opens from the counter too; the windows no button opens open from the
+// main window's handlers after a master prompt, and a refused prompt opens nothing.
+TEST_F(InicioTest, JanelasSemBotaoAbremAposOPromptDoMaster) {
+    entraComoDuromek();
+    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
+    ASSERT_NE(janela, nullptr);
+    const auto fecha = [](QDialog& d) { d.reject(); };
+    const struct {
+        void (TFormPrincipal::*handler)();
+        std::function<void()> esperaJanela;
+    } handlers[] = {
+        {&TFormPrincipal::RelPeriodoClick, [&] { respostas().responde<TFormRelPeriodo>(fecha); }},
+        {&TFormPrincipal::RelPorCliClick, [&] { respostas().responde<TFormRelPorCli>(fecha); }},
+        {&TFormPrincipal::ApuraClick, [&] { respostas().responde<TFormApura>(fecha); }},
+        {&TFormPrincipal::TipBaixaClick, [&] { respostas().responde<TFormTipBaixa>(fecha); }},
+        {&TFormPrincipal::FicMovRecClick, [&] { respostas().responde<TFormFicMovRec>(fecha); }},
+    };
+    for (const auto& h : handlers) {
+        passaNoPrompt();
+        h.esperaJanela();
+        (janela->*h.handler)();
+        EXPECT_EQ(respostas().pendentes(), 0);
+    }
+    respostas().responde<TFormAcessos>([](TFormAcessos& prompt) { prompt.reject(); });
+    esperaMensagem(kUsuarioNaoAutorizado);
+    janela->ApuraClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+
+    TFormBalcao balcao;
+    respostas().responde<TFormFicCli>(fecha);
+    balcao.ClientePeriodoClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+// While the payables register is open its key handler is the program's; when
+// it closes the main window's F2 and F3 are back.
+TEST_F(InicioTest, CadastroDeTitulosDevolveAsTeclasAoFechar) {
+    entraComoDuromek();
+    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
+    ASSERT_NE(janela, nullptr);
+    QString durante;
+    passaNoPrompt();
+    respostas().responde<TFormCadDupX>([&](TFormCadDupX& cadastro) {
+        durante = KeyHook::currentName();
+        cadastro.reject();
+    });
+    janela->botao(QStringLiteral("Cadastro Titulos"), QStringLiteral("C. Pagar"))->click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(durante, QStringLiteral("TFormCadDupX"));
+    EXPECT_EQ(KeyHook::currentName(), QStringLiteral("TFormPrincipal"));
 }
 
 // "Abortar" in the connection-problem dialog: no main window, nothing else shown.

@@ -2,9 +2,9 @@
 // leaves alone when the number names no sale, the operator says no or a
 // statement fails half way.
 
-#include "VendasCaixa.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
+#include "support/VendasCaixa.h"
 
 #include "cash/UnitCancel.h"
 #include "data/UnitTabela.h"

@@ -1,9 +1,10 @@
 // The receipt reprint and the sales of one cash, over the sales the closing
 // left in the fixture cash.
 
-#include "VendasCaixa.h"
 #include "support/PreviaEmLinhas.h"
 #include "support/RespostasModais.h"
+#include "support/TextoPdf.h"
+#include "support/VendasCaixa.h"
 
 #include "cash/UnitRECUPOM.h"
 #include "cash/UnitReImpCupom.h"

@@ -2,9 +2,9 @@
 // account, a discount, an opening float, expenses and current-account
 // payments: the 40-column text line by line and the totals of the full page.
 
-#include "VendasCaixa.h"
 #include "support/RespostasModais.h"
 #include "support/TextoPdf.h"
+#include "support/VendasCaixa.h"
 
 #include "cash/RelatorioCaixa.h"
 #include "cash/UnitFecha.h"

@@ -1,4 +1,4 @@
-#include "VendasCaixa.h"
+#include "support/VendasCaixa.h"
 
 #include "core/Globais.h"
 #include "data/UnitLogon.h"

@@ -1,0 +1,779 @@
+#include "payables/UnitCadDupX.h"
+
+#include "core/Datas.h"
+#include "core/Globais.h"
+#include "core/Numeros.h"
+#include "core/Rotinas.h"
+#include "core/uMensagem.h"
+#include "data/UnitLogon.h"
+#include "data/UnitTabela.h"
+#include "dialogs/Guardas.h"
+#include "dialogs/UnitBuscaFor.h"
+#include "dialogs/UnitCalender.h"
+#include "payables/UnitBusDupX.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/system/Calculator.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/EnterChain.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/KeyHook.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/UpperCaseEdit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kNomeDoTitulo = 30; // PAGARQ.NOME; a supplier's name holds 40
+constexpr int kBanco = 10;
+
+const QString kColunas = QStringLiteral(
+    "ID, DUPLICATA, CODIGO, NOME, EMISSAO, VENCIMENTO, BAIXA, TIPO, BANCO, VALOR, JUROS");
+
+QVariant nulo(QMetaType::Type tipo) {
+    return QVariant(QMetaType(tipo));
+}
+
+void executa(const QString& sql, const QVariantMap& parametros) {
+    Query comando(LOGON->Logon);
+    comando.setSql(sql);
+    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
+        comando.setParam(it.key(), it.value());
+    comando.execute();
+}
+
+// Runs the writes of one unit of work in one transaction: all of them or none.
+template <class Escrita> void numaTransacao(const QString& oQue, Escrita&& escrita) {
+    Transaction transacao(LOGON->Logon);
+    if (!transacao.isActive())
+        throw DatabaseError(oQue, transacao.lastError());
+    escrita();
+    if (!transacao.commit())
+        throw DatabaseError(oQue, transacao.lastError());
+}
+
+// A new title whose number is already stored: nothing is written.
+struct RecusaGravacao {};
+
+QString valorEmTexto(const QVariant& valor) {
+    return FormataDireita(QStringLiteral("0.00"), 12, valor.toDouble()).trimmed();
+}
+
+void invalido(const QString& caixa, const QString& texto) {
+    avisa(QStringLiteral("O campo \"%1\" não tem um valor válido: %2").arg(caixa, texto.trimmed()));
+}
+
+} // namespace
+
+struct TFormCadDupX::Valores {
+    QString duplicata;
+    QString nome;
+    QString banco;
+    std::optional<qint64> codigo;
+    std::optional<qint64> tipo;
+    std::optional<QDate> emissao;
+    std::optional<QDate> vencimento;
+    std::optional<QDate> baixa;
+    std::optional<double> valor;
+    std::optional<double> juros;
+};
+
+TFormCadDupX::TFormCadDupX(QWidget* parent) : QDialog(parent) {
+    montaTela();
+    withErrorBox([this] { preencheTipos(); });
+    limpaCaixas();
+    // The key handler must not outlive the window it clicks.
+    KeyHook::install(QStringLiteral("TFormCadDupX"),
+                     [janela = QPointer<TFormCadDupX>(this)](const QKeyEvent& tecla) {
+                         if (janela)
+                             janela->HandleDupMessage(tecla);
+                     });
+}
+
+TFormCadDupX::~TFormCadDupX() {
+    if (KeyHook::currentName() == QLatin1String("TFormCadDupX"))
+        KeyHook::install(QString(), {});
+}
+
+void TFormCadDupX::montaTela() {
+    setWindowTitle(QStringLiteral("Arquivo de Duplicatas"));
+    auto* corpo = new QVBoxLayout(this);
+    auto* cabecalho = new QLabel(QStringLiteral("Contas a Pagar"), this);
+    cabecalho->setAlignment(Qt::AlignCenter);
+    cabecalho->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold; color: white;"
+                                            " background: #80397b; padding: 6px;"));
+    corpo->addWidget(cabecalho);
+
+    auto* grade = new QGridLayout;
+    corpo->addLayout(grade);
+    const auto rotulo = [&](int linha, int coluna, const QString& texto) {
+        grade->addWidget(new QLabel(texto, this), linha, coluna);
+    };
+    const auto texto = [&](int largura, bool maiusculas) {
+        auto* campo = new QLineEdit(this);
+        campo->setFixedWidth(largura);
+        if (maiusculas)
+            makeUpperCase(campo);
+        return campo;
+    };
+    const auto data = [&] {
+        auto* campo = new DateEdit(this);
+        campo->setFixedWidth(96);
+        // A typed blank empties the box.
+        campo->installEventFilter(this);
+        return campo;
+    };
+
+    EditDuplicata = texto(140, true);
+    EditDuplicata->setMaxLength(15);
+    BotaoAjuda = new QPushButton(this);
+    BotaoAjuda->setFixedWidth(26);
+    BotaoAjuda->setText(QStringLiteral("?"));
+    BotaoAjuda->setFocusPolicy(Qt::NoFocus);
+    BotaoBusca = new QPushButton(QStringLiteral("F9/"), this);
+    BotaoBusca->setToolTip(QStringLiteral("Localizar duplicata no arquivo"));
+    BotaoBusca->setFixedWidth(48);
+    BotaoBusca->setFocusPolicy(Qt::NoFocus);
+    rotulo(0, 0, QStringLiteral("Duplicata"));
+    auto* linhaDuplicata = new QHBoxLayout;
+    linhaDuplicata->addWidget(EditDuplicata);
+    linhaDuplicata->addWidget(BotaoBusca);
+    linhaDuplicata->addWidget(BotaoAjuda);
+    linhaDuplicata->addStretch();
+    grade->addLayout(linhaDuplicata, 0, 1, 1, 3);
+
+    EditCodigo = texto(80, true);
+    BotaoFornecedor = new QPushButton(QStringLiteral("..."), this);
+    BotaoFornecedor->setFixedWidth(32);
+    BotaoFornecedor->setToolTip(QStringLiteral("Localizar fornecedor no arquivo"));
+    BotaoFornecedor->setFocusPolicy(Qt::NoFocus);
+    EditFornecedor = texto(300, true);
+    EditFornecedor->setMaxLength(kNomeDoTitulo);
+    rotulo(1, 0, QStringLiteral("Codigo"));
+    auto* linhaCodigo = new QHBoxLayout;
+    linhaCodigo->addWidget(EditCodigo);
+    linhaCodigo->addWidget(BotaoFornecedor);
+    linhaCodigo->addWidget(new QLabel(QStringLiteral("Fornecedor"), this));
+    linhaCodigo->addWidget(EditFornecedor);
+    linhaCodigo->addStretch();
+    grade->addLayout(linhaCodigo, 1, 1, 1, 3);
+
+    MaskEmissao = data();
+    MaskVencimento = data();
+    MaskBaixa = data();
+    rotulo(2, 0, QStringLiteral("Emissao"));
+    grade->addWidget(MaskEmissao, 2, 1);
+    rotulo(3, 0, QStringLiteral("Vencimento"));
+    grade->addWidget(MaskVencimento, 3, 1);
+    rotulo(4, 0, QStringLiteral("Baixa"));
+    grade->addWidget(MaskBaixa, 4, 1);
+    EditEstorno = data();
+    EditEstorno->setToolTip(QStringLiteral("A baixa"));
+    EditEstorno->hide();
+    grade->addWidget(EditEstorno, 4, 2);
+
+    EditTipo = texto(50, false);
+    EditBanco = texto(110, true);
+    EditBanco->setMaxLength(kBanco);
+    ComboTipos = new QComboBox(this);
+    ComboTipos->setPlaceholderText(QStringLiteral("Banco de Tipos"));
+    ComboTipos->setMinimumWidth(200);
+    ComboTipos->installEventFilter(this);
+    rotulo(5, 0, QStringLiteral("Tipo"));
+    auto* linhaTipo = new QHBoxLayout;
+    linhaTipo->addWidget(EditTipo);
+    linhaTipo->addWidget(EditBanco);
+    linhaTipo->addWidget(ComboTipos);
+    linhaTipo->addStretch();
+    grade->addLayout(linhaTipo, 5, 1, 1, 3);
+
+    EditValor = texto(110, true);
+    EditJuros = texto(110, true);
+    makeDecimalCommaEdit(EditValor);
+    makeDecimalCommaEdit(EditJuros);
+    rotulo(6, 0, QStringLiteral("Valor"));
+    grade->addWidget(EditValor, 6, 1);
+    rotulo(7, 0, QStringLiteral("Juros"));
+    grade->addWidget(EditJuros, 7, 1);
+    grade->setColumnStretch(3, 1);
+
+    auto* botoes = new QHBoxLayout;
+    BotaoBaixar = new QPushButton(QStringLiteral("F6/&Baixar"), this);
+    BotaoBaixar->setToolTip(QStringLiteral("Baixar titulo"));
+    BotaoConfirmar = new QPushButton(QStringLiteral("F7/Con&firmar"), this);
+    BotaoConfirmar->setToolTip(QStringLiteral("Confirmar cadastro/alteração"));
+    BotaoLimparBaixa = new QPushButton(QStringLiteral("Limpar Baixa"), this);
+    BotaoLimparBaixa->setToolTip(QStringLiteral("Extornar baixa"));
+    BotaoExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
+    BotaoRetornar = new QPushButton(QStringLiteral("F8/&Retornar"), this);
+    BotaoRetornar->setToolTip(QStringLiteral("Retornar ao menu principal"));
+    for (QPushButton* botao :
+         {BotaoBaixar, BotaoConfirmar, BotaoLimparBaixa, BotaoExcluir, BotaoRetornar})
+        botoes->addWidget(botao);
+    corpo->addStretch();
+    corpo->addLayout(botoes);
+
+    PainelAjuda = new QFrame(this);
+    PainelAjuda->setFrameShape(QFrame::Box);
+    PainelAjuda->setAutoFillBackground(true);
+    auto* ajuda = new QVBoxLayout(PainelAjuda);
+    auto* memo = new QPlainTextEdit(PainelAjuda);
+    memo->setReadOnly(true);
+    memo->setPlainText(QStringList{
+        QString(),
+        QStringLiteral("Voce deve lancar as duplicatas descritas em cada nota que receber "),
+        QStringLiteral("ex: NF 10001 c/3 duplicatas dup: 10001-A, 10002-B, 10001-C "),
+        QStringLiteral("infomrar o codigo do fornrcedor, emissao e vencimento de cada duplicata "),
+        QString(), QStringLiteral("no caso de conta de energia por exemplo "),
+        QStringLiteral("Conta do mes de julho de 2010 "),
+        QStringLiteral("a duplicata voce faz assim "),
+        QStringLiteral("ENER072010 <- ENER (Energia) 07 (mes) 2010 (o ano) "),
+        QStringLiteral("e preenche o restante, codigo do fornecedor, emissao evencimento e valor")}
+                           .join(u'\n'));
+    ajuda->addWidget(memo);
+    auto* fechar = new QPushButton(QStringLiteral("Fechar"), PainelAjuda);
+    ajuda->addWidget(fechar, 0, Qt::AlignRight);
+    PainelAjuda->setGeometry(8, 8, 560, 260);
+    PainelAjuda->hide();
+
+    auto* enter = new EnterChain(this);
+    enter->chain({EditDuplicata, EditCodigo, EditFornecedor, MaskEmissao, MaskVencimento, MaskBaixa,
+                  EditTipo, EditBanco, EditValor, EditJuros, BotaoConfirmar});
+    enter->link(EditEstorno, EditValor);
+    for (QWidget* caixa : {static_cast<QWidget*>(EditDuplicata), static_cast<QWidget*>(EditCodigo),
+                           static_cast<QWidget*>(EditEstorno)})
+        caixa->installEventFilter(this);
+
+    connect(BotaoBusca, &QPushButton::clicked, this, &TFormCadDupX::BuscaClick);
+    connect(BotaoFornecedor, &QPushButton::clicked, this, &TFormCadDupX::FornecedorClick);
+    connect(BotaoBaixar, &QPushButton::clicked, this, &TFormCadDupX::BaixarClick);
+    connect(BotaoConfirmar, &QPushButton::clicked, this, &TFormCadDupX::ConfirmarClick);
+    connect(BotaoLimparBaixa, &QPushButton::clicked, this, &TFormCadDupX::LimparBaixaClick);
+    connect(BotaoExcluir, &QPushButton::clicked, this, &TFormCadDupX::ExcluirClick);
+    connect(BotaoRetornar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BotaoAjuda, &QPushButton::clicked, PainelAjuda, [this] {
+        PainelAjuda->show();
+        PainelAjuda->raise();
+    });
+    connect(fechar, &QPushButton::clicked, this, [this] {
+        PainelAjuda->hide();
+        EditDuplicata->setFocus();
+    });
+    resize(640, 350);
+}
+
+void TFormCadDupX::preencheTipos() {
+    ComboTipos->clear();
+    Table& tipos = Tabela->TabTipBaixa;
+    const bool abriu = !tipos.isOpen();
+    if (abriu)
+        tipos.open();
+    for (tipos.first(); !tipos.eof(); tipos.next())
+        ComboTipos->addItem(
+            FormataDireita(QStringLiteral("000"), 3,
+                           tipos.fieldByName(QStringLiteral("CODIGO")).asInteger()) +
+            u' ' + tipos.fieldByName(QStringLiteral("NOME")).asString());
+    if (abriu)
+        tipos.close();
+    ComboTipos->setCurrentIndex(-1);
+}
+
+// ---------------------------------------------------------------- keys
+
+void TFormCadDupX::HandleDupMessage(const QKeyEvent& tecla) {
+    if (tecla.type() != QEvent::KeyPress)
+        return;
+    switch (tecla.key()) {
+    case Qt::Key_F2:
+        startCalculator();
+        return;
+    case Qt::Key_F3:
+        if (m_calendario == QLatin1String("S"))
+            return;
+        m_calendario = QStringLiteral("S");
+        {
+            TFormCalender calendario;
+            exibeModal(calendario);
+        }
+        m_calendario.clear();
+        return;
+    default:
+        break;
+    }
+    // The register's own keys act on its buttons only while it is the window
+    // in front: F7 typed in the title search writes nothing.
+    if (QApplication::activeWindow() != this)
+        return;
+    // The handlers run without moving the focus: a box being edited is not left.
+    switch (tecla.key()) {
+    case Qt::Key_F6:
+        BaixarClick();
+        break;
+    case Qt::Key_F7:
+        ConfirmarClick();
+        break;
+    case Qt::Key_F8:
+        reject();
+        break;
+    case Qt::Key_F9:
+        BuscaClick();
+        break;
+    default:
+        break;
+    }
+}
+
+bool TFormCadDupX::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        auto* data = qobject_cast<DateEdit*>(objeto);
+        if (data && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space) {
+            data->clear();
+            return true;
+        }
+    } else if (evento->type() == QEvent::FocusIn) {
+        if (objeto == EditDuplicata)
+            EditEstorno->hide();
+        // An empty date box is typed from its first position.
+        auto* data = qobject_cast<DateEdit*>(objeto);
+        if (data && data->isBlank())
+            data->setCursorPosition(0);
+    } else if (evento->type() == QEvent::FocusOut) {
+        // Leaving a box is moving to another control of the register, not a
+        // message or another window coming to the front.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+            if (objeto == EditDuplicata)
+                DuplicataExit();
+            else if (objeto == EditCodigo)
+                CodigoExit();
+            else if (objeto == EditEstorno)
+                EstornoExit();
+            else if (objeto == ComboTipos && ComboTipos->currentIndex() >= 0) {
+                // Only a type chosen is copied: the caption is no code.
+                EditTipo->setText(ComboTipos->currentText().left(3));
+                EditTipo->setFocus();
+            }
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+// ---------------------------------------------------------------- finding
+
+bool TFormCadDupX::carregaTitulo(const QString& condicao, const QVariant& valor) {
+    Query consulta(LOGON->Logon);
+    consulta.setSql(QStringLiteral("SELECT FIRST 1 ") + kColunas +
+                    QStringLiteral(" FROM PAGARQ WHERE ") + condicao +
+                    QStringLiteral(" ORDER BY ID"));
+    consulta.setParam(QStringLiteral("CHAVE"), valor);
+    consulta.open();
+    if (consulta.isEmpty())
+        return false;
+    const auto campo = [&](const char* nome) -> const Field& {
+        return consulta.fieldByName(QString::fromLatin1(nome));
+    };
+    Titulo titulo;
+    titulo.id = campo("ID").asInteger();
+    titulo.duplicata = campo("DUPLICATA").asString();
+    if (!campo("CODIGO").isNull())
+        titulo.codigo = campo("CODIGO").asInteger();
+    m_atual = titulo;
+
+    EditDuplicata->setText(titulo.duplicata);
+    EditCodigo->setText(campo("CODIGO").asString());
+    EditFornecedor->setText(campo("NOME").asString());
+    EditValor->setText(valorEmTexto(campo("VALOR").value()));
+    EditJuros->setText(valorEmTexto(campo("JUROS").value()));
+    EditTipo->setText(campo("TIPO").asString());
+    EditBanco->setText(campo("BANCO").asString());
+    MaskEmissao->setDate(campo("EMISSAO").asDate());
+    MaskVencimento->setDate(campo("VENCIMENTO").asDate());
+    MaskBaixa->setDate(campo("BAIXA").asDate());
+    // A title found is the one the next confirmation edits.
+    NovoTitulo = QStringLiteral("N");
+    return true;
+}
+
+bool TFormCadDupX::localizaTitulo(const QString& numero) {
+    return carregaTitulo(QStringLiteral("DUPLICATA = :CHAVE"), numero);
+}
+
+void TFormCadDupX::DuplicataExit() {
+    // The focus this moves away from the box must not look the number up again.
+    if (m_saindo)
+        return;
+    m_saindo = true;
+    const auto fim = qScopeGuard([this] { m_saindo = false; });
+    const QString numero = EditDuplicata->text().trimmed();
+    if (numero.isEmpty()) {
+        BotaoRetornar->setFocus();
+        return;
+    }
+    bool achou = false;
+    try {
+        achou = localizaTitulo(numero);
+    } catch (const DatabaseError& erro) {
+        showErrorBox(erro.text());
+        return;
+    }
+    if (achou)
+        return;
+    m_atual.reset();
+    if (Mensagem(kAtencao, QStringLiteral("Dupolicata nao Localizada, Cadastra?"),
+                 QStringLiteral("2")) == QLatin1String("S")) {
+        NovoTitulo = QStringLiteral("S");
+        BaixaPendente = QStringLiteral("N");
+        for (QLineEdit* caixa :
+             {EditCodigo, EditFornecedor, EditValor, EditJuros,
+              static_cast<QLineEdit*>(MaskEmissao), static_cast<QLineEdit*>(MaskVencimento),
+              static_cast<QLineEdit*>(MaskBaixa)})
+            caixa->clear();
+        EditCodigo->setFocus();
+    } else {
+        EditDuplicata->clear();
+        EditDuplicata->setFocus();
+    }
+}
+
+void TFormCadDupX::CodigoExit() {
+    if (NovoTitulo != QLatin1String("S"))
+        return;
+    bool achou = false;
+    withErrorBox([&] {
+        Query consulta(LOGON->Logon);
+        consulta.setSql(QStringLiteral(
+            "SELECT FIRST 1 NOME FROM FORNECEDOR WHERE CODIGO = :CODIGO ORDER BY ID"));
+        bool ok = false;
+        const qint64 codigo = EditCodigo->text().trimmed().toLongLong(&ok);
+        consulta.setParam(QStringLiteral("CODIGO"),
+                          ok ? QVariant(codigo) : nulo(QMetaType::LongLong));
+        consulta.open();
+        if (!consulta.isEmpty()) {
+            achou = true;
+            EditFornecedor->setText(
+                consulta.fieldByName(QStringLiteral("NOME")).asString().left(kNomeDoTitulo));
+        }
+    });
+    if (achou)
+        return;
+    avisa(QStringLiteral("         Fornecedor não Cadastrado            "));
+    EditCodigo->setFocus();
+}
+
+void TFormCadDupX::FornecedorClick() {
+    {
+        TFormBuscaFor busca(this);
+        exibeModal(busca);
+    }
+    withErrorBox([this] {
+        Query consulta(LOGON->Logon);
+        consulta.setSql(QStringLiteral(
+            "SELECT FIRST 1 CODIGO, NOME FROM FORNECEDOR WHERE CODIGO = :CODIGO ORDER BY ID"));
+        bool ok = false;
+        const qint64 codigo = CodigoEscolhido.trimmed().toLongLong(&ok);
+        consulta.setParam(QStringLiteral("CODIGO"),
+                          ok ? QVariant(codigo) : nulo(QMetaType::LongLong));
+        consulta.open();
+        if (consulta.isEmpty())
+            return;
+        EditCodigo->setText(consulta.fieldByName(QStringLiteral("CODIGO")).asString());
+        EditFornecedor->setText(
+            consulta.fieldByName(QStringLiteral("NOME")).asString().left(kNomeDoTitulo));
+    });
+    EditCodigo->setFocus();
+}
+
+void TFormCadDupX::BuscaClick() {
+    QVariant id;
+    {
+        TFormBusDupX busca(this);
+        exibeModal(busca);
+        id = busca.IdEscolhido;
+    }
+    if (id.isNull())
+        return;
+    withErrorBox([&] { carregaTitulo(QStringLiteral("ID = :CHAVE"), id); });
+}
+
+// Whether the title box still holds the number of the title last shown. When it
+// does not, the number is looked up as leaving the box does, and the caller
+// writes nothing: the operator sees which title the boxes now show.
+bool TFormCadDupX::tituloNaCaixa() {
+    if (m_atual && m_atual->duplicata.trimmed() == EditDuplicata->text().trimmed())
+        return true;
+    DuplicataExit();
+    return false;
+}
+
+// ---------------------------------------------------------------- writing
+
+void TFormCadDupX::BaixarClick() {
+    NovoTitulo = QStringLiteral("N");
+    BaixaPendente = QStringLiteral("S");
+    MaskBaixa->setFocus();
+}
+
+std::optional<TFormCadDupX::Valores> TFormCadDupX::leCaixas() {
+    Valores v;
+    v.duplicata = EditDuplicata->text();
+    v.nome = EditFornecedor->text().left(kNomeDoTitulo);
+    v.banco = EditBanco->text().left(kBanco);
+    const auto inteiro = [](QLineEdit* caixa, const QString& nome, std::optional<qint64>& destino) {
+        const QString texto = caixa->text().trimmed();
+        if (texto.isEmpty())
+            return true;
+        bool ok = false;
+        const qint64 valor = texto.toLongLong(&ok);
+        if (!ok) {
+            invalido(nome, texto);
+            return false;
+        }
+        destino = valor;
+        return true;
+    };
+    const auto numero = [](QLineEdit* caixa, const QString& nome, std::optional<double>& destino) {
+        const QString texto = caixa->text().trimmed();
+        if (texto.isEmpty())
+            return true;
+        destino = leNumero(texto);
+        if (!destino)
+            invalido(nome, texto);
+        return destino.has_value();
+    };
+    const auto data = [](DateEdit* caixa, const QString& nome, std::optional<QDate>& destino) {
+        if (caixa->isBlank())
+            return true;
+        destino = leData(caixa->maskedText());
+        if (!destino)
+            invalido(nome, caixa->maskedText());
+        return destino.has_value();
+    };
+    if (inteiro(EditCodigo, QStringLiteral("Codigo"), v.codigo) &&
+        data(MaskEmissao, QStringLiteral("Emissao"), v.emissao) &&
+        data(MaskVencimento, QStringLiteral("Vencimento"), v.vencimento) &&
+        data(MaskBaixa, QStringLiteral("Baixa"), v.baixa) &&
+        inteiro(EditTipo, QStringLiteral("Tipo"), v.tipo) &&
+        numero(EditValor, QStringLiteral("Valor"), v.valor) &&
+        numero(EditJuros, QStringLiteral("Juros"), v.juros))
+        return v;
+    return std::nullopt;
+}
+
+void TFormCadDupX::ConfirmarClick() {
+    if (EditDuplicata->text().trimmed().isEmpty()) {
+        EditDuplicata->setFocus();
+        return;
+    }
+    if (NovoTitulo != QLatin1String("S") && !tituloNaCaixa())
+        return;
+    const std::optional<Valores> valores = leCaixas();
+    if (!valores)
+        return;
+    if (BaixaPendente == QLatin1String("S") && !valores->baixa) {
+        avisa(QStringLiteral("|     Informe a data da baixa     |"));
+        MaskBaixa->setFocus();
+        return;
+    }
+    try {
+        gravaTitulo(*valores);
+    } catch (const DatabaseError& erro) {
+        showErrorBox(erro.text());
+        return;
+    } catch (const RecusaGravacao&) {
+        avisa(QStringLiteral("|     Duplicata já cadastrada: %1     |")
+                  .arg(EditDuplicata->text().trimmed()));
+        EditDuplicata->setFocus();
+        return;
+    }
+    NovoTitulo = QStringLiteral("N");
+    BaixaPendente = QStringLiteral("N");
+    limpaCaixas();
+}
+
+void TFormCadDupX::gravaTitulo(const Valores& v) {
+    // The columns the boxes set, in the register's order; number, name and bank
+    // always, the others only when their box holds a value.
+    QStringList colunas;
+    QVariantMap parametros;
+    const auto poe = [&](const QString& coluna, const QVariant& valor) {
+        colunas << coluna;
+        parametros.insert(coluna, valor);
+    };
+    poe(QStringLiteral("DUPLICATA"), v.duplicata);
+    if (v.codigo)
+        poe(QStringLiteral("CODIGO"), *v.codigo);
+    poe(QStringLiteral("NOME"), v.nome);
+    if (v.emissao)
+        poe(QStringLiteral("EMISSAO"), *v.emissao);
+    if (v.vencimento)
+        poe(QStringLiteral("VENCIMENTO"), *v.vencimento);
+    if (v.baixa)
+        poe(QStringLiteral("BAIXA"), *v.baixa);
+    if (v.tipo)
+        poe(QStringLiteral("TIPO"), *v.tipo);
+    if (v.valor)
+        poe(QStringLiteral("VALOR"), *v.valor);
+    if (v.juros)
+        poe(QStringLiteral("JUROS"), *v.juros);
+    poe(QStringLiteral("BANCO"), v.banco);
+
+    const auto lancamento = [](const QString& dc, const QVariantMap& linha, const QVariant& data) {
+        executa(QStringLiteral("INSERT INTO PAGFIC (ID, DUPLICATA, CODIGO, DATA, VENCIMENTO, "
+                               "VALOR, JUROS, DC) VALUES (GEN_ID(PAGFIC, 1), :DUPLICATA, "
+                               ":CODIGO, :DATA, :VENCIMENTO, :VALOR, :JUROS, :DC)"),
+                {{QStringLiteral("DUPLICATA"), linha.value(QStringLiteral("DUPLICATA"))},
+                 {QStringLiteral("CODIGO"),
+                  linha.value(QStringLiteral("CODIGO"), nulo(QMetaType::LongLong))},
+                 {QStringLiteral("DATA"), data.isNull() ? nulo(QMetaType::QDate) : data},
+                 {QStringLiteral("VENCIMENTO"),
+                  linha.value(QStringLiteral("VENCIMENTO"), nulo(QMetaType::QDate))},
+                 {QStringLiteral("VALOR"),
+                  linha.value(QStringLiteral("VALOR"), nulo(QMetaType::Double))},
+                 {QStringLiteral("JUROS"),
+                  linha.value(QStringLiteral("JUROS"), nulo(QMetaType::Double))},
+                 {QStringLiteral("DC"), dc}});
+    };
+
+    numaTransacao(QStringLiteral("Gravar a duplicata"), [&] {
+        if (NovoTitulo == QLatin1String("S")) {
+            Query existe(LOGON->Logon);
+            existe.setSql(QStringLiteral(
+                "SELECT COUNT(*) AS N FROM PAGARQ WHERE TRIM(DUPLICATA) = :DUPLICATA"));
+            existe.setParam(QStringLiteral("DUPLICATA"), v.duplicata.trimmed());
+            existe.open();
+            if (existe.fieldByName(QStringLiteral("N")).asInteger() > 0)
+                throw RecusaGravacao{};
+            QStringList marcas;
+            for (const QString& coluna : colunas)
+                marcas << u':' + coluna;
+            executa(QStringLiteral("INSERT INTO PAGARQ (ID, ") +
+                        colunas.join(QStringLiteral(", ")) +
+                        QStringLiteral(") VALUES (GEN_ID(PAGARQ, 1), ") +
+                        marcas.join(QStringLiteral(", ")) + u')',
+                    parametros);
+            lancamento(QStringLiteral("D"), parametros,
+                       parametros.value(QStringLiteral("EMISSAO")));
+        } else {
+            QStringList atribuicoes;
+            for (const QString& coluna : colunas)
+                atribuicoes << coluna + QStringLiteral(" = :") + coluna;
+            QVariantMap comId = parametros;
+            comId.insert(QStringLiteral("ID"), m_atual->id);
+            Query comando(LOGON->Logon);
+            comando.setSql(QStringLiteral("UPDATE PAGARQ SET ") +
+                           atribuicoes.join(QStringLiteral(", ")) +
+                           QStringLiteral(" WHERE ID = :ID"));
+            for (auto it = comId.cbegin(); it != comId.cend(); ++it)
+                comando.setParam(it.key(), it.value());
+            if (comando.execute() == 0)
+                throw DatabaseError(QStringLiteral("A duplicata %1 não existe mais no arquivo: "
+                                                   "foi excluída em outra estação.")
+                                        .arg(m_atual->duplicata.trimmed()));
+        }
+        if (BaixaPendente == QLatin1String("S")) {
+            // The "C" row carries the title as stored now.
+            Query titulo(LOGON->Logon);
+            titulo.setSql(QStringLiteral("SELECT DUPLICATA, CODIGO, VENCIMENTO, VALOR, JUROS "
+                                         "FROM PAGARQ WHERE ID = :ID"));
+            titulo.setParam(QStringLiteral("ID"), m_atual->id);
+            titulo.open();
+            QVariantMap linha;
+            for (const char* coluna : {"DUPLICATA", "CODIGO", "VENCIMENTO", "VALOR", "JUROS"}) {
+                const Field& campo = titulo.fieldByName(QString::fromLatin1(coluna));
+                if (!campo.isNull())
+                    linha.insert(QString::fromLatin1(coluna), campo.value());
+            }
+            lancamento(QStringLiteral("C"), linha, *v.baixa);
+        }
+    });
+}
+
+void TFormCadDupX::LimparBaixaClick() {
+    if (!tituloNaCaixa())
+        return;
+    withErrorBox([this] {
+        Query consulta(LOGON->Logon);
+        consulta.setSql(QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE ID = :ID"));
+        consulta.setParam(QStringLiteral("ID"), m_atual->id);
+        consulta.open();
+        EditEstorno->setDate(
+            consulta.isEmpty() ? QDate() : consulta.fieldByName(QStringLiteral("BAIXA")).asDate());
+    });
+    EditEstorno->show();
+    EditEstorno->setFocus();
+}
+
+void TFormCadDupX::EstornoExit() {
+    if (!EditEstorno->isVisible() || !m_atual)
+        return;
+    std::optional<QDate> baixa;
+    if (!EditEstorno->isBlank()) {
+        baixa = leData(EditEstorno->maskedText());
+        if (!baixa) {
+            invalido(QStringLiteral("Baixa"), EditEstorno->maskedText());
+            return;
+        }
+    }
+    try {
+        numaTransacao(QStringLiteral("Extornar a baixa"), [&] {
+            executa(QStringLiteral("UPDATE PAGARQ SET BAIXA = :BAIXA WHERE ID = :ID"),
+                    {{QStringLiteral("BAIXA"), baixa ? QVariant(*baixa) : nulo(QMetaType::QDate)},
+                     {QStringLiteral("ID"), m_atual->id}});
+        });
+    } catch (const DatabaseError& erro) {
+        showErrorBox(erro.text());
+        return;
+    }
+    MaskBaixa->clear();
+}
+
+void TFormCadDupX::ExcluirClick() {
+    if (!tituloNaCaixa())
+        return;
+    const Titulo titulo = *m_atual;
+    const auto recomeca = qScopeGuard([this] {
+        limpaCaixas();
+        EditDuplicata->setFocus();
+    });
+    if (!passaGuarda(Guarda::PromptMaster))
+        return;
+    if (Mensagem(kAtencao, QStringLiteral("Deseja Excluir Este Titulo ?"), QStringLiteral("2"),
+                 QStringLiteral("1")) != QLatin1String("S"))
+        return;
+    withErrorBox([&] {
+        numaTransacao(QStringLiteral("Excluir a duplicata"), [&] {
+            executa(QStringLiteral("DELETE FROM PAGARQ WHERE ID = :ID"),
+                    {{QStringLiteral("ID"), titulo.id}});
+            // The title's own ledger rows: its supplier and its number.
+            executa(QStringLiteral("DELETE FROM PAGFIC WHERE COALESCE(CODIGO, 0) = :CODIGO "
+                                   "AND TRIM(DUPLICATA) = :DUPLICATA"),
+                    {{QStringLiteral("CODIGO"), titulo.codigo.value_or(0)},
+                     {QStringLiteral("DUPLICATA"), titulo.duplicata.trimmed()}});
+        });
+    });
+}
+
+void TFormCadDupX::limpaCaixas() {
+    for (QLineEdit* caixa :
+         {EditDuplicata, EditCodigo, EditFornecedor, EditTipo, EditBanco, EditValor, EditJuros,
+          static_cast<QLineEdit*>(MaskEmissao), static_cast<QLineEdit*>(MaskVencimento),
+          static_cast<QLineEdit*>(MaskBaixa)})
+        caixa->clear();
+    m_atual.reset();
+    EditDuplicata->setFocus();
+}

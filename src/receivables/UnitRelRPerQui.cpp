@@ -1,0 +1,12 @@
+#include "receivables/UnitRelRPerQui.h"
+
+TFormRelRPerQui::TFormRelRPerQui(std::shared_ptr<const report::ReportSource> linhas)
+    : ListagemTitulos(
+          std::move(linhas),
+          {.titulo = QStringLiteral("Contas a Receber - Relatório de Titulos por Periodo"),
+           .rotuloPeriodo = QStringLiteral("PERIODO"),
+           .campoNome = QStringLiteral("Cliente"),
+           .campoGrupo = QStringLiteral("Vencimento"),
+           .legendaGrupo = QStringLiteral("DATA DO VENCIMENTO"),
+           .semEmissao = QStringLiteral(""),
+           .semData = QStringLiteral("")}) {}

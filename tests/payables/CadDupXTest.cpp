@@ -1,0 +1,368 @@
+// The payable titles register: finding, registering, settling, reversing and
+// deleting titles, each unit of work in one transaction, and its keys.
+
+#include "support/BancoComModulos.h"
+#include "support/Mensagens.h"
+#include "support/RespostasModais.h"
+#include "support/Teclado.h"
+
+#include "dialogs/Guardas.h"
+#include "dialogs/UnitAcessos.h"
+#include "dialogs/UnitBuscaFor.h"
+#include "payables/UnitBusDupX.h"
+#include "payables/UnitCadDupX.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kNomeLongo = QStringLiteral("DISTRIBUIDORA DE COSMETICOS BELEZA LTDA"); // 39
+
+class CadDupXTest : public BancoComModulos {
+protected:
+    void SetUp() override {
+        BancoComModulos::SetUp();
+        for (const auto& [codigo, nome] :
+             {std::pair{10, kNomeLongo}, {20, QStringLiteral("ENERGIA")}})
+            sql(QStringLiteral("INSERT INTO FORNECEDOR (ID, CODIGO, NOME) VALUES "
+                               "(GEN_ID(FORNECEDOR, 1), ?, ?)"),
+                {codigo, nome});
+        titulo(QStringLiteral("NF100-A"), 10, QDate(2024, 3, 1), QDate(2024, 3, 31), {}, 100);
+        titulo(QStringLiteral("NF100-B"), 10, QDate(2024, 3, 1), QDate(2024, 4, 30), {}, 100);
+        titulo(QStringLiteral("ENER022024"), 20, QDate(2024, 2, 1), QDate(2024, 2, 10),
+               QDate(2024, 2, 10), 80);
+    }
+
+    void sql(const QString& texto, const QVariantList& valores = {}) {
+        executaSql(bancoPrincipal(), texto, valores);
+    }
+
+    // A title with its "D" row, and its "C" row when settled.
+    void titulo(const QString& numero, int codigo, const QDate& emissao, const QDate& vencimento,
+                const QDate& baixa, double valor) {
+        const QVariant semData = QVariant(QMetaType(QMetaType::QDate));
+        sql(QStringLiteral("INSERT INTO PAGARQ (ID, DUPLICATA, CODIGO, NOME, EMISSAO, VENCIMENTO, "
+                           "BAIXA, VALOR, JUROS, TIPO, BANCO) VALUES (GEN_ID(PAGARQ, 1), ?, ?, "
+                           "'FORNECEDOR', ?, ?, ?, ?, 0, ?, 'ITAU')"),
+            {numero, codigo, emissao, vencimento, baixa.isValid() ? QVariant(baixa) : semData,
+             valor, baixa.isValid() ? QVariant(1) : QVariant(QMetaType(QMetaType::Int))});
+        lancamento(numero, codigo, emissao, vencimento, valor, QStringLiteral("D"));
+        if (baixa.isValid())
+            lancamento(numero, codigo, baixa, vencimento, valor, QStringLiteral("C"));
+    }
+
+    void lancamento(const QString& numero, int codigo, const QDate& data, const QDate& vencimento,
+                    double valor, const QString& dc) {
+        sql(QStringLiteral("INSERT INTO PAGFIC (ID, DUPLICATA, CODIGO, DATA, VENCIMENTO, VALOR, "
+                           "JUROS, DC) VALUES (GEN_ID(PAGFIC, 1), ?, ?, ?, ?, ?, 0, ?)"),
+            {numero, codigo, data, vencimento, valor, dc});
+    }
+
+    static QString texto(const QVariant& v) {
+        if (v.isNull())
+            return QStringLiteral("-");
+        if (v.typeId() == QMetaType::QDate)
+            return v.toDate().toString(QStringLiteral("dd/MM/yy"));
+        if (v.typeId() == QMetaType::Double)
+            return QString::number(v.toDouble(), 'f', 2);
+        return v.toString();
+    }
+
+    QStringList linhas(const QString& consulta) const {
+        QStringList resultado;
+        for (const QVariantMap& linha : linhasSql(bancoPrincipal(), consulta)) {
+            QStringList valores;
+            for (auto it = linha.cbegin(); it != linha.cend(); ++it)
+                valores << texto(it.value());
+            resultado << valores.join(u'|');
+        }
+        return resultado;
+    }
+    // Columns in alphabetical order (the rows come back keyed by name).
+    QStringList titulos() const {
+        return linhas(
+            QStringLiteral("SELECT BAIXA, BANCO, CODIGO, DUPLICATA, EMISSAO, JUROS, NOME, "
+                           "TIPO, VALOR, VENCIMENTO FROM PAGARQ ORDER BY DUPLICATA"));
+    }
+    QStringList razao() const {
+        return linhas(QStringLiteral("SELECT CODIGO, DATA, DC, DUPLICATA, JUROS, VALOR, VENCIMENTO "
+                                     "FROM PAGFIC ORDER BY ID"));
+    }
+
+    // The supervisor prompt passed by the installed first user, a master.
+    static void passaNoPrompt() {
+        respostas().responde<TFormAcessos>([](TFormAcessos& prompt) {
+            prompt.EditUsuario->setText(QStringLiteral("DUROMEK"));
+            prompt.EditSenha->setText(QStringLiteral("7086"));
+            prompt.BotaoConfirma->click();
+        });
+    }
+
+    // The title box typed and left with Enter.
+    static void procura(TFormCadDupX& janela, const QString& numero) {
+        janela.EditDuplicata->setFocus();
+        janela.EditDuplicata->selectAll();
+        digita(janela.EditDuplicata, numero);
+        pressionaEnter(janela.EditDuplicata);
+    }
+    static void preenche(QLineEdit* caixa, const QString& texto) {
+        caixa->setFocus();
+        caixa->selectAll();
+        digita(caixa, texto);
+    }
+};
+
+const QStringList kTitulosIniciais = {
+    "10/02/24|ITAU|20|ENER022024|01/02/24|0.00|FORNECEDOR|1|80.00|10/02/24",
+    "-|ITAU|10|NF100-A|01/03/24|0.00|FORNECEDOR|-|100.00|31/03/24",
+    "-|ITAU|10|NF100-B|01/03/24|0.00|FORNECEDOR|-|100.00|30/04/24"};
+const QStringList kRazaoInicial = {
+    "10|01/03/24|D|NF100-A|0.00|100.00|31/03/24", "10|01/03/24|D|NF100-B|0.00|100.00|30/04/24",
+    "20|01/02/24|D|ENER022024|0.00|80.00|10/02/24", "20|10/02/24|C|ENER022024|0.00|80.00|10/02/24"};
+
+TEST_F(CadDupXTest, CadaOperacaoGravaSoOQueDeve) {
+    const struct {
+        const char* caso;
+        std::function<void(TFormCadDupX&)> passos;
+        QStringList titulos; // empty: as at first
+        QStringList razao;   // empty: as at first
+    } casos[] = {
+        {"titulo novo so com numero, fornecedor e valor",
+         [](TFormCadDupX& j) {
+             esperaMensagem(QStringLiteral("Dupolicata nao Localizada, Cadastra?"));
+             procura(j, QStringLiteral("nf200"));
+             EXPECT_EQ(j.NovoTitulo, QStringLiteral("S"));
+             digita(j.EditCodigo, QStringLiteral("10"));
+             pressionaEnter(j.EditCodigo);
+             preenche(j.EditValor, QStringLiteral("50.5"));
+             pressionaNaJanela(j, Qt::Key_F7);
+         },
+         {"10/02/24|ITAU|20|ENER022024|01/02/24|0.00|FORNECEDOR|1|80.00|10/02/24",
+          "-|ITAU|10|NF100-A|01/03/24|0.00|FORNECEDOR|-|100.00|31/03/24",
+          "-|ITAU|10|NF100-B|01/03/24|0.00|FORNECEDOR|-|100.00|30/04/24",
+          "-||10|NF200|-|-|DISTRIBUIDORA DE COSMETICOS BE|-|50.50|-"},
+         kRazaoInicial + QStringList{"10|-|D|NF200|-|50.50|-"}},
+        {"baixa",
+         [](TFormCadDupX& j) {
+             procura(j, QStringLiteral("NF100-A"));
+             pressionaNaJanela(j, Qt::Key_F6);
+             digita(j.MaskBaixa, QStringLiteral("150324"));
+             pressionaNaJanela(j, Qt::Key_F7);
+         },
+         {"10/02/24|ITAU|20|ENER022024|01/02/24|0.00|FORNECEDOR|1|80.00|10/02/24",
+          "15/03/24|ITAU|10|NF100-A|01/03/24|0.00|FORNECEDOR|-|100.00|31/03/24",
+          "-|ITAU|10|NF100-B|01/03/24|0.00|FORNECEDOR|-|100.00|30/04/24"},
+         kRazaoInicial + QStringList{"10|15/03/24|C|NF100-A|0.00|100.00|31/03/24"}},
+        {"extorno da baixa",
+         [](TFormCadDupX& j) {
+             procura(j, QStringLiteral("ENER022024"));
+             pressionaEnter(j.BotaoLimparBaixa);
+             EXPECT_EQ(j.EditEstorno->maskedText(), QStringLiteral("10/02/24"));
+             pressiona(j.EditEstorno, Qt::Key_Space, QStringLiteral(" "));
+             pressionaEnter(j.EditEstorno);
+             EXPECT_TRUE(j.MaskBaixa->isBlank());
+         },
+         {"-|ITAU|20|ENER022024|01/02/24|0.00|FORNECEDOR|1|80.00|10/02/24",
+          "-|ITAU|10|NF100-A|01/03/24|0.00|FORNECEDOR|-|100.00|31/03/24",
+          "-|ITAU|10|NF100-B|01/03/24|0.00|FORNECEDOR|-|100.00|30/04/24"},
+         {}},
+        {"F7 com outro numero digitado mostra esse titulo e nao grava",
+         [](TFormCadDupX& j) {
+             procura(j, QStringLiteral("NF100-A"));
+             preenche(j.EditValor, QStringLiteral("999"));
+             j.EditDuplicata->setFocus();
+             j.EditDuplicata->selectAll();
+             digita(j.EditDuplicata, QStringLiteral("NF100-B"));
+             pressionaNaJanela(j, Qt::Key_F7);
+             EXPECT_EQ(j.MaskVencimento->maskedText(), QStringLiteral("30/04/24"));
+             EXPECT_EQ(j.EditValor->text(), QStringLiteral("100,00"));
+         },
+         {},
+         {}},
+        {"Excluir logo ao abrir", [](TFormCadDupX& j) { pressionaEnter(j.BotaoExcluir); }, {}, {}},
+        {"F9 no modo de titulo novo",
+         [](TFormCadDupX& j) {
+             esperaMensagem(QStringLiteral("Dupolicata nao Localizada, Cadastra?"));
+             procura(j, QStringLiteral("NF300"));
+             respostas().responde<TFormBusDupX>([](TFormBusDupX& busca) {
+                 busca.EditBusca->setText(QStringLiteral("NF100-B"));
+                 busca.LocalizaClick();
+                 busca.accept();
+             });
+             pressionaNaJanela(j, Qt::Key_F9);
+             EXPECT_EQ(j.NovoTitulo, QStringLiteral("N"));
+             EXPECT_EQ(j.EditDuplicata->text(), QStringLiteral("NF100-B"));
+             preenche(j.EditJuros, QStringLiteral("2"));
+             pressionaNaJanela(j, Qt::Key_F7);
+         },
+         {"10/02/24|ITAU|20|ENER022024|01/02/24|0.00|FORNECEDOR|1|80.00|10/02/24",
+          "-|ITAU|10|NF100-A|01/03/24|0.00|FORNECEDOR|-|100.00|31/03/24",
+          "-|ITAU|10|NF100-B|01/03/24|2.00|FORNECEDOR|-|100.00|30/04/24"},
+         {}},
+        {"baixa sem data avisa e nao grava",
+         [](TFormCadDupX& j) {
+             procura(j, QStringLiteral("NF100-A"));
+             pressionaNaJanela(j, Qt::Key_F6);
+             esperaMensagem(QStringLiteral("|     Informe a data da baixa     |"));
+             pressionaNaJanela(j, Qt::Key_F7);
+         },
+         {},
+         {}},
+        {"confirmar com a baixa vazia mantem a gravada",
+         [](TFormCadDupX& j) {
+             procura(j, QStringLiteral("ENER022024"));
+             j.MaskBaixa->clear();
+             pressionaNaJanela(j, Qt::Key_F7);
+         },
+         {},
+         {}},
+        {"valor que nao e numero",
+         [](TFormCadDupX& j) {
+             procura(j, QStringLiteral("NF100-A"));
+             preenche(j.EditValor, QStringLiteral("12,3a"));
+             esperaMensagem(QStringLiteral("O campo \"Valor\" não tem um valor válido: 12,3A"),
+                            QStringLiteral("S"), QStringLiteral("ATENÇÃO"));
+             pressionaNaJanela(j, Qt::Key_F7);
+         },
+         {},
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        sql(QStringLiteral("DELETE FROM PAGARQ"));
+        sql(QStringLiteral("DELETE FROM PAGFIC"));
+        titulo(QStringLiteral("NF100-A"), 10, QDate(2024, 3, 1), QDate(2024, 3, 31), {}, 100);
+        titulo(QStringLiteral("NF100-B"), 10, QDate(2024, 3, 1), QDate(2024, 4, 30), {}, 100);
+        titulo(QStringLiteral("ENER022024"), 20, QDate(2024, 2, 1), QDate(2024, 2, 10),
+               QDate(2024, 2, 10), 80);
+        {
+            TFormCadDupX janela;
+            mostra(janela);
+            c.passos(janela);
+            EXPECT_EQ(respostas().pendentes(), 0);
+            respostas().limpa();
+        }
+        EXPECT_EQ(titulos(), c.titulos.isEmpty() ? kTitulosIniciais : c.titulos);
+        EXPECT_EQ(razao(), c.razao.isEmpty() ? kRazaoInicial : c.razao);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The "D" row refused by the database: the new title is not kept either.
+TEST_F(CadDupXTest, LancamentoRecusadoNaoDeixaOTitulo) {
+    sql(QStringLiteral("CREATE EXCEPTION PAGFIC_PRESO 'razao preso'"));
+    sql(QStringLiteral("CREATE TRIGGER PAGFIC_NAO_GRAVA FOR PAGFIC BEFORE INSERT AS "
+                       "BEGIN EXCEPTION PAGFIC_PRESO; END"));
+    TFormCadDupX janela;
+    mostra(janela);
+    esperaMensagem(QStringLiteral("Dupolicata nao Localizada, Cadastra?"));
+    procura(janela, QStringLiteral("NF500"));
+    digita(janela.EditCodigo, QStringLiteral("20"));
+    pressionaEnter(janela.EditCodigo);
+    preenche(janela.EditValor, QStringLiteral("10"));
+    QString erro;
+    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
+        erro = caixa.text();
+        caixa.accept();
+    });
+    pressionaNaJanela(janela, Qt::Key_F7);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_TRUE(erro.contains(QStringLiteral("razao preso"))) << erro.toStdString();
+    EXPECT_EQ(titulos(), kTitulosIniciais);
+    EXPECT_EQ(janela.EditDuplicata->text(), QStringLiteral("NF500")) << "nada se perde";
+}
+
+TEST_F(CadDupXTest, ExclusaoRecusadaNoRazaoMantemOTitulo) {
+    sql(QStringLiteral("CREATE EXCEPTION PAGFIC_PRESO 'razao preso'"));
+    sql(QStringLiteral("CREATE TRIGGER PAGFIC_NAO_APAGA FOR PAGFIC BEFORE DELETE AS "
+                       "BEGIN EXCEPTION PAGFIC_PRESO; END"));
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-A"));
+    passaNoPrompt();
+    esperaMensagem(QStringLiteral("Deseja Excluir Este Titulo ?"));
+    respostas().responde<ErrorBox>([](ErrorBox& caixa) { caixa.accept(); });
+    pressionaEnter(janela.BotaoExcluir);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(titulos(), kTitulosIniciais);
+    EXPECT_EQ(razao(), kRazaoInicial);
+}
+
+// A settled title goes with its "D" and "C" rows, which stand side by side.
+TEST_F(CadDupXTest, ExcluiTituloBaixadoComAsDuasLinhasDoRazao) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("ENER022024"));
+    passaNoPrompt();
+    esperaMensagem(QStringLiteral("Deseja Excluir Este Titulo ?"));
+    pressionaEnter(janela.BotaoExcluir);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(titulos(), kTitulosIniciais.mid(1));
+    EXPECT_EQ(razao(), kRazaoInicial.mid(0, 2));
+    EXPECT_TRUE(janela.EditDuplicata->text().isEmpty());
+}
+
+TEST_F(CadDupXTest, PromptRecusadoNaoExclui) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-B"));
+    respostas().responde<TFormAcessos>([](TFormAcessos& prompt) { prompt.reject(); });
+    esperaMensagem(kUsuarioNaoAutorizado);
+    pressionaEnter(janela.BotaoExcluir);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(titulos(), kTitulosIniciais);
+    EXPECT_TRUE(janela.EditDuplicata->text().isEmpty());
+}
+
+// A number already stored is not registered a second time.
+TEST_F(CadDupXTest, NumeroJaCadastradoRecusado) {
+    TFormCadDupX janela;
+    mostra(janela);
+    esperaMensagem(QStringLiteral("Dupolicata nao Localizada, Cadastra?"));
+    procura(janela, QStringLiteral("NF600"));
+    digita(janela.EditCodigo, QStringLiteral("20"));
+    janela.EditDuplicata->setText(QStringLiteral("NF100-A"));
+    esperaMensagem(QStringLiteral("|     Duplicata já cadastrada: NF100-A     |"));
+    pressionaNaJanela(janela, Qt::Key_F7);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(titulos(), kTitulosIniciais);
+}
+
+// F7 in a window opened from the register writes nothing; F3 opens one
+// calendar however often it is pressed.
+TEST_F(CadDupXTest, TeclasDoCadastroSoComEleNaFrente) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-A"));
+    preenche(janela.EditValor, QStringLiteral("1"));
+    respostas().responde<TFormBuscaFor>([](TFormBuscaFor& busca) {
+        mostra(busca);
+        pressionaNaJanela(busca, Qt::Key_F7);
+        busca.reject();
+    });
+    janela.FornecedorClick();
+    EXPECT_EQ(titulos(), kTitulosIniciais);
+
+    int calendarios = 0;
+    respostas().responde([&](QDialog& calendario) {
+        ++calendarios;
+        pressionaNaJanela(janela, Qt::Key_F3);
+        calendario.accept();
+    });
+    mostra(janela);
+    pressionaNaJanela(janela, Qt::Key_F3);
+    EXPECT_EQ(calendarios, 1);
+    EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+} // namespace
