@@ -8,24 +8,12 @@
 #include "payables/UnitCadDupX.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
 
-namespace {
-
 using TelaPagar = BancoComModulos;
-
-void espera(int ms) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (relogio.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-} // namespace
 
 TEST_F(TelaPagar, Grava) {
     const QString destino = qEnvironmentVariable("VELUNE_TELA_PAGAR");
@@ -48,6 +36,6 @@ TEST_F(TelaPagar, Grava) {
     janela.EditDuplicata->setFocus();
     digita(janela.EditDuplicata, QStringLiteral("ENER032024"));
     pressionaEnter(janela.EditDuplicata);
-    espera(400);
+    esperaEventos(400);
     EXPECT_TRUE(janela.grab().save(destino));
 }

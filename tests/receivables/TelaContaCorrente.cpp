@@ -10,22 +10,10 @@
 #include "support/Teclado.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPixmap>
 
-namespace {
-
 using TelaContaCorrente = BancoContas;
-
-void espera(int ms) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (relogio.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-} // namespace
 
 TEST_F(TelaContaCorrente, Grava) {
     const QString destino = qEnvironmentVariable("VELUNE_TELA_CONTA");
@@ -49,7 +37,7 @@ TEST_F(TelaContaCorrente, Grava) {
     janela.EditHistorico->setText(QStringLiteral("PAGAMENTO PIX"));
     janela.EditValor->setText(QStringLiteral("70,00"));
     janela.EditValor->setFocus();
-    espera(300);
+    esperaEventos(300);
 
     ASSERT_TRUE(janela.grab().save(destino)) << destino.toStdString();
     janela.hide();

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -22,16 +21,9 @@ namespace {
 
 using TelaRecebiveis = CaixaComVendas;
 
-void espera(int ms) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (relogio.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 void grava(QWidget& janela, const QString& arquivo) {
     mostra(janela);
-    espera(400);
+    esperaEventos(400);
     EXPECT_TRUE(janela.grab().save(arquivo));
 }
 

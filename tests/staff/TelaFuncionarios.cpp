@@ -4,6 +4,7 @@
 
 #include "BancoFuncionarios.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 
 #include "cash/CampoValor.h"
 #include "platform/report/ReportPreview.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPixmap>
 
@@ -25,17 +25,10 @@ namespace {
 
 using TelaFuncionarios = BancoFuncionarios;
 
-void espera(int ms) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (relogio.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 void grava(QWidget& janela, const QString& arquivo) {
     janela.show();
     janela.raise();
-    espera(300);
+    esperaEventos(300);
     EXPECT_TRUE(janela.grab().save(arquivo)) << arquivo.toStdString();
 }
 
