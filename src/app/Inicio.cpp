@@ -27,6 +27,9 @@
 #include "registers/UnitTipos.h"
 #include "registers/UnitVendedor.h"
 #include "registers/Unitforne.h"
+#include "stock/UnitAltLan.h"
+#include "stock/UnitAtuPreco.h"
+#include "stock/UnitMovEst.h"
 #include "stock/UnitVenda.h"
 
 #include <QApplication>
@@ -152,6 +155,21 @@ QMainWindow* iniciaPrograma() {
     });
     TFormPrincipal::defineAbertura(QStringLiteral("TFormCancel"), [] {
         TFormCancel janela;
+        exibeModal(janela);
+    });
+
+    // Stock entries and exits, the correction of ledger rows and the price
+    // update (which the main window opens from a handler of its own).
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormMovEst"), [] {
+        TFormMovEst janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormAltLan"), [] {
+        TFormAltLan janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormAtuPreco"), [] {
+        TFormAtuPreco janela;
         exibeModal(janela);
     });
 

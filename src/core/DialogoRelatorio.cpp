@@ -56,11 +56,16 @@ DialogoRelatorio::~DialogoRelatorio() {
 
 // ---------------------------------------------------------------- controls
 
-QLabel* DialogoRelatorio::cabecalho(const QString& texto) {
-    auto* rotulo = new QLabel(texto, this);
+QLabel* faixaCabecalho(const QString& texto, QWidget* pai) {
+    auto* rotulo = new QLabel(texto, pai);
     rotulo->setAlignment(Qt::AlignCenter);
     rotulo->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold; color: white;"
                                          " background: #80397b; padding: 6px;"));
+    return rotulo;
+}
+
+QLabel* DialogoRelatorio::cabecalho(const QString& texto) {
+    QLabel* rotulo = faixaCabecalho(texto, this);
     m_corpo->addWidget(rotulo);
     return rotulo;
 }

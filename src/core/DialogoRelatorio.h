@@ -29,6 +29,10 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
+// The purple band with a window's header across its top, as the report
+// dialogs and the stock windows have it.
+QLabel* faixaCabecalho(const QString& texto, QWidget* pai);
+
 // The selection dialog of a report: the shape the report dialogs of every area
 // share. A dialog is its controls, the step that selects its rows and the report
 // window it creates over them; the rest happens here.

@@ -495,3 +495,7 @@ void TFormPrincipal::RedeClick() {
     if (passaGuarda(Guarda::PromptMaster))
         abre<TFormRede>();
 }
+
+void TFormPrincipal::AtualizaPrecosClick() {
+    abreJanela(QStringLiteral("TFormAtuPreco"));
+}

@@ -71,6 +71,9 @@ public slots:
     void ConfiguraImpressoraClick();
     void RedeClick();
 
+    // The price update, bound to no control either, without a guard.
+    void AtualizaPrecosClick();
+
     // Opens the window through its opener and gives F2 and F3 back to the main
     // window afterwards (the counter and the payables register take them over
     // while they are open).

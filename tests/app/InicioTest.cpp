@@ -15,6 +15,9 @@
 #include "platform/system/ProgramEnd.h"
 #include "platform/ui/ErrorBox.h"
 #include "registers/UnitVendedor.h"
+#include "stock/UnitAltLan.h"
+#include "stock/UnitAtuPreco.h"
+#include "stock/UnitMovEst.h"
 #include "stock/UnitVenda.h"
 #include "support/ProgramaIniciado.h"
 #include "support/RespostasModais.h"
@@ -232,6 +235,38 @@ TEST_F(InicioTest, SemBancoPrincipalOErroApareceNaAtualizacaoDoEsquema) {
     iniciaPrograma();
     EXPECT_EQ(respostas().exibidos().size(), 1);
     EXPECT_TRUE(texto.contains(QStringLiteral("DUROSALAO22.FDB"))) << texto.toStdString();
+}
+
+// The stock movement and the ledger correction open from their buttons behind
+// the bit prompt; the price update from its handler, without a prompt.
+TEST_F(InicioTest, EstoqueAbreMovimentoCorrecaoEAtualizacaoDePrecos) {
+    entraComoDuromek();
+    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
+    ASSERT_NE(janela, nullptr);
+    const auto fecha = [](QDialog& d) { d.reject(); };
+    const struct {
+        const char* aba;
+        const char* legenda;
+        std::function<void()> esperaJanela;
+    } botoes[] = {
+        {"Principal", "Movimenta Estoque (Ent/Sai)",
+         [&] { respostas().responde<TFormMovEst>(fecha); }},
+        {"Estoque", "Mov Estoque (Ent/Sai)", [&] { respostas().responde<TFormMovEst>(fecha); }},
+        {"Principal", "Alterar Lançamento", [&] { respostas().responde<TFormAltLan>(fecha); }},
+    };
+    for (const auto& b : botoes) {
+        SCOPED_TRACE(b.legenda);
+        QToolButton* botao = janela->botao(QString::fromUtf8(b.legenda), QString::fromUtf8(b.aba));
+        ASSERT_NE(botao, nullptr);
+        ASSERT_TRUE(botao->isEnabled());
+        passaNoPrompt();
+        b.esperaJanela();
+        botao->click();
+        EXPECT_EQ(respostas().pendentes(), 0);
+    }
+    respostas().responde<TFormAtuPreco>(fecha);
+    janela->AtualizaPrecosClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
 }
 
 } // namespace
