@@ -29,7 +29,13 @@
 #include "registers/Unitforne.h"
 #include "stock/UnitAltLan.h"
 #include "stock/UnitAtuPreco.h"
+#include "stock/UnitEntrada.h"
+#include "stock/UnitEstMin.h"
+#include "stock/UnitFicMov2.h"
+#include "stock/UnitImpRap.h"
+#include "stock/UnitListGeral.h"
 #include "stock/UnitMovEst.h"
+#include "stock/UnitRelSai.h"
 #include "stock/UnitVenda.h"
 
 #include <QApplication>
@@ -170,6 +176,33 @@ QMainWindow* iniciaPrograma() {
     });
     TFormPrincipal::defineAbertura(QStringLiteral("TFormAtuPreco"), [] {
         TFormAtuPreco janela;
+        exibeModal(janela);
+    });
+
+    // The stock listings of the "Estoque" tab and the minimum-stock listing
+    // (opened from a handler of the main window).
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormImpRap"), [] {
+        TFormImpRap janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormFicMov2"), [] {
+        TFormFicMov2 janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormListGeral"), [] {
+        TFormListGeral janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormEntrada"), [] {
+        TFormEntrada janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelSai"), [] {
+        TFormRelSai janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormEstMin"), [] {
+        TFormEstMin janela;
         exibeModal(janela);
     });
 

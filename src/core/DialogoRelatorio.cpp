@@ -271,6 +271,13 @@ bool DialogoRelatorio::executa(const std::function<void()>& passo) {
         passo();
         return true;
     } catch (const ErroConversao& e) {
+        if (m_erros == Erros::ErroNasDatas) {
+            Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Erro em uma das datas") + e.texto(),
+                     QStringLiteral("1"));
+            if (!m_datas.empty() && m_datas.front())
+                m_datas.front()->setFocus();
+            return false;
+        }
         erro = e.texto();
     } catch (const DatabaseError& e) {
         erro = e.text();

@@ -165,8 +165,11 @@ protected:
 
     // How a failed run is told: the rebuilt-query dialogs say
     // "|     Erro no relatório, verifique as datas     |"; the others show the
-    // error's own text in the application's error box.
-    enum class Erros { CaixaDeErro, MensagemDeDatas };
+    // error's own text in the application's error box. ErroNasDatas: a date
+    // that does not convert says "Erro em uma das datas" followed by the
+    // conversion error and sends the focus to the first date; other errors go
+    // to the error box.
+    enum class Erros { CaixaDeErro, MensagemDeDatas, ErroNasDatas };
     void defineErros(Erros erros) { m_erros = erros; }
     // The few dialogs that stay open after printing.
     void defineFicaAberto(bool ficaAberto) { m_ficaAberto = ficaAberto; }

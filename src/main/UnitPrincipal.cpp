@@ -499,3 +499,8 @@ void TFormPrincipal::RedeClick() {
 void TFormPrincipal::AtualizaPrecosClick() {
     abreJanela(QStringLiteral("TFormAtuPreco"));
 }
+
+void TFormPrincipal::EstoqueMinimoClick() {
+    if (passaGuarda(Guarda::PromptMaster))
+        abreJanela(QStringLiteral("TFormEstMin"));
+}

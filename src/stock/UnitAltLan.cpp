@@ -4,16 +4,15 @@
 #include "core/Globais.h"
 #include "core/LinhasRelatorio.h"
 #include "core/uMensagem.h"
-#include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "dialogs/UnitLcProd.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Query.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictogram.h"
 #include "platform/ui/UpperCaseEdit.h"
+#include "stock/CodigoProduto.h"
 #include "stock/UnitAltLan2.h"
 
 #include <QFocusEvent>
@@ -23,12 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kProdutoNaoLocalizado = QStringLiteral("        Produto Nao Localizado          ");
-
-} // namespace
 
 TFormAltLan::TFormAltLan(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormAltLan"));
@@ -108,20 +101,6 @@ bool TFormAltLan::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-std::optional<QString> TFormAltLan::nomeDoProduto(const QString& codigo) {
-    std::optional<QString> nome;
-    withErrorBox([&] {
-        Query q(LOGON->Logon);
-        q.setSql(QStringLiteral("SELECT FIRST 1 NOME FROM PRODUTOS WHERE CODIGO = "
-                                "CAST(:CODIGO AS VARCHAR(255)) ORDER BY ID"));
-        q.setParam(QStringLiteral("CODIGO"), codigo);
-        q.open();
-        if (!q.isEmpty())
-            nome = q.fieldByName(QStringLiteral("NOME")).asString();
-    });
-    return nome;
-}
-
 void TFormAltLan::BotaoLocalizarClick() {
     {
         TFormLcPro localizador(this);
@@ -136,16 +115,7 @@ void TFormAltLan::EditCodigoExit() {
     if (m_saindo)
         return;
     m_saindo = true;
-    const QString codigo = EditCodigo->text().trimmed();
-    EditCodigo->setText(codigo);
-    if (!codigo.isEmpty()) {
-        if (const std::optional<QString> nome = nomeDoProduto(codigo)) {
-            LabelNome->setText(*nome);
-        } else {
-            Mensagem(kAtencao, kProdutoNaoLocalizado, QStringLiteral("1"));
-            EditCodigo->setFocus();
-        }
-    }
+    confereCodigoDoProduto(*EditCodigo, *LabelNome);
     m_saindo = false;
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QString>
-
-#include <optional>
 
 class EnterChain;
 class QLabel;
@@ -38,8 +35,6 @@ protected:
 
 private:
     void montaTela();
-    // The product's name, or nothing when no product has the code.
-    std::optional<QString> nomeDoProduto(const QString& codigo);
 
     EnterChain* m_enter = nullptr;
     bool m_saindo = false;

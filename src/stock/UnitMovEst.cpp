@@ -16,6 +16,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictogram.h"
 #include "platform/ui/UpperCaseEdit.h"
+#include "stock/CodigoProduto.h"
 #include "stock/GravaEstoque.h"
 
 #include <QFocusEvent>
@@ -32,7 +33,6 @@
 
 namespace {
 
-const QString kProdutoNaoLocalizado = QStringLiteral("        Produto Nao Localizado          ");
 const QString kFornecedorNaoLocalizado =
     QStringLiteral("        Fornecedor não Localizado          ");
 const QString kTiposDeMovimento = QStringLiteral("(0) Saida / (1) Entrada");
@@ -369,7 +369,7 @@ void TFormMovEst::EditProdutoExit() {
         q.setParam(QStringLiteral("CODIGO"), codigo);
         q.open();
         if (q.isEmpty()) {
-            Mensagem(kAtencao, kProdutoNaoLocalizado, QStringLiteral("1"));
+            avisa(kProdutoNaoLocalizado);
             EditProduto->setFocus();
         } else {
             m_produto = Produto{q.fieldByName(QStringLiteral("ID")).asInteger(),
@@ -473,7 +473,7 @@ void TFormMovEst::BotaoFornecedorClick() {
 void TFormMovEst::BotaoConfirmeClick() {
     // The movement acts on the product the field names, found by the last lookup.
     if (!m_produto || EditProduto->text().trimmed() != m_produto->codigo) {
-        Mensagem(kAtencao, kProdutoNaoLocalizado, QStringLiteral("1"));
+        avisa(kProdutoNaoLocalizado);
         EditProduto->setFocus();
         return;
     }

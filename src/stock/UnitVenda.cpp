@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "stock/Grupos.h"
+#include "stock/RelatorioEstoque.h"
 #include "stock/UnitVenQui.h"
 
 #include <QComboBox>
@@ -13,11 +14,8 @@
 TFormVenda::TFormVenda(QWidget* parent)
     : DialogoRelatorio(QStringLiteral("Tabela de Venda"), parent) {
     QProd = new Query(LOGON->Logon, this);
-    TabEmpresa = new Table(LOGON->Logon, QStringLiteral("EMPRESA"), this);
-    TabTipos = new Table(LOGON->Logon, QStringLiteral("TIPOS"), this);
-    TabEmpresa->setReadOnly(true);
-    TabTipos->setReadOnly(true);
-    TabTipos->setSortFields(QStringLiteral("CODIGO"));
+    TabEmpresa = tabelaDaEmpresa(this);
+    TabTipos = tabelaDeGrupos(this);
     // The print gives the query its text; this first one is never read.
     QProd->setSql(QStringLiteral("SELECT * FROM PRODUTOS"));
 

@@ -17,7 +17,13 @@
 #include "registers/UnitVendedor.h"
 #include "stock/UnitAltLan.h"
 #include "stock/UnitAtuPreco.h"
+#include "stock/UnitEntrada.h"
+#include "stock/UnitEstMin.h"
+#include "stock/UnitFicMov2.h"
+#include "stock/UnitImpRap.h"
+#include "stock/UnitListGeral.h"
 #include "stock/UnitMovEst.h"
+#include "stock/UnitRelSai.h"
 #include "stock/UnitVenda.h"
 #include "support/ProgramaIniciado.h"
 #include "support/RespostasModais.h"
@@ -266,6 +272,41 @@ TEST_F(InicioTest, EstoqueAbreMovimentoCorrecaoEAtualizacaoDePrecos) {
     }
     respostas().responde<TFormAtuPreco>(fecha);
     janela->AtualizaPrecosClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+// The stock listings open from the "Estoque" tab behind their guards; the
+// minimum-stock listing from its handler, behind the master prompt.
+TEST_F(InicioTest, ListagensDeEstoqueAbremSuasJanelas) {
+    entraComoDuromek();
+    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
+    ASSERT_NE(janela, nullptr);
+    const auto fecha = [](QDialog& d) { d.reject(); };
+    const struct {
+        const char* legenda;
+        bool prompt;
+        std::function<void()> esperaJanela;
+    } botoes[] = {
+        {"Imprimir Estoque", true, [&] { respostas().responde<TFormImpRap>(fecha); }},
+        {"Ficha de Movimento", true, [&] { respostas().responde<TFormFicMov2>(fecha); }},
+        {"Relatorio de Saida", true, [&] { respostas().responde<TFormRelSai>(fecha); }},
+        {"Relatorio de Entrada", true, [&] { respostas().responde<TFormEntrada>(fecha); }},
+        {"Listagem dos Produtos", false, [&] { respostas().responde<TFormListGeral>(fecha); }},
+    };
+    for (const auto& b : botoes) {
+        SCOPED_TRACE(b.legenda);
+        QToolButton* botao = janela->botao(QString::fromUtf8(b.legenda), QStringLiteral("Estoque"));
+        ASSERT_NE(botao, nullptr);
+        ASSERT_TRUE(botao->isEnabled());
+        if (b.prompt)
+            passaNoPrompt();
+        b.esperaJanela();
+        botao->click();
+        EXPECT_EQ(respostas().pendentes(), 0);
+    }
+    passaNoPrompt();
+    respostas().responde<TFormEstMin>(fecha);
+    janela->EstoqueMinimoClick();
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 

@@ -121,14 +121,13 @@ TEST_F(LeitorSerialTest, LeiturasDaPorta) {
     EXPECT_EQ(porta.read().size(), 45);
     EXPECT_TRUE(porta.read().isEmpty());
 
-    // Two bursts 5 ms apart make one read.
+    // Two bursts 5 ms apart make one read. Both are sent before the read
+    // starts, so that a busy machine's scheduling cannot stretch the gap the
+    // test means to leave between them past the reader's 20 ms.
     m_porta.envia("78912");
-    std::thread depois([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        m_porta.envia("34567895\r");
-    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    m_porta.envia("34567895\r");
     const QByteArray lido = porta.read();
-    depois.join();
     EXPECT_EQ(lido, QByteArray("7891234567895\r"));
     porta.close();
     EXPECT_FALSE(porta.isOpen());

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+// The codes a typed product code stands for in the stock listings: a whole
+// number as typed and written with six digits ("45" is "45" and "000045"),
+// since older rows carry six-digit codes and the product register writes them
+// as typed; any other code as typed ("A-1"). Trimmed; empty for an empty text.
+QStringList codigosDoProduto(const QString& digitado);
+
+// The name of the product with this code (the first by ID when a code
+// repeats); nothing when no product has it. A database error is shown in the
+// error box and counts as no product.
+std::optional<QString> nomeDoProduto(const QString& codigo);
+
+// Leaving a product-code field: the code trimmed; when not empty, the name
+// shown when a product has it, else "        Produto Nao Localizado          "
+// and the field keeps the focus.
+void confereCodigoDoProduto(QLineEdit& codigo, QLabel& nome);
+
+inline const QString kProdutoNaoLocalizado =
+    QStringLiteral("        Produto Nao Localizado          ");
