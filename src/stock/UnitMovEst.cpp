@@ -142,7 +142,8 @@ void TFormMovEst::montaTela() {
         grade->addLayout(h, linha++, 1);
     };
 
-    EditProduto = campo(this, 16);
+    // Room for what the reader may send in one read.
+    EditProduto = campo(this, 16, SerialPort::maxReadSize);
     makeUpperCase(EditProduto);
     BotaoProduto = botaoPesquisa(QStringLiteral("Pesquisa de Produto"), this);
     LabelNome = new QLabel(QStringLiteral("Nome do Produto"), this);

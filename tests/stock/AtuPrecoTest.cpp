@@ -23,10 +23,7 @@ class AtuPrecoTest : public BancoEstoque {
 protected:
     void SetUp() override {
         BancoEstoque::SetUp();
-        executaSql(bancoPrincipal(), QStringLiteral("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES "
-                                                    "(GEN_ID(TIPOS, 1), 1, 'CABELO')"));
-        executaSql(bancoPrincipal(), QStringLiteral("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES "
-                                                    "(GEN_ID(TIPOS, 1), 2, 'UNHAS')"));
+        gruposCabeloEUnhas();
         produto(QStringLiteral("1"), QStringLiteral("TINTURA"), 0, 19.99, 5, 1);
         produto(QStringLiteral("2"), QStringLiteral("ESMALTE"), 0, 10.05, 1.15, 2);
         produto(QStringLiteral("3"), QStringLiteral("LIXA"), 0, 2, 1, 2);

@@ -18,6 +18,15 @@ protected:
             {codigo, nome, estoque, valor, custo, custo, grupo});
     }
 
+    // Groups 1 "CABELO" and 2 "UNHAS".
+    void gruposCabeloEUnhas() {
+        for (const auto& [codigo, nome] : {std::pair{1, "CABELO"}, std::pair{2, "UNHAS"}})
+            executaSql(bancoPrincipal(),
+                       QStringLiteral("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES "
+                                      "(GEN_ID(TIPOS, 1), ?, ?)"),
+                       {codigo, QString::fromLatin1(nome)});
+    }
+
     // The product's row as the database holds it.
     QVariantMap produtoNoBanco(const QString& codigo) const {
         const QList<QVariantMap> linhas = linhasSql(

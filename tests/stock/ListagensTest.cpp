@@ -8,6 +8,7 @@
 #include "support/Teclado.h"
 #include "support/TextoPdf.h"
 
+#include "dialogs/UnitLcProd.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
@@ -196,10 +197,7 @@ TEST_F(ListagensTest, ListagemGeralPorGrupoECodigo) {
 }
 
 TEST_F(ListagensTest, EstoqueValorizadoComTotaisEImpressora) {
-    executaSql(bancoPrincipal(), QStringLiteral("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES "
-                                                "(GEN_ID(TIPOS, 1), 1, 'CABELO')"));
-    executaSql(bancoPrincipal(), QStringLiteral("INSERT INTO TIPOS (ID, CODIGO, NOME) VALUES "
-                                                "(GEN_ID(TIPOS, 1), 2, 'UNHAS')"));
+    gruposCabeloEUnhas();
     produto(QStringLiteral("1"), QStringLiteral("TINTURA"), 3, 10.456, 4, 1);
     produto(QStringLiteral("2"), QStringLiteral("ESMALTE"), 2, 5, 2.5, 2);
     produto(QStringLiteral("3"), QStringLiteral("LIXA"), 0, 1, 1, 2);
@@ -297,6 +295,9 @@ TEST_F(ListagensTest, FichaComSaldoAnteriorEEstoqueLinhaALinha) {
 }
 
 TEST_F(ListagensTest, FichaDeCodigoInexistenteAvisa) {
+    produto(QStringLiteral("7"), QStringLiteral("SHAMPOO"), 0, 10);
+    executaSql(bancoPrincipal(), QStringLiteral("INSERT INTO KITMASTER (ID, CODIGO, NOME) VALUES "
+                                                "(GEN_ID(KITMASTER, 1), 'K1', 'ESCOVA')"));
     TFormFicMov2 dialogo;
     mostra(dialogo);
     dialogo.EditCodigo->setFocus();
@@ -305,6 +306,23 @@ TEST_F(ListagensTest, FichaDeCodigoInexistenteAvisa) {
     pressionaEnter(dialogo.EditCodigo);
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_EQ(QApplication::focusWidget(), dialogo.EditCodigo);
+
+    // Picked: a product shows its name; a composition, which is no product,
+    // the message and no name.
+    respostas().responde<TFormLcPro>([](TFormLcPro& picker) { picker.accept(); });
+    dialogo.BotaoLocalizar->click();
+    EXPECT_EQ(dialogo.EditCodigo->text(), QStringLiteral("7"));
+    EXPECT_EQ(dialogo.LabelNome->text(), QStringLiteral("SHAMPOO"));
+    respostas().responde<TFormLcPro>([](TFormLcPro& picker) {
+        picker.OpcaoComposicoes->setChecked(true);
+        picker.EditBusca->setText(QStringLiteral("ESC"));
+        picker.GrupoCadastroClick();
+        picker.accept();
+    });
+    esperaMensagem(QStringLiteral("        Produto Nao Localizado          "));
+    dialogo.BotaoLocalizar->click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(dialogo.LabelNome->text(), QString());
 }
 
 TEST_F(ListagensTest, EstoqueMinimoPorGrupo) {
