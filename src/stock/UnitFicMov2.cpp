@@ -49,6 +49,8 @@ TFormFicMov2::TFormFicMov2(QWidget* parent)
         }
     });
     BotaoLocalizar->setText(QStringLiteral("&Localizar"));
+    BotaoLocalizar->setMinimumWidth(0);
+    BotaoLocalizar->setMaximumWidth(QWIDGETSIZE_MAX);
     linha(QStringLiteral("Codigo Produto"), {EditCodigo, BotaoLocalizar});
     LabelNome = new QLabel(this);
     LabelNome->setMinimumWidth(fontMetrics().averageCharWidth() * 40);

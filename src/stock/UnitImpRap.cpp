@@ -31,7 +31,8 @@ TFormImpRap::TFormImpRap(QWidget* parent)
     valores->addWidget(OpcaoCusto);
     valores->addWidget(OpcaoVenda);
     OpcaoVenda->setChecked(true);
-    linha(QString(), {GrupoValores});
+    // Under "| Opção |", in the dialog's column.
+    layout()->addWidget(GrupoValores);
     botoes(QStringLiteral("&Retorna"));
     resize(460, 300);
     abreTabela(*TabTipos);
