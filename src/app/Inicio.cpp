@@ -48,6 +48,15 @@
 #include "registers/UnitTipos.h"
 #include "registers/UnitVendedor.h"
 #include "registers/Unitforne.h"
+#include "stock/UnitAltLan.h"
+#include "stock/UnitAtuPreco.h"
+#include "stock/UnitEntrada.h"
+#include "stock/UnitEstMin.h"
+#include "stock/UnitFicMov2.h"
+#include "stock/UnitImpRap.h"
+#include "stock/UnitListGeral.h"
+#include "stock/UnitMovEst.h"
+#include "stock/UnitRelSai.h"
 #include "stock/UnitVenda.h"
 // staff: commissions, couvert codes, the professionals' debits and credits
 #include "staff/UnitComissao.h"
@@ -302,6 +311,48 @@ QMainWindow* iniciaPrograma() {
     });
     TFormPrincipal::defineAbertura(QStringLiteral("TFormRelPorCliX"), [] {
         TFormRelPorCliX janela;
+        exibeModal(janela);
+    });
+
+    // Stock entries and exits, the correction of ledger rows and the price
+    // update (which the main window opens from a handler of its own).
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormMovEst"), [] {
+        TFormMovEst janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormAltLan"), [] {
+        TFormAltLan janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormAtuPreco"), [] {
+        TFormAtuPreco janela;
+        exibeModal(janela);
+    });
+
+    // The stock listings of the "Estoque" tab and the minimum-stock listing
+    // (opened from a handler of the main window).
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormImpRap"), [] {
+        TFormImpRap janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormFicMov2"), [] {
+        TFormFicMov2 janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormListGeral"), [] {
+        TFormListGeral janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormEntrada"), [] {
+        TFormEntrada janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormRelSai"), [] {
+        TFormRelSai janela;
+        exibeModal(janela);
+    });
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormEstMin"), [] {
+        TFormEstMin janela;
         exibeModal(janela);
     });
 

@@ -56,11 +56,16 @@ DialogoRelatorio::~DialogoRelatorio() {
 
 // ---------------------------------------------------------------- controls
 
-QLabel* DialogoRelatorio::cabecalho(const QString& texto) {
-    auto* rotulo = new QLabel(texto, this);
+QLabel* faixaCabecalho(const QString& texto, QWidget* pai) {
+    auto* rotulo = new QLabel(texto, pai);
     rotulo->setAlignment(Qt::AlignCenter);
     rotulo->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold; color: white;"
                                          " background: #80397b; padding: 6px;"));
+    return rotulo;
+}
+
+QLabel* DialogoRelatorio::cabecalho(const QString& texto) {
+    QLabel* rotulo = faixaCabecalho(texto, this);
     m_corpo->addWidget(rotulo);
     return rotulo;
 }
@@ -268,6 +273,13 @@ bool DialogoRelatorio::executa(const std::function<void()>& passo) {
     } catch (const RecusaRelatorio&) {
         return false;
     } catch (const ErroConversao& e) {
+        if (m_erros == Erros::ErroNasDatas) {
+            Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Erro em uma das datas") + e.texto(),
+                     QStringLiteral("1"));
+            if (!m_datas.empty() && m_datas.front())
+                m_datas.front()->setFocus();
+            return false;
+        }
         erro = e.texto();
     } catch (const DatabaseError& e) {
         erro = e.text();

@@ -34,6 +34,10 @@ class QRadioButton;
 // ends there, nothing more is shown and the dialog stays open.
 struct RecusaRelatorio {};
 
+// The purple band with a window's header across its top, as the report
+// dialogs and the stock windows have it.
+QLabel* faixaCabecalho(const QString& texto, QWidget* pai);
+
 // The selection dialog of a report: the shape the report dialogs of every area
 // share. A dialog is its controls, the step that selects its rows and the report
 // window it creates over them; the rest happens here.
@@ -166,8 +170,11 @@ protected:
 
     // How a failed run is told: the rebuilt-query dialogs say
     // "|     Erro no relatório, verifique as datas     |"; the others show the
-    // error's own text in the application's error box.
-    enum class Erros { CaixaDeErro, MensagemDeDatas };
+    // error's own text in the application's error box. ErroNasDatas: a date
+    // that does not convert says "Erro em uma das datas" followed by the
+    // conversion error and sends the focus to the first date; other errors go
+    // to the error box.
+    enum class Erros { CaixaDeErro, MensagemDeDatas, ErroNasDatas };
     void defineErros(Erros erros) { m_erros = erros; }
     // The few dialogs that stay open after printing.
     void defineFicaAberto(bool ficaAberto) { m_ficaAberto = ficaAberto; }

@@ -501,13 +501,11 @@ void TFormPrincipal::RedeClick() {
 }
 
 void TFormPrincipal::ComissaoClick() {
-    if (passaGuarda(Guarda::PromptMaster))
-        abreJanela(QStringLiteral("TFormComissao"));
+    abreAposMaster(QStringLiteral("TFormComissao"));
 }
 
 void TFormPrincipal::CouverClick() {
-    if (passaGuarda(Guarda::PromptMaster))
-        abreJanela(QStringLiteral("TFormCouver"));
+    abreAposMaster(QStringLiteral("TFormCouver"));
 }
 
 void TFormPrincipal::ContCheClick() {
@@ -539,4 +537,12 @@ void TFormPrincipal::abreAposMaster(const QString& janela) {
         if (passaGuarda(Guarda::PromptMaster))
             abreJanela(janela);
     });
+}
+
+void TFormPrincipal::AtualizaPrecosClick() {
+    abreJanela(QStringLiteral("TFormAtuPreco"));
+}
+
+void TFormPrincipal::EstoqueMinimoClick() {
+    abreAposMaster(QStringLiteral("TFormEstMin"));
 }

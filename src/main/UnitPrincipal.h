@@ -87,6 +87,11 @@ public slots:
     void TipBaixaClick();
     void FicMovRecClick();
 
+    // The price update, bound to no control either, without a guard.
+    void AtualizaPrecosClick();
+    // The minimum-stock listing, bound to no control either, behind the master prompt.
+    void EstoqueMinimoClick();
+
     // Opens the window through its opener and gives F2 and F3 back to the main
     // window afterwards (the counter and the payables register take them over
     // while they are open).

@@ -1,6 +1,6 @@
 #include "stock/UnitVenQui.h"
 
-#include "platform/report/Fonts.h"
+#include "stock/RelatorioEstoque.h"
 
 using namespace report;
 
@@ -15,18 +15,11 @@ constexpr double kUnidade = 520;
 
 TFormVenQui::TFormVenQui(std::shared_ptr<const ReportSource> linhas, const DadosEmpresa& empresa) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Controle de Estoque - Tabela de Venda"));
-    r.setPaper(Paper::Letter);
-    r.setMargins(12, 12, 12, 12);
-    r.setFont(reportFont(QStringLiteral("Arial"), 9));
-    const double largura = r.bandWidth();
+    const PaginaEstoque pagina = paginaDeEstoque(
+        r, QStringLiteral("Controle de Estoque - Tabela de Venda"), empresa, 9, 100, 15);
+    const double largura = pagina.largura;
     const double venda = largura - 100;
-    const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
-
-    Band& pagina = r.addBand(BandType::PageHeader, 100);
-    tituloEData(pagina, largura, QStringLiteral("Controle de Estoque - Tabela de Venda"), 15, 26);
-    blocoEmpresa(pagina, 36, empresa, true);
-    pagina.addHorizontalLine(0, 96, largura).setPenWidth(1.5);
+    const QFont& negrito = pagina.negrito;
 
     Band& colunas = r.addBand(BandType::ColumnHeader, 24);
     colunas.addLabel({kCodigo, 4, 100, 16}, QStringLiteral("CODIGO")).setFont(negrito);

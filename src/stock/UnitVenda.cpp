@@ -1,36 +1,28 @@
 #include "stock/UnitVenda.h"
 
-#include "core/Rotinas.h"
 #include "data/UnitLogon.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "stock/Grupos.h"
+#include "stock/RelatorioEstoque.h"
 #include "stock/UnitVenQui.h"
 
 #include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
 
-namespace {
-
-const QString kTodos = QStringLiteral("0000");
-
-} // namespace
-
 TFormVenda::TFormVenda(QWidget* parent)
     : DialogoRelatorio(QStringLiteral("Tabela de Venda"), parent) {
     QProd = new Query(LOGON->Logon, this);
-    TabEmpresa = new Table(LOGON->Logon, QStringLiteral("EMPRESA"), this);
-    TabTipos = new Table(LOGON->Logon, QStringLiteral("TIPOS"), this);
-    TabEmpresa->setReadOnly(true);
-    TabTipos->setReadOnly(true);
-    TabTipos->setSortFields(QStringLiteral("CODIGO"));
+    TabEmpresa = tabelaDaEmpresa(this);
+    TabTipos = tabelaDeGrupos(this);
     // The print gives the query its text; this first one is never read.
     QProd->setSql(QStringLiteral("SELECT * FROM PRODUTOS"));
 
     montaTela();
     abreTabela(*TabEmpresa);
     abreTabela(*TabTipos);
-    preencheGrupos();
+    preencheGrupos(*ComboBox1, *TabTipos);
     TabTipos->close();
 }
 
@@ -48,20 +40,10 @@ void TFormVenda::montaTela() {
     resize(440, 230);
 }
 
-void TFormVenda::preencheGrupos() {
-    ComboBox1->addItem(kTodos + QStringLiteral(" - Todos"));
-    for (TabTipos->first(); !TabTipos->eof(); TabTipos->next())
-        ComboBox1->addItem(
-            FormataDireita(QStringLiteral("0000"), 4,
-                           TabTipos->fieldByName(QStringLiteral("CODIGO")).asInteger()) +
-            QStringLiteral(" - ") + TabTipos->fieldByName(QStringLiteral("NOME")).asString());
-    ComboBox1->setCurrentIndex(0);
-}
-
 std::shared_ptr<const report::ReportSource> TFormVenda::selecionaLinhas() {
-    const QString grupo = ComboBox1->currentText().left(4);
+    const int grupo = grupoEscolhido(*ComboBox1);
     QProd->setSortFields(QStringLiteral("CLASSE;NOME"));
-    if (grupo == kTodos)
+    if (grupo == 0)
         return refazConsulta(*QProd,
                              {QStringLiteral("Select Codigo,   classe,  Nome,  unidade, valor"),
                               QStringLiteral("from produtos ")});
@@ -69,7 +51,7 @@ std::shared_ptr<const report::ReportSource> TFormVenda::selecionaLinhas() {
                          {QStringLiteral("Select Codigo, classe,   Nome,  unidade, valor"),
                           QStringLiteral("from produtos "),
                           QStringLiteral("where classe = :CLASSE")},
-                         {{QStringLiteral("CLASSE"), grupo.toInt()}});
+                         {{QStringLiteral("CLASSE"), grupo}});
 }
 
 std::unique_ptr<JanelaRelatorio>

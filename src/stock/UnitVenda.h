@@ -28,5 +28,4 @@ protected:
 
 private:
     void montaTela();
-    void preencheGrupos();
 };

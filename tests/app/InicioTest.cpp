@@ -35,6 +35,15 @@
 #include "receivables/UnitRelPorCli.h"
 #include "receivables/UnitTipBaixa.h"
 #include "registers/UnitVendedor.h"
+#include "stock/UnitAltLan.h"
+#include "stock/UnitAtuPreco.h"
+#include "stock/UnitEntrada.h"
+#include "stock/UnitEstMin.h"
+#include "stock/UnitFicMov2.h"
+#include "stock/UnitImpRap.h"
+#include "stock/UnitListGeral.h"
+#include "stock/UnitMovEst.h"
+#include "stock/UnitRelSai.h"
 #include "stock/UnitVenda.h"
 #include "support/Mensagens.h"
 #include "support/ProgramaIniciado.h"
@@ -353,6 +362,73 @@ TEST_F(InicioTest, SemBancoPrincipalOErroApareceNaAtualizacaoDoEsquema) {
     iniciaPrograma();
     EXPECT_EQ(respostas().exibidos().size(), 1);
     EXPECT_TRUE(texto.contains(QStringLiteral("DUROSALAO22.FDB"))) << texto.toStdString();
+}
+
+// The stock movement and the ledger correction open from their buttons behind
+// the bit prompt; the price update from its handler, without a prompt.
+TEST_F(InicioTest, EstoqueAbreMovimentoCorrecaoEAtualizacaoDePrecos) {
+    entraComoDuromek();
+    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
+    ASSERT_NE(janela, nullptr);
+    const auto fecha = [](QDialog& d) { d.reject(); };
+    const struct {
+        const char* aba;
+        const char* legenda;
+        std::function<void()> esperaJanela;
+    } botoes[] = {
+        {"Principal", "Movimenta Estoque (Ent/Sai)",
+         [&] { respostas().responde<TFormMovEst>(fecha); }},
+        {"Estoque", "Mov Estoque (Ent/Sai)", [&] { respostas().responde<TFormMovEst>(fecha); }},
+        {"Principal", "Alterar Lançamento", [&] { respostas().responde<TFormAltLan>(fecha); }},
+    };
+    for (const auto& b : botoes) {
+        SCOPED_TRACE(b.legenda);
+        QToolButton* botao = janela->botao(QString::fromUtf8(b.legenda), QString::fromUtf8(b.aba));
+        ASSERT_NE(botao, nullptr);
+        ASSERT_TRUE(botao->isEnabled());
+        passaNoPrompt();
+        b.esperaJanela();
+        botao->click();
+        EXPECT_EQ(respostas().pendentes(), 0);
+    }
+    respostas().responde<TFormAtuPreco>(fecha);
+    janela->AtualizaPrecosClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+// The stock listings open from the "Estoque" tab behind their guards; the
+// minimum-stock listing from its handler, behind the master prompt.
+TEST_F(InicioTest, ListagensDeEstoqueAbremSuasJanelas) {
+    entraComoDuromek();
+    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
+    ASSERT_NE(janela, nullptr);
+    const auto fecha = [](QDialog& d) { d.reject(); };
+    const struct {
+        const char* legenda;
+        bool prompt;
+        std::function<void()> esperaJanela;
+    } botoes[] = {
+        {"Imprimir Estoque", true, [&] { respostas().responde<TFormImpRap>(fecha); }},
+        {"Ficha de Movimento", true, [&] { respostas().responde<TFormFicMov2>(fecha); }},
+        {"Relatorio de Saida", true, [&] { respostas().responde<TFormRelSai>(fecha); }},
+        {"Relatorio de Entrada", true, [&] { respostas().responde<TFormEntrada>(fecha); }},
+        {"Listagem dos Produtos", false, [&] { respostas().responde<TFormListGeral>(fecha); }},
+    };
+    for (const auto& b : botoes) {
+        SCOPED_TRACE(b.legenda);
+        QToolButton* botao = janela->botao(QString::fromUtf8(b.legenda), QStringLiteral("Estoque"));
+        ASSERT_NE(botao, nullptr);
+        ASSERT_TRUE(botao->isEnabled());
+        if (b.prompt)
+            passaNoPrompt();
+        b.esperaJanela();
+        botao->click();
+        EXPECT_EQ(respostas().pendentes(), 0);
+    }
+    passaNoPrompt();
+    respostas().responde<TFormEstMin>(fecha);
+    janela->EstoqueMinimoClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
 }
 
 } // namespace

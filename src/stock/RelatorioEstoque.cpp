@@ -1,0 +1,34 @@
+#include "stock/RelatorioEstoque.h"
+
+#include "data/UnitLogon.h"
+#include "platform/db/Table.h"
+#include "platform/report/Fonts.h"
+
+using namespace report;
+
+Table* tabelaDaEmpresa(QObject* dono) {
+    auto* tabela = new Table(LOGON->Logon, QStringLiteral("EMPRESA"), dono);
+    tabela->setReadOnly(true);
+    return tabela;
+}
+
+Table* tabelaDeGrupos(QObject* dono) {
+    auto* tabela = new Table(LOGON->Logon, QStringLiteral("TIPOS"), dono);
+    tabela->setReadOnly(true);
+    tabela->setSortFields(QStringLiteral("CODIGO"));
+    return tabela;
+}
+
+PaginaEstoque paginaDeEstoque(Report& r, const QString& titulo, const DadosEmpresa& empresa,
+                              int letra, double altura, int letraDoTitulo) {
+    r.setTitle(titulo);
+    r.setPaper(Paper::Letter);
+    r.setMargins(12, 12, 12, 12);
+    r.setFont(reportFont(QStringLiteral("Arial"), letra));
+    const double largura = r.bandWidth();
+    Band& pagina = r.addBand(BandType::PageHeader, altura);
+    tituloEData(pagina, largura, titulo, letraDoTitulo, 26);
+    const double abaixo = 36 + blocoEmpresa(pagina, 36, empresa, true);
+    pagina.addHorizontalLine(0, altura - 4, largura).setPenWidth(1.5);
+    return {pagina, largura, abaixo, reportFont(QStringLiteral("Arial"), letra, true)};
+}

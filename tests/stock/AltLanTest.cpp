@@ -1,0 +1,221 @@
+// The correction of ledger rows: the stock on hand follows a corrected row by
+// its difference, in one transaction with the row; abandoned alterations store
+// nothing.
+
+#include "BancoEstoque.h"
+
+#include "support/Mensagens.h"
+#include "support/RespostasModais.h"
+#include "support/Teclado.h"
+
+#include "data/UnitTabela.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/DbEdit.h"
+#include "platform/ui/DbGrid.h"
+#include "stock/UnitAltLan.h"
+#include "stock/UnitAltLan2.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+class AltLanTest : public BancoEstoque {
+protected:
+    void SetUp() override {
+        BancoEstoque::SetUp();
+        produto(QStringLiteral("1"), QStringLiteral("TINTURA"), 20, 10);
+        produto(QStringLiteral("2"), QStringLiteral("ESMALTE"), 7, 5);
+        // The rows of product 1 in date order: entry 10, exit 2, entry 4, entry 5.
+        ficha(QStringLiteral("1"), QDate(2025, 1, 5), 10, 0);
+        ficha(QStringLiteral("2"), QDate(2025, 1, 6), 7, 0);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 9), 0, 2);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 12), 4, 0);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 20), 5, 0);
+    }
+
+    void ficha(const QString& codigo, const QDate& data, double entrada, double saida) {
+        executaSql(
+            bancoPrincipal(),
+            QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA) "
+                           "VALUES (GEN_ID(ESTFIC, 1), ?, ?, 'MOV', ?, ?)"),
+            {codigo, data, entrada ? QVariant(entrada) : QVariant(),
+             saida ? QVariant(saida) : QVariant()});
+    }
+
+    // Entry and exit of product 1's rows, in date order, as "entry/exit".
+    QStringList linhasDoProduto() const {
+        QStringList lista;
+        for (const QVariantMap& l :
+             linhasSql(bancoPrincipal(),
+                       QStringLiteral("SELECT ENTRADA, SAIDA FROM ESTFIC WHERE CODIGO = '1' "
+                                      "ORDER BY DATA")))
+            lista << QStringLiteral("%1/%2")
+                         .arg(l.value(QStringLiteral("ENTRADA")).toDouble())
+                         .arg(l.value(QStringLiteral("SAIDA")).toDouble());
+        return lista;
+    }
+
+    // Opens the selection window on product 1 with keys and hands the edit
+    // window to `acao`.
+    void corrige(const std::function<void(TFormAltLan2&)>& acao) {
+        TFormAltLan selecao;
+        mostra(selecao);
+        selecao.EditCodigo->setFocus();
+        digita(selecao.EditCodigo, QStringLiteral("1"));
+        pressionaEnter(selecao.EditCodigo);
+        EXPECT_EQ(selecao.LabelNome->text(), QStringLiteral("TINTURA"));
+        ASSERT_EQ(QApplication::focusWidget(), selecao.BotaoConfirma);
+        respostas().responde<TFormAltLan2>([&](TFormAltLan2& edicao) {
+            mostra(edicao);
+            EXPECT_EQ(edicao.GradeLancamentos->model()->rowCount(), 4);
+            acao(edicao);
+            edicao.reject();
+        });
+        pressionaEnter(selecao.BotaoConfirma);
+        EXPECT_EQ(respostas().pendentes(), 0);
+        selecao.reject();
+        EXPECT_FALSE(Tabela->TabEstFic.isOpen());
+    }
+
+    // Moves to the row, alters it and types the new entry and exit.
+    static void altera(TFormAltLan2& e, int linha, const QString& entrada, const QString& saida) {
+        e.PrimeiroClick();
+        for (int i = 0; i < linha; ++i)
+            e.ProximoClick();
+        pressionaEnter(e.BotaoAlterar);
+        ASSERT_TRUE(e.EditEntrada->isEnabled());
+        ASSERT_EQ(QApplication::focusWidget(), e.EditCodigo);
+        pressionaEnter(e.EditCodigo);
+        pressionaEnter(e.EditData);
+        pressionaEnter(e.EditHistorico);
+        e.EditEntrada->selectAll();
+        digita(e.EditEntrada, entrada);
+        pressionaEnter(e.EditEntrada);
+        e.EditSaida->selectAll();
+        digita(e.EditSaida, saida);
+        pressionaEnter(e.EditSaida);
+        ASSERT_EQ(QApplication::focusWidget(), e.BotaoConfirma);
+    }
+
+    static void clicaNaLinha(DbGrid* grade, int linha) {
+        const QRect r = grade->visualRect(grade->model()->index(linha, 0));
+        QMouseEvent aperta(QEvent::MouseButtonPress, r.center(),
+                           grade->viewport()->mapToGlobal(r.center()), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(grade->viewport(), &aperta);
+        QMouseEvent solta(QEvent::MouseButtonRelease, r.center(),
+                          grade->viewport()->mapToGlobal(r.center()), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(grade->viewport(), &solta);
+    }
+};
+
+} // namespace
+
+TEST_F(AltLanTest, CorrecaoMoveOEstoquePelaDiferenca) {
+    const struct {
+        int linha;
+        const char* entrada;
+        const char* saida;
+        double estoque;
+        const char* linhas;
+    } casos[] = {
+        {0, "7", "", 17, "7/0 0/2 4/0 5/0"},   // entry 10 corrected to 7
+        {1, "", "5", 17, "10/0 0/5 4/0 5/0"},  // exit 2 corrected to 5
+        {2, "0", "4", 12, "10/0 0/2 0/4 5/0"}, // entry 4 corrected to exit 4
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha);
+        executaSql(bancoPrincipal(),
+                   QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 20 WHERE CODIGO = '1'"));
+        // Back to the fixture's rows.
+        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM ESTFIC"));
+        ficha(QStringLiteral("1"), QDate(2025, 1, 5), 10, 0);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 9), 0, 2);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 12), 4, 0);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 20), 5, 0);
+        corrige([&](TFormAltLan2& e) {
+            altera(e, c.linha, QString::fromLatin1(c.entrada), QString::fromLatin1(c.saida));
+            pressionaEnter(e.BotaoConfirma);
+            EXPECT_FALSE(e.alterando());
+            EXPECT_FALSE(e.EditEntrada->isEnabled());
+            // A second confirm stores nothing more.
+            e.BotaoConfirmaClick();
+        });
+        EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")), c.estoque);
+        EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QString::fromLatin1(c.linhas));
+    }
+    EXPECT_DOUBLE_EQ(estoque(QStringLiteral("2")), 7);
+}
+
+TEST_F(AltLanTest, SemAlterarOuAbandonadoNadaEGravado) {
+    corrige([&](TFormAltLan2& e) {
+        // "&Confirma" without "&Alterar Lanc.".
+        e.BotaoConfirmaClick();
+        // Altered, then a click on another row of the grid, then confirmed.
+        altera(e, 0, QStringLiteral("1"), QString());
+        clicaNaLinha(e.GradeLancamentos, 2);
+        EXPECT_FALSE(e.alterando());
+        EXPECT_FALSE(e.EditEntrada->isEnabled());
+        EXPECT_EQ(Tabela->TabEstFic.recNo(), 3);
+        e.BotaoConfirmaClick();
+        // Altered, then the navigator.
+        altera(e, 1, QString(), QStringLiteral("9"));
+        e.UltimoClick();
+        e.BotaoConfirmaClick();
+    });
+    EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")), 20);
+    EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QStringLiteral("10/0 0/2 4/0 5/0"));
+}
+
+TEST_F(AltLanTest, ExcluirPerguntaEDeixaOEstoque) {
+    const auto responde = [](QMessageBox::StandardButton botao) {
+        respostas().responde<QMessageBox>([botao](QMessageBox& m) {
+            EXPECT_EQ(m.windowTitle(), QStringLiteral("Excluir"));
+            EXPECT_EQ(m.text(), QStringLiteral("Deseja Excluir Este Registro ?"));
+            EXPECT_EQ(m.defaultButton(), m.button(QMessageBox::No));
+            m.done(botao);
+        });
+    };
+    corrige([&](TFormAltLan2& e) {
+        e.UltimoClick();
+        responde(QMessageBox::No);
+        pressionaEnter(e.BotaoExcluir);
+        EXPECT_EQ(e.GradeLancamentos->model()->rowCount(), 4);
+        responde(QMessageBox::Yes);
+        pressionaEnter(e.BotaoExcluir);
+        EXPECT_EQ(e.GradeLancamentos->model()->rowCount(), 3);
+    });
+    EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QStringLiteral("10/0 0/2 4/0"));
+    EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")), 20);
+}
+
+TEST_F(AltLanTest, EstoqueRecusadoNaoGravaALinha) {
+    recusaAlteracaoDoProduto(QStringLiteral("1"));
+    corrige([&](TFormAltLan2& e) {
+        altera(e, 0, QStringLiteral("7"), QString());
+        esperaMensagemComecando(QStringLiteral("A correção não foi gravada: "));
+        pressionaEnter(e.BotaoConfirma);
+        EXPECT_EQ(Tabela->TabEstFic.fieldByName(QStringLiteral("ENTRADA")).asFloat(), 10);
+    });
+    EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")), 20);
+    EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QStringLiteral("10/0 0/2 4/0 5/0"));
+}
+
+TEST_F(AltLanTest, CodigoInexistenteAvisa) {
+    TFormAltLan selecao;
+    mostra(selecao);
+    selecao.EditCodigo->setFocus();
+    digita(selecao.EditCodigo, QStringLiteral("77"));
+    esperaMensagem(QStringLiteral("        Produto Nao Localizado          "));
+    pressionaEnter(selecao.EditCodigo);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), selecao.EditCodigo);
+}
