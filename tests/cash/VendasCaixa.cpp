@@ -52,6 +52,8 @@ void CaixaComVendas::SetUp() {
         const char* bx;
     } formas[] = {
         {1, "DINHEIRO", "S"}, {2, "CHEQUE", "S"}, {3, "CARTAO", "C"}, {4, "C/CORRENTE", "N"}};
+    // The salon's own methods in place of the installed cash method.
+    executa(QStringLiteral("DELETE FROM FORMAPAGA"));
     for (const auto& f : formas)
         executa(QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR) "
                                "VALUES (GEN_ID(FORMAPAGA, 1), ?, ?, ?, 0)"),

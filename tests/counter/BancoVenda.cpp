@@ -21,6 +21,8 @@ void BancoVenda::SetUp() {
         const char* nome;
         const char* bx;
     } formas[] = {{1, "DINHEIRO", "S"}, {2, "CHEQUE", "S"}, {3, "CARTAO", "C"}, {4, "CONTA", "N"}};
+    // The salon's own methods in place of the installed cash method.
+    grava(QStringLiteral("DELETE FROM FORMAPAGA"));
     for (const auto& f : formas)
         grava(QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR) "
                              "VALUES (GEN_ID(FORMAPAGA, 1), ?, ?, ?, 0)"),
