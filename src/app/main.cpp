@@ -2,6 +2,7 @@
 
 #include "platform/system/ProgramEnd.h"
 
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     applyProgramStyle();
+    installKeyboardRules();
 
     int resultado = 0;
     if (QMainWindow* janela = iniciaPrograma(); janela && !programaEncerrado()) {
