@@ -50,10 +50,9 @@ void CaixaComVendas::SetUp() {
         int cd;
         const char* nome;
         const char* bx;
-    } formas[] = {
-        {1, "DINHEIRO", "S"}, {2, "CHEQUE", "S"}, {3, "CARTAO", "C"}, {4, "C/CORRENTE", "N"}};
-    // The salon's own methods in place of the installed cash method.
-    executa(QStringLiteral("DELETE FROM FORMAPAGA"));
+    } formas[] = {{2, "CHEQUE", "S"}, {3, "CARTAO", "C"}, {4, "C/CORRENTE", "N"}};
+    // 01 DINHEIRO comes with the installation; the salon adds the others.
+    executa(QStringLiteral("UPDATE FORMAPAGA SET VALOR = 0 WHERE CD = 1"));
     for (const auto& f : formas)
         executa(QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR) "
                                "VALUES (GEN_ID(FORMAPAGA, 1), ?, ?, ?, 0)"),

@@ -20,9 +20,9 @@ void BancoVenda::SetUp() {
         int cd;
         const char* nome;
         const char* bx;
-    } formas[] = {{1, "DINHEIRO", "S"}, {2, "CHEQUE", "S"}, {3, "CARTAO", "C"}, {4, "CONTA", "N"}};
-    // The salon's own methods in place of the installed cash method.
-    grava(QStringLiteral("DELETE FROM FORMAPAGA"));
+    } formas[] = {{2, "CHEQUE", "S"}, {3, "CARTAO", "C"}, {4, "CONTA", "N"}};
+    // 01 DINHEIRO comes with the installation; the salon adds the others.
+    grava(QStringLiteral("UPDATE FORMAPAGA SET VALOR = 0 WHERE CD = 1"));
     for (const auto& f : formas)
         grava(QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR) "
                              "VALUES (GEN_ID(FORMAPAGA, 1), ?, ?, ?, 0)"),
