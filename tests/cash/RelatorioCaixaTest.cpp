@@ -3,6 +3,7 @@
 // payments: the 40-column text line by line and the totals of the full page.
 
 #include "VendasCaixa.h"
+#include "support/LinhasImpressas.h"
 #include "support/RespostasModais.h"
 #include "support/TextoPdf.h"
 
@@ -174,19 +175,13 @@ TEST_F(RelatorioCaixaTest, ImprimeNaImpressoraDoSetupOuNaoPoeParaFora) {
 
     gravaSetup(QStringLiteral("Impressora que nao existe"), QStringLiteral("9"));
     ImpressaoEmPdf pdf;
+    LinhasImpressas impressas;
     janela.BotaoImprimirClick();
     ASSERT_EQ(pdf.pdfs().size(), 1);
-    const QStringList impressas =
-        linhasDoPdf(pdf.pdfs().first(), larguraDaColuna(fixedPitchFont(9)));
-    // Past the title (the pitch command prints nothing readable) the lines are
-    // the report's, column for column; the PDF's text keeps no blanks at the end.
-    QStringList esperadas = quarentaColunasDoCaixa7();
-    for (QString& linha : esperadas)
-        while (linha.endsWith(u' '))
-            linha.chop(1);
-    ASSERT_FALSE(impressas.isEmpty());
-    EXPECT_TRUE(impressas.first().endsWith(QStringLiteral("MOVIMENTO DO CAIXA")));
-    EXPECT_EQ(impressas.mid(1), esperadas.mid(1));
+    // The lines as sent to the printer, column for column, at the setup's size.
+    ASSERT_EQ(impressas.trabalhos().size(), 1);
+    EXPECT_EQ(impressas.trabalhos().first().pointSize, 9);
+    EXPECT_EQ(impressas.linhas(), quarentaColunasDoCaixa7());
 }
 
 TEST_F(RelatorioCaixaTest, OitentaColunasComLinhasDeVendaFormasETotais) {
