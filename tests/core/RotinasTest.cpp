@@ -1,6 +1,7 @@
 #include "core/Rotinas.h"
 #include "core/ErroConversao.h"
 
+#include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -234,6 +235,9 @@ protected:
         modelo.setHorizontalHeaderLabels(
             {QStringLiteral("Nome"), QStringLiteral("Valor"), QStringLiteral("Obs")});
         grade.setModel(&modelo);
+        // Qt keeps a section at least as wide as its font asks: not below a
+        // caption's width with every font a machine may have.
+        grade.horizontalHeader()->setMinimumSectionSize(1);
         grade.resize(640, 200);
         grade.show();
     }

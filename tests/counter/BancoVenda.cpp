@@ -22,7 +22,6 @@ void BancoVenda::SetUp() {
         const char* bx;
     } formas[] = {{2, "CHEQUE", "S"}, {3, "CARTAO", "C"}, {4, "CONTA", "N"}};
     // 01 DINHEIRO comes with the installation; the salon adds the others.
-    grava(QStringLiteral("UPDATE FORMAPAGA SET VALOR = 0 WHERE CD = 1"));
     for (const auto& f : formas)
         grava(QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR) "
                              "VALUES (GEN_ID(FORMAPAGA, 1), ?, ?, ?, 0)"),
