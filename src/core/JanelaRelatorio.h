@@ -50,9 +50,12 @@ report::Label& tituloEData(report::Band& banda, double largura, const QString& t
                            int tamanhoDaLetra, double altura = 24);
 
 // The block of the company's data: "EMPRESA", "ENDEREÇO" and "CIDADE" down the
-// left, "CNPJ" and (comEstado) "ESTADO" on the right, from `y` in the band.
-// Returns the height it takes.
-double blocoEmpresa(report::Band& banda, double y, const DadosEmpresa& empresa, bool comEstado);
+// left, "CNPJ" and the state on the right, from `y` in the band; the state
+// beside the caption "ESTADO" or, in the reports that have no such caption,
+// alone below the CNPJ. Returns the height it takes.
+enum class LegendaEstado { Com, Sem };
+double blocoEmpresa(report::Band& banda, double y, const DadosEmpresa& empresa,
+                    LegendaEstado legendaEstado);
 
 // The one-line form: "EMPRESA" beside the caption QRLabel52 (the dialog sets it
 // to NomeEmpresa), the second caption's label ("PERIODO", "CLIENTE") beside

@@ -206,6 +206,7 @@ TEST_F(RelatorioCaixaTest, OitentaColunasComLinhasDeVendaFormasETotais) {
                                             << linhas.join(u'\n').toStdString();
     };
     contem(QStringLiteral("Caixa...:0000007 Data..:05/03/24"));
+    contem(QStringLiteral("CIDADE CAMPINAS SP")); // the state without a caption of its own
     contem(QStringLiteral("NOTA COD PROD PRODUTO Vend QUANT VLR UNIT. VLR TOTAL OrdServ"));
     // The sale lines of the cash (the composition by its name, not its
     // component), never those of cash 8.
