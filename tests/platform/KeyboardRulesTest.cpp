@@ -10,7 +10,9 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,10 @@ TEST(KeyboardRulesTest, EnterNoBotaoComFocoApertaOBotao) {
     EXPECT_EQ(f.cliques, 2);
     pressionaComTeclado(f.confirma, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(f.cliques, 2) << "Ctrl+Enter não é Enter";
+    QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                       true);
+    QCoreApplication::sendEvent(f.confirma, &repetida);
+    EXPECT_EQ(f.cliques, 2) << "Enter mantido apertado aperta uma vez só";
 
     f.confirma->setEnabled(false);
     pressionaEnter(f.confirma);
@@ -110,4 +116,40 @@ TEST(KeyboardRulesTest, JanelaQueVoltaAoFocoGuardaOCursor) {
     QCoreApplication::sendEvent(f.nome, &volta);
     EXPECT_FALSE(f.nome->hasSelectedText());
     EXPECT_EQ(f.nome->cursorPosition(), 2);
+}
+
+TEST(KeyboardRulesTest, BotaoSemFocoQuePoeUmValorNoEditSelecionaOValor) {
+    // A bar button takes no focus: the caret stays in the edit. What its action
+    // proposes there is selected; a click that proposes nothing keeps the caret.
+    Formulario f;
+    QToolButton novo(&f.janela);
+    novo.setFocusPolicy(Qt::NoFocus);
+    novo.show();
+    QString proposta;
+    QObject::connect(&novo, &QToolButton::clicked, [&] {
+        if (!proposta.isEmpty())
+            f.quantidade->setText(proposta);
+    });
+    const auto clica = [&novo] {
+        const QPointF meio = QPointF(novo.rect().center());
+        const QPointF tela = novo.mapToGlobal(meio);
+        QMouseEvent aperta(QEvent::MouseButtonPress, meio, tela, Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QCoreApplication::sendEvent(&novo, &aperta);
+        QMouseEvent solta(QEvent::MouseButtonRelease, meio, tela, Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&novo, &solta);
+    };
+    ASSERT_EQ(QApplication::focusWidget(), f.quantidade);
+    f.quantidade->setCursorPosition(1);
+
+    clica();
+    EXPECT_FALSE(f.quantidade->hasSelectedText());
+    EXPECT_EQ(f.quantidade->cursorPosition(), 1);
+
+    proposta = QStringLiteral("02");
+    clica();
+    EXPECT_EQ(QApplication::focusWidget(), f.quantidade);
+    digita(f.quantidade, QStringLiteral("07"));
+    EXPECT_EQ(f.quantidade->text(), QStringLiteral("07"));
 }

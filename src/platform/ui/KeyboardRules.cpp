@@ -38,11 +38,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             auto* button = qobject_cast<QPushButton*>(watched);
-            if (button && button->isEnabled() && isPlainEnter(*static_cast<QKeyEvent*>(event))) {
-                button->click();
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // A held key presses once: its repeats would act on whatever the
+            // button's action opened or left focused.
+            if (button && button->isEnabled() && isPlainEnter(*key)) {
+                if (!key->isAutoRepeat())
+                    button->click();
                 return true;
             }
-        } else if (event->type() == QEvent::MouseButtonRelease && !m_clicking) {
+        } else if (event->type() == QEvent::MouseButtonRelease && event != m_resent) {
             auto* button = qobject_cast<QAbstractButton*>(watched);
             auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             if (button && edit && button->focusPolicy() == Qt::NoFocus)
@@ -67,15 +71,19 @@ private:
     bool clickKeepingFocus(QAbstractButton& button, QEvent& release, QLineEdit& edit) {
         const QPointer<QLineEdit> guarded(&edit);
         const QString before = edit.text();
-        m_clicking = true;
+        // The release goes on to the button from here (this filter lets it
+        // pass), so that the edit is looked at after the button has acted. A click that
+        // opens a window runs its whole life inside; clicks there are seen too.
+        QEvent* const outer = m_resent;
+        m_resent = &release;
         QCoreApplication::sendEvent(&button, &release);
-        m_clicking = false;
+        m_resent = outer;
         if (guarded && guarded->hasFocus() && guarded->text() != before)
             guarded->selectAll();
         return true;
     }
 
-    bool m_clicking = false;
+    QEvent* m_resent = nullptr; // the release being passed on to its button
 };
 
 } // namespace
