@@ -700,8 +700,7 @@ TEST_F(BalcaoTest, UmItemSoComOTeclado) {
     ASSERT_EQ(QApplication::focusWidget(), janela.Edit1);
     ASSERT_EQ(janela.Edit1->text(), QStringLiteral("3")); // the first ticket of the list
 
-    janela.Edit1->selectAll();
-    digita(janela.Edit1, QStringLiteral("n"));
+    digita(janela.Edit1, QStringLiteral("n")); // over the proposed ticket
     esperaMensagem(kAbrir, QStringLiteral("S"));
     escolheCliente(12);
     escolheAtendente(4);
@@ -718,8 +717,7 @@ TEST_F(BalcaoTest, UmItemSoComOTeclado) {
     pressionaEnter(janela.Edit3);
     EXPECT_EQ(QApplication::focusWidget(), janela.Edit4);
     EXPECT_EQ(janela.Edit5->text(), QStringLiteral("35,50"));
-    janela.Edit4->selectAll();
-    digita(janela.Edit4, QStringLiteral("1.5"));
+    digita(janela.Edit4, QStringLiteral("1.5")); // over the proposed "1"
     EXPECT_EQ(janela.Edit4->text(), QStringLiteral("1,5"));
     pressionaEnter(janela.Edit4);
     pressionaEnter(janela.Edit5);
