@@ -105,7 +105,7 @@ TFormReImpCupom::TFormReImpCupom(const CupomVenda& cupom, const DadosEmpresa& em
     Band& titulo = r.addBand(BandType::Title, 146);
     titulo.addLabel({0, 0, 500, 24}, QStringLiteral("Reimpressão do Cupom de Venda"))
         .setFont(reportFont(QStringLiteral("Arial"), 14, true));
-    const double y = 32 + blocoEmpresa(titulo, 32, empresa, LegendaEstado::Com) + 6;
+    const double y = 32 + blocoEmpresa(titulo, 32, empresa, true) + 6;
     auto par = [&](double x, double linha, const QString& rotulo) {
         titulo.addLabel({x, y + linha * 18, 70, 16}, rotulo).setFont(negrito);
         return &titulo.addLabel({x + 76, y + linha * 18, 300, 16});

@@ -28,7 +28,7 @@ TFormVenDiaQui::TFormVenDiaQui(std::shared_ptr<const ReportSource> linhas,
 
     Band& pagina = r.addBand(BandType::PageHeader, 104);
     tituloEData(pagina, largura, QStringLiteral("RELATÓRIO DE VENDA"), 14);
-    const double y = 30 + blocoEmpresa(pagina, 30, empresa, LegendaEstado::Sem) + 4;
+    const double y = 30 + blocoEmpresa(pagina, 30, empresa, EstadoNoBloco::SemLegenda) + 4;
     QRLabelCaixa = &pagina.addLabel({0, y, 400, 16}).setFont(negrito);
     pagina.addHorizontalLine(0, 100, largura).setPenWidth(1.5);
 

@@ -40,8 +40,7 @@ Label& tituloEData(Band& banda, double largura, const QString& titulo, int taman
     return rotulo;
 }
 
-double blocoEmpresa(Band& banda, double y, const DadosEmpresa& empresa,
-                    LegendaEstado legendaEstado) {
+double blocoEmpresa(Band& banda, double y, const DadosEmpresa& empresa, EstadoNoBloco estado) {
     const QFont rotulo = reportFont(QStringLiteral("Arial"), 9, true);
     const QFont valor = reportFont(QStringLiteral("Arial"), 9);
     const double direita = banda.report().bandWidth() * 0.58;
@@ -54,8 +53,10 @@ double blocoEmpresa(Band& banda, double y, const DadosEmpresa& empresa,
     par(0, 1, 90, QStringLiteral("ENDEREÇO"), empresa.endereco);
     par(0, 2, 90, QStringLiteral("CIDADE"), empresa.cidade);
     par(direita, 0, 64, QStringLiteral("CNPJ"), empresa.cnpj);
-    par(direita, 2, 64, legendaEstado == LegendaEstado::Com ? QStringLiteral("ESTADO") : QString(),
-        empresa.estado);
+    if (estado != EstadoNoBloco::Nenhum)
+        par(direita, 2, 64,
+            estado == EstadoNoBloco::ComLegenda ? QStringLiteral("ESTADO") : QString(),
+            empresa.estado);
     return 3 * kLinha;
 }
 

@@ -25,7 +25,7 @@ TFormVenQui::TFormVenQui(std::shared_ptr<const ReportSource> linhas, const Dados
 
     Band& pagina = r.addBand(BandType::PageHeader, 100);
     tituloEData(pagina, largura, QStringLiteral("Controle de Estoque - Tabela de Venda"), 15, 26);
-    blocoEmpresa(pagina, 36, empresa, LegendaEstado::Com);
+    blocoEmpresa(pagina, 36, empresa, true);
     pagina.addHorizontalLine(0, 96, largura).setPenWidth(1.5);
 
     Band& colunas = r.addBand(BandType::ColumnHeader, 24);
