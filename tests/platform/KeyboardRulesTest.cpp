@@ -106,6 +106,16 @@ TEST(KeyboardRulesTest, JanelaQueAbreSelecionaOPrimeiroEdit) {
     EXPECT_EQ(f.quantidade->text(), QStringLiteral("3"));
 }
 
+TEST(KeyboardRulesTest, JanelaMostradaDeNovoAbreComoNova) {
+    Formulario f;
+    f.janela.hide();
+    f.quantidade->setText(QStringLiteral("5"));
+    mostra(f.janela);
+    ASSERT_EQ(QApplication::focusWidget(), f.quantidade);
+    digita(f.quantidade, QStringLiteral("3"));
+    EXPECT_EQ(f.quantidade->text(), QStringLiteral("3"));
+}
+
 TEST(KeyboardRulesTest, JanelaQueVoltaAoFocoGuardaOCursor) {
     // After a message closes, the window gets its focus back: what was being
     // typed goes on where the caret stood.

@@ -51,6 +51,11 @@ protected:
             auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             if (button && edit && button->focusPolicy() == Qt::NoFocus)
                 return clickKeepingFocus(*button, *event, *edit);
+        } else if (event->type() == QEvent::Hide) {
+            // A window shown again (a picker kept for the next use) opens anew.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->isWindow())
+                widget->setProperty(kFocusedOnce, false);
         } else if (event->type() == QEvent::FocusIn) {
             auto* edit = qobject_cast<QLineEdit*>(watched);
             // A masked edit puts its caret on the first blank, as on Tab; the
