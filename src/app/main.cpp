@@ -2,6 +2,7 @@
 
 #include "platform/system/ProgramEnd.h"
 
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ProgramStyle.h"
 #include "platform/ui/StandardDialogs.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     applyProgramStyle();
     // Qt's own dialogs and buttons speak the operator's language too.
     const StandardTranslations traducoes(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    installKeyboardRules();
 
     int resultado = 0;
     if (QMainWindow* janela = iniciaPrograma(); janela && !programaEncerrado()) {

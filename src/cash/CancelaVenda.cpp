@@ -38,8 +38,8 @@ QHash<QString, double> estoqueDaVenda(Connection& conexao, qint64 controle) {
     q.open();
     QHash<QString, double> porProduto;
     for (q.first(); !q.eof(); q.next()) {
-        const QString codigo = q.fieldByName(QStringLiteral("CODIGO")).asString().trimmed();
-        if (codigo.isEmpty())
+        const QString codigo = q.fieldByName(QStringLiteral("CODIGO")).asString();
+        if (codigo.trimmed().isEmpty())
             continue; // the composition line moves no stock
         porProduto[codigo] += q.fieldByName(QStringLiteral("SAIDA")).asFloat() -
                               q.fieldByName(QStringLiteral("ENTRADA")).asFloat();
@@ -92,14 +92,16 @@ ResultadoCancelamento cancelaVenda(Connection& conexao, qint64 controle) {
         return ResultadoCancelamento::NaoLocalizada;
 
     // Relative updates, so that a sale closed meanwhile at another workstation
-    // keeps its own decrement.
+    // keeps its own decrement. The stock goes back to the row the closing took
+    // it from: the first by ID when several products share the code.
     const QHash<QString, double> estoque = estoqueDaVenda(conexao, controle);
     for (auto p = estoque.cbegin(); p != estoque.cend(); ++p) {
         if (p.value() == 0)
             continue;
         executa(conexao,
                 QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + :QUANT "
-                               "WHERE CODIGO = :CODIGO"),
+                               "WHERE ID = (SELECT FIRST 1 ID FROM PRODUTOS "
+                               "WHERE CODIGO = CAST(:CODIGO AS VARCHAR(40)) ORDER BY ID)"),
                 {{QStringLiteral("QUANT"), p.value()}, {QStringLiteral("CODIGO"), p.key()}});
     }
 

@@ -1,6 +1,5 @@
 #include "cash/UnitVenDiaQui.h"
 
-#include "core/Datas.h"
 #include "platform/report/Fonts.h"
 
 #include <QDate>
@@ -29,7 +28,7 @@ TFormVenDiaQui::TFormVenDiaQui(std::shared_ptr<const ReportSource> linhas,
 
     Band& pagina = r.addBand(BandType::PageHeader, 104);
     tituloEData(pagina, largura, QStringLiteral("RELATÓRIO DE VENDA"), 14);
-    const double y = 30 + blocoEmpresa(pagina, 30, empresa, false) + 4;
+    const double y = 30 + blocoEmpresa(pagina, 30, empresa, EstadoNoBloco::SemLegenda) + 4;
     QRLabelCaixa = &pagina.addLabel({0, y, 400, 16}).setFont(negrito);
     pagina.addHorizontalLine(0, 100, largura).setPenWidth(1.5);
 
@@ -51,7 +50,11 @@ TFormVenDiaQui::TFormVenDiaQui(std::shared_ptr<const ReportSource> linhas,
         .setAlignment(Align::Right);
     detalhe.setBeforePrint([&data](Band& banda) {
         const QDate dia = banda.value(QStringLiteral("DATA")).toDate();
-        data.setText(dia.isValid() ? formataData(dia) : QStringLiteral("  /  /"));
+        // A date cell in the spreadsheet; the placeholder when there is none.
+        if (dia.isValid())
+            data.setDate(dia);
+        else
+            data.setText(QStringLiteral("  /  /"));
         return true;
     });
 

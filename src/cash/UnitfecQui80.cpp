@@ -49,7 +49,7 @@ TFormfecQui80::TFormfecQui80(std::shared_ptr<const ReportSource> linhas,
 
     Band& pagina = r.addBand(BandType::PageHeader, 112);
     tituloEData(pagina, largura, QStringLiteral("Movimento do Caixa - Não Fiscal"), 14);
-    const double altura = blocoEmpresa(pagina, 30, empresa, false);
+    const double altura = blocoEmpresa(pagina, 30, empresa, EstadoNoBloco::SemLegenda);
     pagina
         .addLabel({0, 34 + altura, 500, 16},
                   QStringLiteral("Caixa...:") +

@@ -40,7 +40,7 @@ Label& tituloEData(Band& banda, double largura, const QString& titulo, int taman
     return rotulo;
 }
 
-double blocoEmpresa(Band& banda, double y, const DadosEmpresa& empresa, bool comEstado) {
+double blocoEmpresa(Band& banda, double y, const DadosEmpresa& empresa, EstadoNoBloco estado) {
     const QFont rotulo = reportFont(QStringLiteral("Arial"), 9, true);
     const QFont valor = reportFont(QStringLiteral("Arial"), 9);
     const double direita = banda.report().bandWidth() * 0.58;
@@ -53,8 +53,10 @@ double blocoEmpresa(Band& banda, double y, const DadosEmpresa& empresa, bool com
     par(0, 1, 90, QStringLiteral("ENDEREÇO"), empresa.endereco);
     par(0, 2, 90, QStringLiteral("CIDADE"), empresa.cidade);
     par(direita, 0, 64, QStringLiteral("CNPJ"), empresa.cnpj);
-    if (comEstado)
-        par(direita, 2, 64, QStringLiteral("ESTADO"), empresa.estado);
+    if (estado != EstadoNoBloco::Nenhum)
+        par(direita, 2, 64,
+            estado == EstadoNoBloco::ComLegenda ? QStringLiteral("ESTADO") : QString(),
+            empresa.estado);
     return 3 * kLinha;
 }
 

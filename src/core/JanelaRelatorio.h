@@ -50,9 +50,18 @@ report::Label& tituloEData(report::Band& banda, double largura, const QString& t
                            int tamanhoDaLetra, double altura = 24);
 
 // The block of the company's data: "EMPRESA", "ENDEREÇO" and "CIDADE" down the
-// left, "CNPJ" and (comEstado) "ESTADO" on the right, from `y` in the band.
-// Returns the height it takes.
-double blocoEmpresa(report::Band& banda, double y, const DadosEmpresa& empresa, bool comEstado);
+// left, "CNPJ" and the state on the right, from `y` in the band: the state
+// beside the caption "ESTADO", alone below the CNPJ (the reports whose header
+// has no caption for it) or not at all. Returns the height it takes.
+enum class EstadoNoBloco { Nenhum, ComLegenda, SemLegenda };
+double blocoEmpresa(report::Band& banda, double y, const DadosEmpresa& empresa,
+                    EstadoNoBloco estado);
+// With (comEstado) or without the state and its caption.
+inline double blocoEmpresa(report::Band& banda, double y, const DadosEmpresa& empresa,
+                           bool comEstado) {
+    return blocoEmpresa(banda, y, empresa,
+                        comEstado ? EstadoNoBloco::ComLegenda : EstadoNoBloco::Nenhum);
+}
 
 // The one-line form: "EMPRESA" beside the caption QRLabel52 (the dialog sets it
 // to NomeEmpresa), the second caption's label ("PERIODO", "CLIENTE") beside

@@ -95,7 +95,11 @@ QString extenso(const QString& texto, const Escalas& escalas) {
             ExtensoCentena(grupo) + u' ' + (singular ? escalas.singular[i] : escalas.plural[i]);
         if (escalas.reais && i == 2 && grupos[1] == nada)
             palavras += QStringLiteral(" reais");
-        if (escalas.reais && i > 2 && grupos[1] == nada && grupos[2] == nada)
+        // "de reais" once, after the lowest group that has words: "dois bilhões
+        // e um milhão de reais".
+        if (escalas.reais && i > 2 &&
+            std::all_of(grupos.begin() + 1, grupos.begin() + i,
+                        [&](const QString& abaixo) { return abaixo == nada; }))
             palavras += QStringLiteral(" de reais");
 
         if (comPalavras == 0)

@@ -461,6 +461,7 @@ QWidget* TFormBalcao::montaCampos() {
     Edit5->setToolTip(QStringLiteral("Informe o valor vendido"));
     Edit8 = campo(QStringLiteral("Edit8"), p, 90);
     Edit8->setMaxLength(1);
+    Edit8->setText(QStringLiteral("N")); // the first item too, before any ticket is entered
     Edit8->setAlignment(Qt::AlignCenter);
     Edit4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

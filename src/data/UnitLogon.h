@@ -59,7 +59,8 @@ public:
     // Works out EnderecoServidor, sets the five database paths and connects. A
     // failure on the server runs avisaFalhaNoServidor and then tries the local
     // files once; a failure on the local files without an address goes
-    // unannounced (the first use of the closed connection reports it).
+    // unannounced: each use of a closed connection tries it again, and reports
+    // why while it still fails.
     void DataModuleCreate();
 
     // The path of a database file of the installation, on this workstation.

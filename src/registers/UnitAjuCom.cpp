@@ -1,6 +1,7 @@
 #include "registers/UnitAjuCom.h"
 
-#include <QFontDatabase>
+#include "platform/report/Fonts.h"
+
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,7 +40,7 @@ TFormAjuCom::TFormAjuCom(QWidget* parent) : QDialog(parent) {
     Memo = new QPlainTextEdit(this);
     Memo->setReadOnly(true);
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Memo->setFont(report::reportFont(QStringLiteral("Courier New"), 10));
     Memo->setPlainText(linhas().join(u'\n'));
     coluna->addWidget(Memo, 1);
     auto* rodape = new QHBoxLayout;

@@ -216,9 +216,7 @@ void TFormKit::montaTela() {
     m_enter = new EnterChain(this);
     m_enter->chain({EditNome, EditValor, EditComissao, BotaoConfirmaKit});
     m_enter->link(EditNovoCodigo, EditNome);
-    m_enter->linkClick(BotaoConfirmaKit, BotaoConfirmaKit);
     m_enter->chain({EditProduto, EditQuantidade, BotaoConfirmaProd});
-    m_enter->linkClick(BotaoConfirmaProd, BotaoConfirmaProd);
 
     resize(780, 640);
 }

@@ -344,7 +344,6 @@ void TFormProd::montaCampos(QBoxLayout* coluna) {
     m_enter = new EnterChain(this);
     m_enter->chain({EditCodigo, ComboGrupo, EditNome, EditUnidade, EditCusto, EditValor,
                     EditComissao, BotaoConfirma});
-    m_enter->linkClick(BotaoConfirma, BotaoConfirma);
 }
 
 void TFormProd::montaPainelEstoque() {

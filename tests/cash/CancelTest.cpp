@@ -105,6 +105,31 @@ TEST_F(CancelTest, MostraAVendaPerguntaEApagaTudoDevolvendoOEstoque) {
     EXPECT_TRUE(janela.EditNumero->text().isEmpty());
 }
 
+TEST_F(CancelTest, EstoqueVoltaAoProdutoDeOndeAVendaSaiu) {
+    // A second product under the shampoo's code: the closing lowered the first
+    // (by ID), so only the first gets the quantity back.
+    executa(QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, VALOR, ESTGERAL) "
+                           "VALUES (GEN_ID(PRODUTOS, 1), '000001', 'SHAMPOO NEUTRO 2', 30, 40)"));
+    const auto estoques = [this] {
+        QList<double> valores;
+        for (const QVariantMap& linha : linhasSql(
+                 bancoPrincipal(), QStringLiteral("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO IN "
+                                                  "('000001', '000003') ORDER BY CODIGO, ID")))
+            valores << linha.value(QStringLiteral("ESTGERAL")).toDouble();
+        return valores;
+    };
+    ASSERT_EQ(estoques(), (QList<double>{6, 40, 48}));
+
+    TFormCancel janela;
+    janela.EditNumero->setText(QStringLiteral("124"));
+    esperaMensagem(pergunta(QStringLiteral("124")), QStringLiteral("S"));
+    esperaMensagem(kExtornada);
+    janela.BotaoConfirmaClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    // The composition's two ALGODAO stay used: their exits stay in the ledger.
+    EXPECT_EQ(estoques(), (QList<double>{8, 40, 48}));
+}
+
 TEST_F(CancelTest, NumeroSemVendaNaoMudaNada) {
     const int antes = linhasDoBanco();
     const Retrato venda124 = retrato(124);

@@ -109,6 +109,9 @@ TEST_F(CupomVendaDiaTest, VendaDoDiaListaCadaVendaDoCaixaUmaVez) {
     const int inicio = int(m_linhas.indexOf(QStringLiteral("NOTA DATA CLIENTE VALOR")));
     ASSERT_GE(inicio, 0) << m_linhas.join(u'\n').toStdString();
     EXPECT_TRUE(m_linhas.contains(QStringLiteral("Caixa de Numero.:7")));
+    // The state beside the city, without a caption of its own.
+    EXPECT_TRUE(m_linhas.contains(QStringLiteral("CIDADE CAMPINAS SP")))
+        << m_linhas.join(u'\n').toStdString();
     EXPECT_EQ(m_linhas.mid(inicio + 1),
               (QStringList{QStringLiteral("124 05/03/24 MARIA DA SILVA 90,00"),
                            QStringLiteral("125 05/03/24 ANA SOUZA 15,00"),

@@ -2,6 +2,7 @@
 // account, a discount, an opening float, expenses and current-account
 // payments: the 40-column text line by line and the totals of the full page.
 
+#include "support/LinhasImpressas.h"
 #include "support/RespostasModais.h"
 #include "support/TextoPdf.h"
 #include "support/VendasCaixa.h"
@@ -174,19 +175,13 @@ TEST_F(RelatorioCaixaTest, ImprimeNaImpressoraDoSetupOuNaoPoeParaFora) {
 
     gravaSetup(QStringLiteral("Impressora que nao existe"), QStringLiteral("9"));
     ImpressaoEmPdf pdf;
+    LinhasImpressas impressas;
     janela.BotaoImprimirClick();
     ASSERT_EQ(pdf.pdfs().size(), 1);
-    const QStringList impressas =
-        linhasDoPdf(pdf.pdfs().first(), larguraDaColuna(fixedPitchFont(9)));
-    // Past the title (the pitch command prints nothing readable) the lines are
-    // the report's, column for column; the PDF's text keeps no blanks at the end.
-    QStringList esperadas = quarentaColunasDoCaixa7();
-    for (QString& linha : esperadas)
-        while (linha.endsWith(u' '))
-            linha.chop(1);
-    ASSERT_FALSE(impressas.isEmpty());
-    EXPECT_TRUE(impressas.first().endsWith(QStringLiteral("MOVIMENTO DO CAIXA")));
-    EXPECT_EQ(impressas.mid(1), esperadas.mid(1));
+    // The lines as sent to the printer, column for column, at the setup's size.
+    ASSERT_EQ(impressas.trabalhos().size(), 1);
+    EXPECT_EQ(impressas.trabalhos().first().pointSize, 9);
+    EXPECT_EQ(impressas.linhas(), quarentaColunasDoCaixa7());
 }
 
 TEST_F(RelatorioCaixaTest, OitentaColunasComLinhasDeVendaFormasETotais) {
@@ -211,6 +206,7 @@ TEST_F(RelatorioCaixaTest, OitentaColunasComLinhasDeVendaFormasETotais) {
                                             << linhas.join(u'\n').toStdString();
     };
     contem(QStringLiteral("Caixa...:0000007 Data..:05/03/24"));
+    contem(QStringLiteral("CIDADE CAMPINAS SP")); // the state without a caption of its own
     contem(QStringLiteral("NOTA COD PROD PRODUTO Vend QUANT VLR UNIT. VLR TOTAL OrdServ"));
     // The sale lines of the cash (the composition by its name, not its
     // component), never those of cash 8.

@@ -1,6 +1,7 @@
 #include "core/Rotinas.h"
 #include "core/ErroConversao.h"
 
+#include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -31,6 +32,9 @@ TEST(ExtensoTest, ReaisPorExtenso) {
         {"1001000", "um milhão e um mil reais"},
         {"3000000000", "três bilhões de reais"},
         {"1000000000000", "um trilhão de reais"},
+        {"2001000000", "dois bilhões e um milhão de reais"},
+        {"5002003000000", "cinco trilhões, dois bilhões e três milhões de reais"},
+        {"1001000000,25", "um bilhão, um milhão de reais e vinte e cinco centavos"},
         {"999999999999999,99",
          "novecentos e noventa e nove trilhões, novecentos e noventa e nove bilhões, novecentos "
          "e noventa e nove milhões, novecentos e noventa e nove mil, novecentos e noventa e "
@@ -231,6 +235,9 @@ protected:
         modelo.setHorizontalHeaderLabels(
             {QStringLiteral("Nome"), QStringLiteral("Valor"), QStringLiteral("Obs")});
         grade.setModel(&modelo);
+        // Qt keeps a section at least as wide as its font asks: not below a
+        // caption's width with every font a machine may have.
+        grade.horizontalHeader()->setMinimumSectionSize(1);
         grade.resize(640, 200);
         grade.show();
     }

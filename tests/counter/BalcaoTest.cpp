@@ -105,6 +105,7 @@ TEST_F(BalcaoTest, AberturaLeOCaixaApagaSemNumeroECarregaAPrimeiraComanda) {
     EXPECT_EQ(coluna(janela.DBGrid2, 0).value(0), QStringLiteral("12             SHAMPOO"));
     EXPECT_EQ(janela.MemoCliente->toPlainText(), QStringLiteral("Prefere água com gás"));
     EXPECT_EQ(janela.Edit4->text(), QStringLiteral("1"));
+    EXPECT_EQ(janela.Edit8->text(), QStringLiteral("N")) << "Retornar, já no primeiro item";
 
     // The ribbon: one tab, three groups; windows of areas not built yet are off.
     ASSERT_EQ(janela.Faixa->tabCount(), 1);
@@ -586,6 +587,63 @@ TEST_F(BalcaoTest, FecharPagamentoEntregaAComandaAoFechamento) {
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
+TEST_F(BalcaoTest, RecebimentosConfirmaComEnterEEnter) {
+    comanda(3, 20, 9);
+    comanda(5, 12, 4);
+    item(5, QStringLiteral("12"), QStringLiteral("SHAMPOO"), 2, 35.5, 4);
+    TFormBalcao balcao;
+    TFormRecDin recebe;
+    mostra(recebe);
+    recebe.Edit7->setFocus();
+    digita(recebe.Edit7, QStringLiteral("5")); // over the proposed ticket
+    pressionaEnter(recebe.Edit7);
+    EXPECT_EQ(recebe.Edit7->text(), QStringLiteral("000005"));
+    ASSERT_EQ(QApplication::focusWidget(), recebe.BotaoConfirma);
+    pressionaEnter(recebe.BotaoConfirma);
+    EXPECT_EQ(recebe.result(), QDialog::Accepted);
+    EXPECT_EQ(Tabela->TabMesa.recordCount(), 1);
+    recebe.hide();
+}
+
+TEST_F(BalcaoTest, QuantidadeDigitadaPorCimaDepoisDoSeletorDeProdutos) {
+    comanda(5, 12, 4);
+    TFormBalcao janela;
+    mostra(janela);
+    janela.Edit1->setFocus();
+    digita(janela.Edit1, QStringLiteral("5"));
+    pressionaEnter(janela.Edit1);
+    QApplication::setActiveWindow(&janela);
+    ASSERT_EQ(QApplication::focusWidget(), janela.Edit2);
+    digita(janela.Edit2, QStringLiteral("4"));
+    pressionaEnter(janela.Edit2);
+    ASSERT_EQ(QApplication::focusWidget(), janela.Edit3);
+
+    // "0" opens the picker, which takes the focus while it is open.
+    respostas().responde<TFormLcPro>([&janela](TFormLcPro& busca) {
+        mostra(busca);
+        EXPECT_TRUE(busca.QProd->locate(QStringLiteral("CODIGO"), QStringLiteral("12")));
+        busca.accept();
+        busca.hide();
+        QApplication::setActiveWindow(&janela);
+    });
+    digita(janela.Edit3, QStringLiteral("0"));
+    pressionaEnter(janela.Edit3);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    ASSERT_EQ(QApplication::focusWidget(), janela.Edit4);
+    EXPECT_EQ(janela.Edit3->text(), QStringLiteral("12"));
+    EXPECT_EQ(janela.Edit4->text(), QStringLiteral("1"));
+    digita(janela.Edit4, QStringLiteral("2"));
+    EXPECT_EQ(janela.Edit4->text(), QStringLiteral("2"));
+    pressionaEnter(janela.Edit4);
+    pressionaEnter(janela.Edit5);
+    pressionaEnter(janela.Edit8);
+
+    const auto gravados = itensDa(5);
+    ASSERT_EQ(gravados.size(), 1);
+    EXPECT_DOUBLE_EQ(gravados[0][QStringLiteral("QUANT")].toDouble(), 2);
+    janela.hide();
+}
+
 TEST_F(BalcaoTest, ListaDeServicosTrocaClienteEAtendente) {
     servico(20, QDate(2026, 3, 2), 6, 9);
     comanda(3, 12, 4);
@@ -659,8 +717,7 @@ TEST_F(BalcaoTest, UmItemSoComOTeclado) {
     ASSERT_EQ(QApplication::focusWidget(), janela.Edit1);
     ASSERT_EQ(janela.Edit1->text(), QStringLiteral("3")); // the first ticket of the list
 
-    janela.Edit1->selectAll();
-    digita(janela.Edit1, QStringLiteral("n"));
+    digita(janela.Edit1, QStringLiteral("n")); // over the proposed ticket
     esperaMensagem(kAbrir, QStringLiteral("S"));
     escolheCliente(12);
     escolheAtendente(4);
@@ -677,8 +734,7 @@ TEST_F(BalcaoTest, UmItemSoComOTeclado) {
     pressionaEnter(janela.Edit3);
     EXPECT_EQ(QApplication::focusWidget(), janela.Edit4);
     EXPECT_EQ(janela.Edit5->text(), QStringLiteral("35,50"));
-    janela.Edit4->selectAll();
-    digita(janela.Edit4, QStringLiteral("1.5"));
+    digita(janela.Edit4, QStringLiteral("1.5")); // over the proposed "1"
     EXPECT_EQ(janela.Edit4->text(), QStringLiteral("1,5"));
     pressionaEnter(janela.Edit4);
     pressionaEnter(janela.Edit5);

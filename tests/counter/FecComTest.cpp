@@ -467,3 +467,50 @@ TEST_F(FecComTest, F3AbreOCalendarioAteDepoisDeAJanelaFechar) {
 }
 
 } // namespace
+
+// The cashier's whole closing with the keyboard: Enter walks the fields, the
+// amounts typed replace what the window proposes, a method is picked with the
+// arrow keys, and Enter on the closing button closes the sale.
+TEST_F(FecComTest, FechaSoComOTecladoComDuasFormasETroco) {
+    auto janela = abreFechamento();
+    mostra(*janela);
+    janela->Edit12->setFocus(Qt::TabFocusReason);
+    const auto foco = [] { return QApplication::focusWidget(); };
+
+    pressionaEnter(janela->Edit12);
+    pressionaEnter(janela->MaskEdit2);
+    pressionaEnter(janela->Edit6);
+    pressionaEnter(janela->Edit9);
+    ASSERT_EQ(foco(), janela->ComboBox1);
+    EXPECT_EQ(janela->Edit3->text(), QStringLiteral("151,00"));
+    pressionaEnter(janela->ComboBox1); // 01 DINHEIRO, as proposed
+    ASSERT_EQ(foco(), janela->Edit3);
+    digita(janela->Edit3, QStringLiteral("100"));
+    pressionaEnter(janela->Edit3);
+    ASSERT_EQ(foco(), janela->ComboBox2);
+    pressiona(janela->ComboBox2, Qt::Key_Down); // from 02 CHEQUE to 03 CARTAO
+    EXPECT_EQ(janela->ComboBox2->currentIndex(), 2);
+    pressionaEnter(janela->ComboBox2);
+    ASSERT_EQ(foco(), janela->Edit4);
+    digita(janela->Edit4, QStringLiteral("60"));
+    pressionaEnter(janela->Edit4);
+    EXPECT_EQ(janela->LabelFalta->text(), QStringLiteral("Troco"));
+    EXPECT_EQ(janela->LabelRestante->text(), naTela("9,00"));
+    // On to the closing button, whichever field the change left the focus in.
+    for (int i = 0; i < 3 && foco() != janela->BitBtn1; ++i)
+        pressionaEnter(foco());
+    ASSERT_EQ(foco(), janela->BitBtn1);
+
+    pressionaEnter(janela->BitBtn1);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(janela->result(), QDialog::Accepted);
+    const auto titulos =
+        linhas(QStringLiteral("SELECT DUPLICATA, VALOR FROM RECARQ ORDER BY DUPLICATA"));
+    ASSERT_EQ(titulos.size(), 2);
+    EXPECT_EQ(titulos[0][QStringLiteral("DUPLICATA")].toString(), QStringLiteral("01-000042"));
+    EXPECT_DOUBLE_EQ(titulos[0][QStringLiteral("VALOR")].toDouble(), 91)
+        << "o troco sai do dinheiro";
+    EXPECT_EQ(titulos[1][QStringLiteral("DUPLICATA")].toString(), QStringLiteral("03-000042"));
+    EXPECT_DOUBLE_EQ(titulos[1][QStringLiteral("VALOR")].toDouble(), 60);
+    janela->hide();
+}

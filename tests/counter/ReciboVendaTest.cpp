@@ -4,6 +4,7 @@
 #include "platform/print/Printers.h"
 #include "platform/print/TextPrinter.h"
 #include "support/ImpressaoQt.h"
+#include "support/LinhasImpressas.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
 #include "support/TextoPdf.h"
@@ -249,6 +250,7 @@ TEST(EmiteReciboTest, ImpressoraGeraPdfComOTextoDoRecibo) {
     // No installed printer has this name: the job goes to the default printer,
     // here the PDF folder.
     pasta.grava(QStringLiteral("setup.INI"), setupCom(QStringLiteral("VI - Video (Visualiza)")));
+    LinhasImpressas impressas;
     EXPECT_EQ(emiteRecibo(vendaDeUmItem()), ResultadoSaida::Impressa);
     ASSERT_EQ(pdf.pdfs().size(), 1);
     EXPECT_TRUE(QFileInfo(pdf.pdfs().constFirst())
@@ -256,15 +258,11 @@ TEST(EmiteReciboTest, ImpressoraGeraPdfComOTextoDoRecibo) {
                     .startsWith(QStringLiteral("Cupom 000042 - MARIA DA SILVA-")))
         << pdf.pdfs().constFirst().toStdString();
 
-    QStringList esperado =
-        linhasDoRecibo(vendaDeUmItem(), configuracaoDasLinhas(setupCom(QString())));
-    for (QString& linha : esperado) {
-        while (linha.endsWith(QLatin1Char(' ')))
-            linha.chop(1);
-    }
-    while (esperado.last().isEmpty())
-        esperado.removeLast(); // the feed lines leave no text
-    EXPECT_EQ(linhasDoPdf(pdf.pdfs().constFirst(), larguraDaColuna(fixedPitchFont(8))), esperado);
+    // The receipt's lines as sent to the printer, feed lines included.
+    ASSERT_EQ(impressas.trabalhos().size(), 1);
+    EXPECT_EQ(impressas.trabalhos().first().pointSize, 8);
+    EXPECT_EQ(impressas.linhas(),
+              linhasDoRecibo(vendaDeUmItem(), configuracaoDasLinhas(setupCom(QString()))));
 }
 
 TEST(EmiteReciboTest, ImpressoraQueFalhaAvisaENaoContaComoImpresso) {

@@ -60,8 +60,8 @@ protected:
         executaSql(bancoPrincipal(),
                    QStringLiteral("INSERT INTO KITPROD (ID, CODIGO, CODPROD, QUANT) "
                                   "VALUES (GEN_ID(KITPROD, 1), 'K1', '13', 2)"));
-        for (const auto& [cd, nome, bx] :
-             {std::tuple{1, "DINHEIRO", "S"}, std::tuple{3, "CARTAO", "C"}})
+        // A fresh installation brings 01 DINHEIRO; the salon adds its card.
+        for (const auto& [cd, nome, bx] : {std::tuple{3, "CARTAO", "C"}})
             executaSql(bancoPrincipal(),
                        QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX) "
                                       "VALUES (GEN_ID(FORMAPAGA, 1), ?, ?, ?)"),

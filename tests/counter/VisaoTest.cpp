@@ -3,6 +3,7 @@
 #include "platform/print/TextPrinter.h"
 #include "support/ImpressaoQt.h"
 #include "support/LeitorRtf.h"
+#include "support/LinhasImpressas.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
 #include "support/TextoPdf.h"
@@ -54,14 +55,13 @@ TEST(VisaoTest, TamanhoDaFonteVemDoFonteIni) {
 TEST(VisaoTest, ImprimeAsLinhasComoEstao) {
     PastaDeDados pasta;
     ImpressaoEmPdf pdf;
+    LinhasImpressas impressas;
     TFormVisao visao;
     visao.defineLinhas(kLinhas);
     EXPECT_EQ(visao.linhas(), kLinhas);
     visao.BotaoImprimirClick();
     ASSERT_EQ(pdf.pdfs().size(), 1);
-    QStringList esperado = kLinhas;
-    esperado.last() = QStringLiteral("  VOLTE SEMPRE..");
-    EXPECT_EQ(linhasDoPdf(pdf.pdfs().constFirst(), larguraDaColuna(fixedPitchFont(7))), esperado);
+    EXPECT_EQ(impressas.linhas(), kLinhas);
     EXPECT_TRUE(respostas().exibidos().isEmpty());
 }
 

@@ -293,6 +293,13 @@ TEST_F(EsquemaTest, InstalacaoNovaTrazAsLinhasIniciais) {
     EXPECT_EQ(usuario.first().value("SENHA").toString().toStdString(), "7086");
     EXPECT_EQ(usuario.first().value("MASTER").toString().toStdString(), "S");
     EXPECT_EQ(usuario.first().value("CHAVE").toInt(), 63);
+
+    // The cash method, from which the closing gives change.
+    const auto formas = linhasSql(arquivo(kSalao), "SELECT CD, NOME, BX FROM FORMAPAGA");
+    ASSERT_EQ(formas.size(), 1);
+    EXPECT_EQ(formas.first().value("CD").toInt(), 1);
+    EXPECT_EQ(formas.first().value("NOME").toString().toStdString(), "DINHEIRO");
+    EXPECT_EQ(formas.first().value("BX").toString().toStdString(), "S");
 }
 
 // The draws run exactly as the program writes them. Each advances its generator by

@@ -47,6 +47,7 @@ TEST_F(TabelaCompartilhadaTest, CadaInclusaoSorteiaOIdNoGeradorDaSuaTabela) {
         SCOPED_TRACE(c.componente->objectName().toStdString());
         Table& t = *c.componente;
         t.open();
+        const int antes = t.recordCount(); // a fresh main database has its cash method
         t.insert();
         const qint64 primeiro = t.fieldByName(QStringLiteral("ID")).asInteger();
         EXPECT_EQ(primeiro,
@@ -55,7 +56,7 @@ TEST_F(TabelaCompartilhadaTest, CadaInclusaoSorteiaOIdNoGeradorDaSuaTabela) {
         t.append();
         EXPECT_EQ(t.fieldByName(QStringLiteral("ID")).asInteger(), primeiro + 1);
         t.post();
-        EXPECT_EQ(t.recordCount(), 2);
+        EXPECT_EQ(t.recordCount(), antes + 2);
         t.close();
     }
 }

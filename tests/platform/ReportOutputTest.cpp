@@ -9,6 +9,7 @@
 #include "platform/print/Printers.h"
 #include "platform/ui/StandardDialogs.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -267,3 +268,105 @@ TEST(RelatorioVisualizacaoTest, SalvarPorCimaPerguntaAntes) {
 }
 
 } // namespace
+
+namespace {
+
+// The display format of each number cell of the first sheet, by the value the
+// cell holds as written ("0.3", "45356"): the spreadsheet's own formats by
+// number, the file's by their code.
+QMap<double, QString> formatosDasCelulas(const QString& xlsx) {
+    const QString estilos = parteDoZip(xlsx, QStringLiteral("xl/styles.xml"));
+    QMap<int, QString> codigos{{0, QStringLiteral("General")},
+                               {1, QStringLiteral("0")},
+                               {2, QStringLiteral("0.00")},
+                               {3, QStringLiteral("#,##0")},
+                               {4, QStringLiteral("#,##0.00")}};
+    static const QRegularExpression numFmt(
+        QStringLiteral("<numFmt numFmtId=\"(\\d+)\" formatCode=\"([^\"]*)\""));
+    for (auto it = numFmt.globalMatch(estilos); it.hasNext();) {
+        const auto m = it.next();
+        codigos[m.captured(1).toInt()] = m.captured(2);
+    }
+    QList<int> formatoDoEstilo;
+    const QString xfs =
+        estilos.section(QStringLiteral("<cellXfs"), 1).section(QStringLiteral("</cellXfs>"), 0, 0);
+    static const QRegularExpression xf(QStringLiteral("<xf numFmtId=\"(\\d+)\""));
+    for (auto it = xf.globalMatch(xfs); it.hasNext();)
+        formatoDoEstilo << it.next().captured(1).toInt();
+
+    QMap<double, QString> formatos;
+    static const QRegularExpression celula(
+        QStringLiteral("<c r=\"[A-Z]+\\d+\"(?: s=\"(\\d+)\")?><v>([^<]+)</v></c>"));
+    const QString folha = parteDoZip(xlsx, QStringLiteral("xl/worksheets/sheet1.xml"));
+    for (auto it = celula.globalMatch(folha); it.hasNext();) {
+        const auto m = it.next();
+        const int estilo = m.captured(1).isEmpty() ? 0 : m.captured(1).toInt();
+        formatos[m.captured(2).toDouble()] = codigos.value(formatoDoEstilo.value(estilo));
+    }
+    return formatos;
+}
+
+} // namespace
+
+TEST(RelatorioExportacaoTest, PlanilhaComDatasNumerosDaMascaraETextosCortados) {
+    auto fonte = std::make_shared<MemorySource>(QStringList{"DATA", "NOME", "VALOR", "PRECO"});
+    fonte->addRow({QDate(2024, 3, 5), QStringLiteral("RUA A\nAPTO 2"), 1.005, 20.0});
+    fonte->addRow({QVariant(), QString(40000, u'x'), 34.4 + 35.5, 19.99});
+    Report r;
+    Band& detalhe = r.addBand(BandType::Detail, 20);
+    detalhe.addField({0, 0, 80, 16}, QStringLiteral("DATA")).setMask(QStringLiteral("dd/MM/yy"));
+    detalhe.addField({100, 0, 200, 16}, QStringLiteral("NOME"));
+    detalhe.addField({320, 0, 100, 16}, QStringLiteral("VALOR"))
+        .setMask(QStringLiteral("#,##0.00"))
+        .setAlignment(Align::Right);
+    // The plain number, as the price list shows it ("20", "19,99").
+    detalhe.addField({440, 0, 100, 16}, QStringLiteral("PRECO")).setAlignment(Align::Right);
+    r.addBand(BandType::Summary, 20).addLabel({0, 0, 80, 16}).setDate(QDate(2024, 12, 31));
+    r.setSource(fonte);
+    const Document documento = r.render();
+    QTemporaryDir pasta;
+
+    const QString xlsx = pasta.filePath("r.xlsx");
+    QString erro;
+    QString aviso;
+    ASSERT_TRUE(exportXlsx(documento, xlsx, &erro, &aviso)) << erro.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("cortado"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("32.767"))) << aviso.toStdString();
+
+    const QDate zero(1899, 12, 30); // the spreadsheet's day 0
+    const QMap<double, QString> formatos = formatosDasCelulas(xlsx);
+    const QMap<double, QString> esperados{
+        {double(zero.daysTo(QDate(2024, 3, 5))), QStringLiteral("dd/mm/yy")},
+        {double(zero.daysTo(QDate(2024, 12, 31))), QStringLiteral("dd/mm/yy")},
+        {1.01, QStringLiteral("#,##0.00")}, // as the page shows it: "1,01"
+        {69.9, QStringLiteral("#,##0.00")},
+        {20, QStringLiteral("0")},
+        {19.99, QStringLiteral("0.00")},
+    };
+    EXPECT_EQ(formatos, esperados);
+
+    const QString textos = parteDoZip(xlsx, QStringLiteral("xl/sharedStrings.xml"));
+    EXPECT_TRUE(textos.contains(QStringLiteral(">RUA A APTO 2<")));
+    EXPECT_TRUE(textos.contains(QString(32767, u'x')));
+    EXPECT_FALSE(textos.contains(QString(32768, u'x')));
+
+    // Saved from the preview, the file is there and the user is told of the cut.
+    ReportPreview previa(documento);
+    QString mensagem;
+    respostas().responde<QMessageBox>([&](QMessageBox& caixa) {
+        mensagem = caixa.text();
+        caixa.accept();
+    });
+    EXPECT_TRUE(previa.saveTo(pasta.filePath("p.xlsx"), ExportFormat::Xlsx));
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_TRUE(QFile::exists(pasta.filePath("p.xlsx")));
+    EXPECT_TRUE(mensagem.contains(aviso)) << mensagem.toStdString();
+
+    // The line break is one blank in the text and RTF exports too.
+    const QString txt = pasta.filePath("r.txt");
+    ASSERT_TRUE(exportText(documento, txt));
+    EXPECT_TRUE(leTexto(txt).contains(QStringLiteral("RUA A APTO 2")));
+    const QString rtf = pasta.filePath("r.rtf");
+    ASSERT_TRUE(exportRtf(documento, rtf));
+    EXPECT_TRUE(leTexto(rtf).contains(QStringLiteral("RUA A APTO 2")));
+}

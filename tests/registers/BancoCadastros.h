@@ -14,6 +14,13 @@
 
 class BancoCadastros : public BancoComModulos {
 protected:
+    // Every register starts empty, the payment methods without the cash method
+    // a fresh installation brings.
+    void SetUp() override {
+        BancoComModulos::SetUp();
+        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM FORMAPAGA"));
+    }
+
     // A row with its code and name, as another workstation would have written it.
     void insere(const QString& tabela, const QString& colunaCodigo, int codigo,
                 const QString& nome) {

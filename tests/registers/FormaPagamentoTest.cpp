@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -135,5 +138,38 @@ TEST_F(FormaPagamentoTest, GradeMostraONomeInteiro) {
     if (const QString tela = qEnvironmentVariable("VELUNE_TELA_FORMAS"); !tela.isEmpty()) {
         EXPECT_TRUE(janela.grab().save(tela));
     }
+    janela.hide();
+}
+
+// "Novo" proposes the next code in the code edit, selected: the code typed
+// replaces it, and the method is written from the keyboard to its "Confirma".
+TEST_F(FormaPagamentoTest, CodigoPropostoPeloNovoEhDigitadoPorCima) {
+    forma(1, QStringLiteral("DINHEIRO"), QStringLiteral("S"));
+    TFormFPaga janela;
+    mostra(janela);
+    // "Novo" takes no focus: the operator clicks it.
+    const QPointF meio = QPointF(janela.BotaoNovo->rect().center());
+    QMouseEvent aperta(QEvent::MouseButtonPress, meio, janela.BotaoNovo->mapToGlobal(meio),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(janela.BotaoNovo, &aperta);
+    QMouseEvent solta(QEvent::MouseButtonRelease, meio, janela.BotaoNovo->mapToGlobal(meio),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(janela.BotaoNovo, &solta);
+    ASSERT_EQ(QApplication::focusWidget(), janela.EditCodigo);
+    EXPECT_EQ(janela.EditCodigo->text(), QStringLiteral("02"));
+
+    digita(janela.EditCodigo, QStringLiteral("02"));
+    EXPECT_EQ(janela.EditCodigo->text(), QStringLiteral("02"));
+    pressionaEnter(janela.EditCodigo);
+    digita(QApplication::focusWidget(), QStringLiteral("CHEQUE"));
+    pressionaEnter(QApplication::focusWidget());
+    digita(QApplication::focusWidget(), QStringLiteral("S"));
+    pressionaEnter(QApplication::focusWidget());
+    ASSERT_EQ(QApplication::focusWidget(), janela.BotaoConfirma);
+    pressionaEnter(janela.BotaoConfirma);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(formas(), (QList<int>{1, 2}));
+    EXPECT_EQ(linha(QStringLiteral("FORMAPAGA"), QStringLiteral("CD"), 2).value("NOME").toString(),
+              QStringLiteral("CHEQUE"));
     janela.hide();
 }

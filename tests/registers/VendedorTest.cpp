@@ -5,14 +5,22 @@
 
 #include "core/Globais.h"
 #include "core/uMensagem.h"
+#include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
+#include "dialogs/UnitInsHistor.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbMemo.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/PictureView.h"
 #include "registers/UnitCaptura.h"
 #include "registers/UnitVendedor.h"
+#include "support/VariavelServidor.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -243,3 +251,54 @@ TEST_F(VendedorTest, ExcluirProfissionalApagaSuaFoto) {
 }
 
 } // namespace
+
+// A start-up that found no cheques file stops connecting there: the pictures and
+// the history stay closed. Each connects when a window first uses it; the
+// cheques keep failing, with the reason, while their file is missing.
+TEST_F(VendedorTest, BancosQueNaoAbriramNaPartidaConectamNoPrimeiroUso) {
+    insere(QStringLiteral("VENDEDOR"), QStringLiteral("CODIGO"), 3, QStringLiteral("ANA"));
+    QImage figura(40, 30, QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(figura.save(&buffer, "JPG"));
+    executaSql(fotos(), QStringLiteral("INSERT INTO FOTOS (ID, CODIGO, FOTO) VALUES (1, ?, ?)"),
+               {QStringLiteral("1000003"), jpeg});
+
+    VariavelServidor semServidor(std::nullopt);
+    const QString cheques = arquivo(QStringLiteral("DUROCHEQUES22.FDB"));
+    ASSERT_TRUE(QFile::rename(cheques, cheques + QStringLiteral(".fora")));
+    LOGON->DataModuleCreate();
+    ASSERT_TRUE(LOGON->Logon.isConnected());
+    ASSERT_FALSE(LOGON->Fotos.isConnected());
+    ASSERT_FALSE(LOGON->Histor.isConnected());
+
+    {
+        TFormVendedor janela;
+        mostra(janela);
+        EXPECT_TRUE(janela.Foto->isVisible()) << "a foto do banco de fotos";
+        janela.hide();
+    }
+    EXPECT_TRUE(LOGON->Fotos.isConnected());
+
+    TFormInsHisto retorno;
+    retorno.preenche(QStringLiteral("14/03/26"), QStringLiteral("CORTE"), QStringLiteral("ANA"),
+                     QStringLiteral("42"), QStringLiteral("MARIA"));
+    retorno.EditRetorno->setText(QStringLiteral("14/04/26"));
+    retorno.BotaoConfirmarClick();
+    EXPECT_EQ(retorno.result(), QDialog::Accepted);
+    EXPECT_EQ(linhasSql(arquivo(QStringLiteral("DUROHISTOR22.FDB")),
+                        QStringLiteral("SELECT CLIENTE FROM HISTORICO"))
+                  .size(),
+              1);
+
+    Query q(LOGON->LogCheque);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM CHEQUES"));
+    EXPECT_THROW(q.open(), DatabaseError);
+    EXPECT_FALSE(LOGON->LogCheque.lastError().isEmpty());
+    // The file is back: the next use connects.
+    ASSERT_TRUE(QFile::rename(cheques + QStringLiteral(".fora"), cheques));
+    EXPECT_NO_THROW(q.open());
+    EXPECT_TRUE(LOGON->LogCheque.isConnected());
+}

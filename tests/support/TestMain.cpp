@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/system/ProgramEnd.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ProgramStyle.h"
 #include "support/RespostasModais.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     applyProgramStyle();
+    installKeyboardRules();
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     defineRespondedorModal([](QDialog& d) { respostas().atende(d); });

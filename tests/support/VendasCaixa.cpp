@@ -50,8 +50,8 @@ void CaixaComVendas::SetUp() {
         int cd;
         const char* nome;
         const char* bx;
-    } formas[] = {
-        {1, "DINHEIRO", "S"}, {2, "CHEQUE", "S"}, {3, "CARTAO", "C"}, {4, "C/CORRENTE", "N"}};
+    } formas[] = {{2, "CHEQUE", "S"}, {3, "CARTAO", "C"}, {4, "C/CORRENTE", "N"}};
+    // 01 DINHEIRO comes with the installation; the salon adds the others.
     for (const auto& f : formas)
         executa(QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR) "
                                "VALUES (GEN_ID(FORMAPAGA, 1), ?, ?, ?, 0)"),

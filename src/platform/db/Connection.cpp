@@ -27,23 +27,34 @@ Connection::~Connection() {
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QSqlDatabase Connection::db() const {
+QSqlDatabase Connection::handle() const {
     return QSqlDatabase::database(m_name, false);
 }
 
+QSqlDatabase Connection::db() const {
+    QSqlDatabase d = handle();
+    if (!d.isOpen() && !d.databaseName().isEmpty()) {
+        if (d.open())
+            m_lastError.clear();
+        else
+            m_lastError = d.lastError().text();
+    }
+    return d;
+}
+
 void Connection::setDatabase(const QString& path) {
-    QSqlDatabase d = db();
+    QSqlDatabase d = handle();
     if (d.isOpen())
         d.close();
     d.setDatabaseName(path);
 }
 
 QString Connection::database() const {
-    return db().databaseName();
+    return handle().databaseName();
 }
 
 bool Connection::connect() {
-    QSqlDatabase d = db();
+    QSqlDatabase d = handle();
     if (d.isOpen())
         return true;
     m_inTransaction = false;
@@ -56,14 +67,14 @@ bool Connection::connect() {
 }
 
 void Connection::disconnect() {
-    QSqlDatabase d = db();
+    QSqlDatabase d = handle();
     if (d.isOpen())
         d.close();
     m_inTransaction = false;
 }
 
 bool Connection::isConnected() const {
-    return db().isOpen();
+    return handle().isOpen();
 }
 
 bool Connection::beginTransaction() {

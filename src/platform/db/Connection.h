@@ -30,7 +30,10 @@ public:
     bool isConnected() const;
     QString lastError() const { return m_lastError; }
 
-    // The Qt handle, for queries that run on this connection.
+    // The Qt handle, for queries that run on this connection. A connection that
+    // is closed (its database was unreachable at start-up) is tried again here,
+    // once per use, so a database that comes back is used without a restart;
+    // while it stays unreachable, lastError() tells why.
     QSqlDatabase db() const;
 
     // Explicit transactions, for the operations whose statements must commit
@@ -45,8 +48,11 @@ public:
     static const char* const password;
 
 private:
+    // The handle as it is, open or not.
+    QSqlDatabase handle() const;
+
     QString m_name;
-    QString m_lastError;
+    mutable QString m_lastError;
     bool m_inTransaction = false;
 };
 

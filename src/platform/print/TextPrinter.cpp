@@ -4,13 +4,26 @@
 #include "platform/print/Printers.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 QFont fixedPitchFont(int pointSize) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // By name, from the fonts scripts/install-deps installs: what the machine
+    // calls "monospace" changes with the fonts a user adds, and is not always
+    // of fixed pitch.
+    static const QString family = [] {
+        for (const char* name : {"DejaVu Sans Mono", "Liberation Mono"}) {
+            QFont candidate(QString::fromLatin1(name));
+            const QFontInfo info(candidate);
+            if (info.family() == candidate.family() && info.fixedPitch())
+                return candidate.family();
+        }
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    }();
+    QFont font(family);
     font.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
     font.setFixedPitch(true);
     font.setPointSize(pointSize > 0 ? pointSize : 7);
@@ -18,6 +31,11 @@ QFont fixedPitchFont(int pointSize) {
 }
 
 namespace {
+
+std::function<void(const TextPrintJob&)>& watcher() {
+    static std::function<void(const TextPrintJob&)> w;
+    return w;
+}
 
 // "na impressora ..." or "no arquivo ...", for the error texts.
 QString where(const PrintOutcome& outcome) {
@@ -57,6 +75,8 @@ PrintOutcome printTextLines(const TextPrintJob& job) {
             outcome,
             QStringLiteral("Não foi possível iniciar a impressão %1.").arg(where(outcome)));
 
+    if (watcher())
+        watcher()(job);
     painter.setFont(QFont(fixedPitchFont(job.pointSize), &printer));
     const QFontMetrics metrics = painter.fontMetrics();
     const int lineHeight = metrics.lineSpacing();
@@ -81,4 +101,8 @@ PrintOutcome printTextLines(const TextPrintJob& job) {
         return failed(outcome, QStringLiteral("A impressão %1 falhou.").arg(where(outcome)));
     outcome.ok = true;
     return outcome;
+}
+
+void watchTextPrintJobs(std::function<void(const TextPrintJob&)> w) {
+    watcher() = std::move(w);
 }

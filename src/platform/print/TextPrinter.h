@@ -4,12 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Printing of fixed-pitch text lines (receipts, 40-column reports): each line is
-// printed as it stands, in the system's monospace font, starting a new page when
+// printed as it stands, in a fixed-pitch font, starting a new page when
 // the page is full. Nothing is wrapped or cut; the printer's page decides what fits.
 
-// The monospace font that stands in for the fixed-pitch font these texts were
-// laid out for; a size below 1 gives 7.
+// The fixed-pitch font that stands in for the one these texts were laid out for
+// (DejaVu Sans Mono or Liberation Mono, chosen by name); a size below 1 gives 7.
 QFont fixedPitchFont(int pointSize);
 
 struct TextPrintJob {
@@ -35,3 +37,8 @@ struct PrintOutcome {
 // Prints the job. Failures (no printer, a printer that will not start or reports
 // an error) come back in the outcome; nothing is thrown and nothing is shown.
 PrintOutcome printTextLines(const TextPrintJob& job);
+
+// Whoever must know what went to the printer (the tests) sees each job that
+// starts printing, with its lines exactly as the program composed them. An
+// empty function stops watching.
+void watchTextPrintJobs(std::function<void(const TextPrintJob&)> watcher);

@@ -25,6 +25,16 @@ QPageLayout Document::pageLayout() const {
     return QPageLayout(pageSize, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+QString oneLine(const QString& text) {
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    return line;
+}
+
 double textHeight(const QFont& font) {
     return font.pointSizeF() * kPixelsPerInch / 72.0 * 1.15;
 }
@@ -74,7 +84,8 @@ QString Document::pageText(int index) const {
         QString text;
         for (const Item* item : line.items) {
             const double left = item->rect.left() - margins.left();
-            const qsizetype length = item->text.size();
+            const QString shown = oneLine(item->text);
+            const qsizetype length = shown.size();
             qsizetype start = 0;
             switch (item->align) {
             case Align::Left:
@@ -91,7 +102,7 @@ QString Document::pageText(int index) const {
             const qsizetype earliest = text.isEmpty() ? 0 : text.size() + 1;
             start = std::max(start, earliest);
             text += QString(start - text.size(), u' ');
-            text += item->text;
+            text += shown;
         }
         out += text;
         out += u'\n';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QFont>
 #include <QImage>
 #include <QMarginsF>
@@ -60,6 +61,7 @@ struct Item {
     QString text;           // text, or the barcode's code
     double number = 0;
     QString mask; // the number's display mask
+    QDate date;   // a text that shows a date (the spreadsheet writes a date cell)
     double penWidth = 1;
     QImage image;
     std::shared_ptr<const BarcodeDrawer> drawer;

@@ -3,9 +3,21 @@
 #include "platform/report/NumberFormat.h"
 #include "platform/report/Renderer_p.h"
 
+#include <QDateTime>
+
 namespace report {
 
 namespace {
+
+// The date a field's value holds when it is a date (a timestamp at midnight
+// counts as its date); invalid otherwise.
+QDate dateOf(const QVariant& value) {
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate();
+    if (value.metaType().id() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
+        return value.toDateTime().date();
+    return QDate();
+}
 
 // The longest part of a text that fits a width: its start, or for a
 // right-aligned text its end (the part a box cut at its edges would show).
@@ -54,7 +66,8 @@ QStringList wrapped(RenderContext& context, int font, const QString& text, doubl
 } // namespace
 
 void TextElement::renderText(RenderContext& context, const QString& text,
-                             const std::optional<double>& number, const QString& mask) const {
+                             const std::optional<double>& number, const QString& mask,
+                             const QDate& date) const {
     if (text.isEmpty())
         return;
     const int font = context.fontIndex(m_font);
@@ -67,6 +80,7 @@ void TextElement::renderText(RenderContext& context, const QString& text,
     item.hasNumber = number.has_value();
     item.number = number.value_or(0.0);
     item.mask = mask;
+    item.date = date;
 
     if (m_mode != TextMode::Wrap) {
         item.rect = box;
@@ -88,6 +102,8 @@ void TextElement::renderText(RenderContext& context, const QString& text,
         line.rect = QRectF(box.x(), box.y() + double(i) * lineHeight, box.width(), lineHeight);
         line.text = lines.at(i);
         line.hasNumber = item.hasNumber && lines.size() == 1;
+        if (lines.size() != 1)
+            line.date = QDate();
         if (!line.text.isEmpty())
             context.add(std::move(line));
     }
@@ -99,18 +115,25 @@ Label& Label::setText(const QString& text) {
     m_text = text;
     m_number.reset();
     m_mask.clear();
+    m_date = QDate();
     return *this;
 }
 
 Label& Label::setNumber(double value, const QString& mask) {
-    m_text = formatNumber(value, mask);
+    setText(formatNumber(value, mask));
     m_number = value;
     m_mask = mask;
     return *this;
 }
 
+Label& Label::setDate(const QDate& date) {
+    setText(date.toString(QStringLiteral("dd/MM/yy")));
+    m_date = date;
+    return *this;
+}
+
 void Label::render(RenderContext& context) const {
-    renderText(context, m_text, m_number, m_mask);
+    renderText(context, m_text, m_number, m_mask, m_date);
 }
 
 void DataText::render(RenderContext& context) const {
@@ -126,7 +149,7 @@ void DataText::render(RenderContext& context) const {
     if (isNumber(value))
         renderText(context, formatValue(value, m_mask), value.toDouble(), m_mask);
     else
-        renderText(context, formatValue(value, m_mask));
+        renderText(context, formatValue(value, m_mask), std::nullopt, QString(), dateOf(value));
 }
 
 void SystemText::render(RenderContext& context) const {

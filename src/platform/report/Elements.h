@@ -59,10 +59,11 @@ public:
 
 protected:
     // Emits a text in this element's box. `number`, when given, is the value the
-    // text shows, written as a number by the spreadsheet export.
+    // text shows, written as a number by the spreadsheet export; `date`, when
+    // valid, the date it shows, written as a date.
     void renderText(RenderContext& context, const QString& text,
                     const std::optional<double>& number = std::nullopt,
-                    const QString& mask = QString()) const;
+                    const QString& mask = QString(), const QDate& date = QDate()) const;
 
     Align m_align = Align::Left;
     TextMode m_mode = TextMode::Overflow;
@@ -119,6 +120,8 @@ public:
     Label& setText(const QString& text);
     // The number as the mask shows it; the spreadsheet export writes the number.
     Label& setNumber(double value, const QString& mask);
+    // The date as "dd/mm/yy"; the spreadsheet export writes a date cell.
+    Label& setDate(const QDate& date);
 
     void render(RenderContext& context) const override;
 
@@ -126,6 +129,7 @@ private:
     QString m_text;
     std::optional<double> m_number;
     QString m_mask;
+    QDate m_date;
 };
 
 // The value of a field of the band's current row, shown through a display mask

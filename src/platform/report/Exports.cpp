@@ -3,9 +3,11 @@
 #include "platform/print/RtfWriter.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/TextLines_p.h"
+#include "platform/system/NumberFormat.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -35,6 +37,43 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
 
 bool isRepeatedOnPages(BandType band) {
     return band == BandType::PageHeader || band == BandType::ColumnHeader;
+}
+
+// ---- spreadsheet
+
+// The most characters a spreadsheet cell holds.
+constexpr int kCellCharacters = 32767;
+
+// A number as the cell holds it: rounded to the places its text shows, with
+// the same display mask, so that the sheet shows and sums what the page shows.
+struct SheetNumber {
+    double value = 0;
+    QString format;
+};
+
+SheetNumber sheetNumber(const Item& item) {
+    if (const std::optional<int> places = NumberFormat::decimalPlaces(item.mask))
+        return {NumberFormat::roundHalfAway(item.number, *places), item.mask};
+    // No mask: the plain number as the page shows it ("19,99", "20").
+    const qsizetype comma = item.text.lastIndexOf(u',');
+    const int places = comma < 0 ? 0 : int(item.text.trimmed().size() - comma - 1);
+    const QString format =
+        places > 0 ? QStringLiteral("0.") + QString(places, u'0') : QStringLiteral("0");
+    return {NumberFormat::roundHalfAway(item.number, std::max(0, places)), format};
+}
+
+struct SheetText {
+    QString text;
+    bool cut = false;
+};
+
+// A text as one line, cut to what a cell holds.
+SheetText sheetText(const QString& text) {
+    const QString line = oneLine(text).trimmed();
+    const std::u32string characters = line.toStdU32String();
+    if (characters.size() <= size_t(kCellCharacters))
+        return {line, false};
+    return {QString::fromStdU32String(characters.substr(0, kCellCharacters)), true};
 }
 
 // ---- RTF
@@ -152,7 +191,7 @@ bool exportRtf(const Document& document, const QString& path, QString* error) {
                     out += "\\b";
                 if (font.italic())
                     out += "\\i";
-                out += ' ' + RtfWriter::escape(item->text) + '}';
+                out += ' ' + RtfWriter::escape(oneLine(item->text)) + '}';
             }
             out += "\\par\n";
         }
@@ -163,7 +202,7 @@ bool exportRtf(const Document& document, const QString& path, QString* error) {
     return writeWhole(path, out, error);
 }
 
-bool exportXlsx(const Document& document, const QString& path, QString* error) {
+bool exportXlsx(const Document& document, const QString& path, QString* error, QString* notice) {
     // Columns: the left edges of the texts, those within a few pixels of one
     // another taken as one.
     std::vector<double> edges;
@@ -195,12 +234,11 @@ bool exportXlsx(const Document& document, const QString& path, QString* error) {
     }
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
 
-    // One format per (bold, alignment, mask).
+    // One format per (bold, alignment, number format).
     std::map<std::tuple<bool, int, QString>, lxw_format*> formats;
-    auto formatFor = [&](const Item& item) {
+    auto formatFor = [&](const Item& item, const QString& numberFormat) {
         const bool bold = document.font(item.font).bold();
-        const auto key =
-            std::make_tuple(bold, int(item.align), item.hasNumber ? item.mask : QString());
+        const auto key = std::make_tuple(bold, int(item.align), numberFormat);
         auto& format = formats[key];
         if (!format) {
             format = workbook_add_format(workbook);
@@ -210,13 +248,14 @@ bool exportXlsx(const Document& document, const QString& path, QString* error) {
                 format_set_align(format, LXW_ALIGN_RIGHT);
             else if (item.align == Align::Center)
                 format_set_align(format, LXW_ALIGN_CENTER);
-            if (item.hasNumber && !item.mask.isEmpty())
-                format_set_num_format(format, item.mask.toUtf8().constData());
+            if (!numberFormat.isEmpty())
+                format_set_num_format(format, numberFormat.toUtf8().constData());
         }
         return format;
     };
 
     lxw_row_t row = 0;
+    int cutTexts = 0;
     for (int p = 0; p < document.pageCount(); ++p) {
         for (const TextLine& line : textLines(document, document.pages[size_t(p)], keep(p))) {
             int lastColumn = -1;
@@ -224,12 +263,22 @@ bool exportXlsx(const Document& document, const QString& path, QString* error) {
                 // Two texts in one column: the second takes the next one.
                 const int column = std::max(columnOf(item->rect.left()), lastColumn + 1);
                 lastColumn = column;
-                lxw_format* format = formatFor(*item);
-                if (item->hasNumber)
-                    worksheet_write_number(sheet, row, lxw_col_t(column), item->number, format);
-                else
+                if (item->hasNumber) {
+                    const SheetNumber n = sheetNumber(*item);
+                    worksheet_write_number(sheet, row, lxw_col_t(column), n.value,
+                                           formatFor(*item, n.format));
+                } else if (item->date.isValid()) {
+                    lxw_datetime date{
+                        item->date.year(), item->date.month(), item->date.day(), 0, 0, 0.0};
+                    worksheet_write_datetime(sheet, row, lxw_col_t(column), &date,
+                                             formatFor(*item, QStringLiteral("dd/mm/yy")));
+                } else {
+                    const SheetText t = sheetText(item->text);
+                    if (t.cut)
+                        ++cutTexts;
                     worksheet_write_string(sheet, row, lxw_col_t(column),
-                                           item->text.trimmed().toUtf8().constData(), format);
+                                           t.text.toUtf8().constData(), formatFor(*item, {}));
+                }
             }
             ++row;
         }
@@ -245,18 +294,27 @@ bool exportXlsx(const Document& document, const QString& path, QString* error) {
         setError(error, QString::fromUtf8(lxw_strerror(result)));
         return false;
     }
+    if (notice && cutTexts > 0)
+        *notice = cutTexts == 1
+                      ? QStringLiteral("Um texto maior do que uma célula da planilha comporta "
+                                       "(%1 caracteres) foi cortado.")
+                            .arg(QLocale().toString(kCellCharacters))
+                      : QStringLiteral("%1 textos maiores do que uma célula da planilha comporta "
+                                       "(%2 caracteres) foram cortados.")
+                            .arg(cutTexts)
+                            .arg(QLocale().toString(kCellCharacters));
     return true;
 }
 
 bool exportDocument(const Document& document, ExportFormat format, const QString& path,
-                    QString* error) {
+                    QString* error, QString* notice) {
     switch (format) {
     case ExportFormat::Pdf:
         return exportPdf(document, path, error);
     case ExportFormat::Text:
         return exportText(document, path, error);
     case ExportFormat::Xlsx:
-        return exportXlsx(document, path, error);
+        return exportXlsx(document, path, error, notice);
     case ExportFormat::Rtf:
         return exportRtf(document, path, error);
     }

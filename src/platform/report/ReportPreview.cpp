@@ -358,8 +358,17 @@ void ReportPreview::saveReport() {
 
 bool ReportPreview::saveTo(const QString& path, ExportFormat format) {
     QString error;
-    if (exportDocument(m_document, format, path, &error))
+    QString notice;
+    if (exportDocument(m_document, format, path, &error, &notice)) {
+        if (!notice.isEmpty()) {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Salvar relatório"),
+                            QStringLiteral("O arquivo %1 foi salvo.\n%2")
+                                .arg(QDir::toNativeSeparators(path), notice),
+                            QMessageBox::Ok, this);
+            exibeModal(box);
+        }
         return true;
+    }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Salvar relatório"),
                     QStringLiteral("Não foi possível salvar o arquivo %1.\n%2")
                         .arg(QDir::toNativeSeparators(path), error),

@@ -21,6 +21,10 @@ struct TextLine {
 std::vector<TextLine> textLines(const Document& document, const Page& page,
                                 const std::function<bool(const Item&)>& keep = {});
 
+// A text as one line: each line break inside it (a field typed over several
+// lines) becomes one blank, as the text, RTF and spreadsheet exports write it.
+QString oneLine(const QString& text);
+
 // The height of a font's line of text in report pixels.
 double textHeight(const QFont& font);
 

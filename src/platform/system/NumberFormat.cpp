@@ -254,6 +254,13 @@ QString format(double value, const QString& mask, QChar decimalSeparator, QChar 
     return applySection(chosen, rounded, minus, decimalSeparator, groupSeparator);
 }
 
+std::optional<int> decimalPlaces(const QString& mask) {
+    const Section first = parseSection(splitSections(mask).at(0));
+    if (!first.hasDigits)
+        return std::nullopt;
+    return first.maxDecimals;
+}
+
 double roundHalfAway(double value, int decimals) {
     if (!std::isfinite(value) || decimals < 0)
         return value;

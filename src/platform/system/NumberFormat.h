@@ -31,6 +31,11 @@ namespace NumberFormat {
 QString format(double value, const QString& mask, QChar decimalSeparator = u',',
                QChar groupSeparator = u'.');
 
+// The decimal places a mask shows (the "0" and "#" after the point of its first
+// section); none for an empty mask or one without digit places, which show the
+// number's plain text.
+std::optional<int> decimalPlaces(const QString& mask);
+
 // The value rounded half away from zero to `decimals` places on its decimal
 // digits (1,005 gives 1,01), as formatting by "0.00" and reading back would.
 double roundHalfAway(double value, int decimals);

@@ -1,0 +1,102 @@
+#include "platform/ui/KeyboardRules.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+bool isPlainEnter(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Marks a window whose controls have had the focus once.
+const char* const kFocusedOnce = "keyboardRulesFocusedOnce";
+
+// Whether the focus comes by a key or by the program: not by a mouse click, nor
+// by the window getting its focus back (after a message or a picker), except
+// when a window opens and its first control takes the focus.
+bool entersByKeyboardOrProgram(QWidget& widget, Qt::FocusReason reason) {
+    QWidget* window = widget.window();
+    const bool opening = !window->property(kFocusedOnce).toBool();
+    window->setProperty(kFocusedOnce, true);
+    if (reason == Qt::ActiveWindowFocusReason)
+        return opening;
+    return reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason;
+}
+
+class KeyboardRules : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            auto* button = qobject_cast<QPushButton*>(watched);
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // A held key presses once: its repeats would act on whatever the
+            // button's action opened or left focused.
+            if (button && button->isEnabled() && isPlainEnter(*key)) {
+                if (!key->isAutoRepeat())
+                    button->click();
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease && event != m_resent) {
+            auto* button = qobject_cast<QAbstractButton*>(watched);
+            auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (button && edit && button->focusPolicy() == Qt::NoFocus)
+                return clickKeepingFocus(*button, *event, *edit);
+        } else if (event->type() == QEvent::Hide) {
+            // A window shown again (a picker kept for the next use) opens anew.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->isWindow())
+                widget->setProperty(kFocusedOnce, false);
+        } else if (event->type() == QEvent::FocusIn) {
+            auto* edit = qobject_cast<QLineEdit*>(watched);
+            // A masked edit puts its caret on the first blank, as on Tab; the
+            // edit's own focus handling runs after this and keeps the selection.
+            if (edit &&
+                entersByKeyboardOrProgram(*edit, static_cast<QFocusEvent*>(event)->reason()) &&
+                edit->inputMask().isEmpty())
+                edit->selectAll();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // A button that takes no focus (a register's bar: "Novo") leaves the caret
+    // in the edit it was in. When its action puts a new value there, the
+    // program has moved the operator to that value: it is selected, as if the
+    // focus had entered the edit.
+    bool clickKeepingFocus(QAbstractButton& button, QEvent& release, QLineEdit& edit) {
+        const QPointer<QLineEdit> guarded(&edit);
+        const QString before = edit.text();
+        // The release goes on to the button from here (this filter lets it
+        // pass), so that the edit is looked at after the button has acted. A click that
+        // opens a window runs its whole life inside; clicks there are seen too.
+        QEvent* const outer = m_resent;
+        m_resent = &release;
+        QCoreApplication::sendEvent(&button, &release);
+        m_resent = outer;
+        if (guarded && guarded->hasFocus() && guarded->text() != before)
+            guarded->selectAll();
+        return true;
+    }
+
+    QEvent* m_resent = nullptr; // the release being passed on to its button
+};
+
+} // namespace
+
+void installKeyboardRules() {
+    static KeyboardRules* rules = nullptr;
+    if (rules)
+        return;
+    rules = new KeyboardRules(qApp);
+    qApp->installEventFilter(rules);
+}

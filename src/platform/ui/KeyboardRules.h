@@ -1,0 +1,16 @@
+#pragma once
+
+// Two rules that every window of the program follows, installed once for the
+// whole application (right after the application object is created), so that no
+// window has to repeat them:
+//
+// - Enter on a focused push button presses it, as Space does. The forms are
+//   walked with Enter and end on their button; a second Enter must act on it.
+// - An edit that the focus enters by the keyboard or by the program selects its
+//   whole text, so what is typed replaces a proposed value ("1" in a quantity,
+//   the next free code), also the first edit of a window that opens. A mouse
+//   click keeps the caret where it puts it, and a window that only gets its
+//   focus back (after a message or a picker) keeps the caret too. A button
+//   that takes no focus and puts a new value into the edit the caret is in
+//   selects that value the same way.
+void installKeyboardRules();

@@ -1,0 +1,165 @@
+// The two keyboard rules every window follows, installed for the whole
+// application by the test main as by the program's: Enter presses a focused push
+// button, and an edit entered by the keyboard or the program selects its text.
+
+#include "platform/ui/KeyboardRules.h"
+
+#include "support/Teclado.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A form as the windows build them: edits and a button that Enter in an edit
+// must not press (auto-default off).
+class Formulario {
+public:
+    Formulario() {
+        auto* layout = new QVBoxLayout(&janela);
+        quantidade = new QLineEdit(QStringLiteral("1"), &janela);
+        nome = new QLineEdit(QStringLiteral("MARIA"), &janela);
+        confirma = new QPushButton(QStringLiteral("&Confirma"), &janela);
+        confirma->setAutoDefault(false);
+        layout->addWidget(quantidade);
+        layout->addWidget(nome);
+        layout->addWidget(confirma);
+        QObject::connect(confirma, &QPushButton::clicked, [this] { ++cliques; });
+        mostra(janela);
+    }
+    QDialog janela;
+    QLineEdit* quantidade;
+    QLineEdit* nome;
+    QPushButton* confirma;
+    int cliques = 0;
+};
+
+void pressionaComTeclado(QWidget* widget, int tecla, Qt::KeyboardModifiers modificadores) {
+    pressiona(widget, tecla, QStringLiteral("\r"), modificadores);
+}
+
+} // namespace
+
+TEST(KeyboardRulesTest, EnterNoBotaoComFocoApertaOBotao) {
+    Formulario f;
+    f.confirma->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), f.confirma);
+
+    pressionaEnter(f.confirma);
+    EXPECT_EQ(f.cliques, 1);
+    pressionaComTeclado(f.confirma, Qt::Key_Enter, Qt::KeypadModifier); // the keypad's Enter
+    EXPECT_EQ(f.cliques, 2);
+    pressionaComTeclado(f.confirma, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(f.cliques, 2) << "Ctrl+Enter não é Enter";
+    QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                       true);
+    QCoreApplication::sendEvent(f.confirma, &repetida);
+    EXPECT_EQ(f.cliques, 2) << "Enter mantido apertado aperta uma vez só";
+
+    f.confirma->setEnabled(false);
+    pressionaEnter(f.confirma);
+    EXPECT_EQ(f.cliques, 2);
+}
+
+TEST(KeyboardRulesTest, EnterNumEditNaoApertaOBotao) {
+    Formulario f;
+    f.nome->setFocus();
+    pressionaEnter(f.nome);
+    EXPECT_EQ(f.cliques, 0);
+}
+
+TEST(KeyboardRulesTest, EditSelecionaOTextoQuandoOFocoEntraPeloTecladoOuPeloPrograma) {
+    const struct {
+        Qt::FocusReason motivo;
+        bool selecionado;
+    } casos[] = {
+        {Qt::OtherFocusReason, true},   {Qt::TabFocusReason, true},
+        {Qt::BacktabFocusReason, true}, {Qt::ShortcutFocusReason, true},
+        {Qt::MouseFocusReason, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(int(caso.motivo));
+        Formulario f;
+        f.nome->setFocus();
+        f.quantidade->setCursorPosition(1);
+        f.quantidade->setFocus(caso.motivo);
+        ASSERT_EQ(QApplication::focusWidget(), f.quantidade);
+        EXPECT_EQ(f.quantidade->selectedText(), caso.selecionado ? QStringLiteral("1") : QString());
+        digita(f.quantidade, QStringLiteral("2"));
+        EXPECT_EQ(f.quantidade->text(),
+                  caso.selecionado ? QStringLiteral("2") : QStringLiteral("12"));
+    }
+}
+
+TEST(KeyboardRulesTest, JanelaQueAbreSelecionaOPrimeiroEdit) {
+    Formulario f; // shown: its first edit takes the focus
+    ASSERT_EQ(QApplication::focusWidget(), f.quantidade);
+    digita(f.quantidade, QStringLiteral("3"));
+    EXPECT_EQ(f.quantidade->text(), QStringLiteral("3"));
+}
+
+TEST(KeyboardRulesTest, JanelaMostradaDeNovoAbreComoNova) {
+    Formulario f;
+    f.janela.hide();
+    f.quantidade->setText(QStringLiteral("5"));
+    mostra(f.janela);
+    ASSERT_EQ(QApplication::focusWidget(), f.quantidade);
+    digita(f.quantidade, QStringLiteral("3"));
+    EXPECT_EQ(f.quantidade->text(), QStringLiteral("3"));
+}
+
+TEST(KeyboardRulesTest, JanelaQueVoltaAoFocoGuardaOCursor) {
+    // After a message closes, the window gets its focus back: what was being
+    // typed goes on where the caret stood.
+    Formulario f;
+    f.nome->setFocus();
+    f.nome->setCursorPosition(2);
+    QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(f.nome, &volta);
+    EXPECT_FALSE(f.nome->hasSelectedText());
+    EXPECT_EQ(f.nome->cursorPosition(), 2);
+}
+
+TEST(KeyboardRulesTest, BotaoSemFocoQuePoeUmValorNoEditSelecionaOValor) {
+    // A bar button takes no focus: the caret stays in the edit. What its action
+    // proposes there is selected; a click that proposes nothing keeps the caret.
+    Formulario f;
+    QToolButton novo(&f.janela);
+    novo.setFocusPolicy(Qt::NoFocus);
+    novo.show();
+    QString proposta;
+    QObject::connect(&novo, &QToolButton::clicked, [&] {
+        if (!proposta.isEmpty())
+            f.quantidade->setText(proposta);
+    });
+    const auto clica = [&novo] {
+        const QPointF meio = QPointF(novo.rect().center());
+        const QPointF tela = novo.mapToGlobal(meio);
+        QMouseEvent aperta(QEvent::MouseButtonPress, meio, tela, Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QCoreApplication::sendEvent(&novo, &aperta);
+        QMouseEvent solta(QEvent::MouseButtonRelease, meio, tela, Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&novo, &solta);
+    };
+    ASSERT_EQ(QApplication::focusWidget(), f.quantidade);
+    f.quantidade->setCursorPosition(1);
+
+    clica();
+    EXPECT_FALSE(f.quantidade->hasSelectedText());
+    EXPECT_EQ(f.quantidade->cursorPosition(), 1);
+
+    proposta = QStringLiteral("02");
+    clica();
+    EXPECT_EQ(QApplication::focusWidget(), f.quantidade);
+    digita(f.quantidade, QStringLiteral("07"));
+    EXPECT_EQ(f.quantidade->text(), QStringLiteral("07"));
+}
