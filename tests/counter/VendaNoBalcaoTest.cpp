@@ -285,8 +285,9 @@ void teclas(const QString& texto) {
     digita(foco, texto);
 }
 
-// Waits for the platform's select-on-focus and Enter-presses-button rules.
-TEST_F(VendaNoBalcaoTest, DISABLED_SeletorQuantidadeFechamentoECupomSoComOTeclado) {
+// A whole sale from the keyboard: the product picker, the quantity typed over
+// the proposed one, the closing, and the receipt's PDF named after the sale.
+TEST_F(VendaNoBalcaoTest, SeletorQuantidadeFechamentoECupomSoComOTeclado) {
     ImpressaoEmPdf pdf;
     abreCaixa8();
     TFormBalcao balcao;

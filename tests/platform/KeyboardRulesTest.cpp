@@ -128,6 +128,28 @@ TEST(KeyboardRulesTest, JanelaQueVoltaAoFocoGuardaOCursor) {
     EXPECT_EQ(f.nome->cursorPosition(), 2);
 }
 
+// A picker opened from a field's exit: the program moves the focus on to the
+// next field while the picker has it. When the window gets the focus back on
+// that next field, its proposed value is selected; on the field the operator
+// was in, the caret stays.
+TEST(KeyboardRulesTest, JanelaQueVoltaNoutroEditSelecionaOValor) {
+    for (const bool seguiu : {true, false}) {
+        SCOPED_TRACE(seguiu);
+        Formulario f;
+        f.nome->setFocus(Qt::TabFocusReason);
+        f.nome->setCursorPosition(2);
+        QDialog seletor;
+        mostra(seletor);
+        if (seguiu)
+            f.quantidade->setFocus(); // while the window is not the active one
+        QApplication::setActiveWindow(&f.janela);
+        QLineEdit* const voltou = seguiu ? f.quantidade : f.nome;
+        ASSERT_EQ(QApplication::focusWidget(), voltou);
+        EXPECT_EQ(voltou->hasSelectedText(), seguiu);
+        seletor.hide();
+    }
+}
+
 TEST(KeyboardRulesTest, BotaoSemFocoQuePoeUmValorNoEditSelecionaOValor) {
     // A bar button takes no focus: the caret stays in the edit. What its action
     // proposes there is selected; a click that proposes nothing keeps the caret.

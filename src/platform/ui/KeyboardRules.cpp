@@ -18,15 +18,24 @@ bool isPlainEnter(const QKeyEvent& key) {
 // Marks a window whose controls have had the focus once.
 const char* const kFocusedOnce = "keyboardRulesFocusedOnce";
 
+// The control of a window that last received the focus, and the one that had
+// received it last when the window lost the focus (to a message, a picker).
+const char* const kLastFocusIn = "keyboardRulesLastFocusIn";
+const char* const kFocusWhenLeft = "keyboardRulesFocusWhenLeft";
+
 // Whether the focus comes by a key or by the program: not by a mouse click, nor
-// by the window getting its focus back (after a message or a picker), except
-// when a window opens and its first control takes the focus.
+// by the window getting its focus back (after a message or a picker) to the
+// control that had it, except when a window opens and its first control takes
+// the focus. A window that gets its focus back on another control was moved on
+// by the program meanwhile (a picker's choice goes on to the quantity).
 bool entersByKeyboardOrProgram(QWidget& widget, Qt::FocusReason reason) {
     QWidget* window = widget.window();
     const bool opening = !window->property(kFocusedOnce).toBool();
     window->setProperty(kFocusedOnce, true);
-    if (reason == Qt::ActiveWindowFocusReason)
-        return opening;
+    if (reason == Qt::ActiveWindowFocusReason) {
+        const auto* left = window->property(kFocusWhenLeft).value<QObject*>();
+        return opening || (left && left != &widget);
+    }
     return reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason;
 }
 
@@ -56,7 +65,19 @@ protected:
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && widget->isWindow())
                 widget->setProperty(kFocusedOnce, false);
+        } else if (event->type() == QEvent::FocusOut) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // The control the operator was last in: a window left while the
+            // focus was on its way to the next control (the code field's exit
+            // opens the picker) was left from the one before, which had it.
+            if (widget && reason == Qt::ActiveWindowFocusReason) {
+                QWidget* window = widget->window();
+                window->setProperty(kFocusWhenLeft, window->property(kLastFocusIn));
+            }
         } else if (event->type() == QEvent::FocusIn) {
+            if (auto* widget = qobject_cast<QWidget*>(watched))
+                widget->window()->setProperty(kLastFocusIn, QVariant::fromValue<QObject*>(widget));
             auto* edit = qobject_cast<QLineEdit*>(watched);
             // A masked edit puts its caret on the first blank, as on Tab; the
             // edit's own focus handling runs after this and keeps the selection.

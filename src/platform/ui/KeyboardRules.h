@@ -10,7 +10,9 @@
 //   whole text, so what is typed replaces a proposed value ("1" in a quantity,
 //   the next free code), also the first edit of a window that opens. A mouse
 //   click keeps the caret where it puts it, and a window that only gets its
-//   focus back (after a message or a picker) keeps the caret too. A button
+//   focus back (after a message or a picker) on the control the operator was
+//   in keeps the caret too; back on another control (the program moved on while
+//   the picker was open), that control's value is selected. A button
 //   that takes no focus and puts a new value into the edit the caret is in
 //   selects that value the same way.
 void installKeyboardRules();
