@@ -399,6 +399,53 @@ TEST_F(TabelaTest, FiltroSelecionaNoBancoComValoresLigados) {
     EXPECT_FALSE(t->isFiltered());
 }
 
+// The engine sizes a parameter from its column (NOME VARCHAR(40)); a value
+// longer than that is compared at its own length instead of refused as a
+// truncation. Stored, it is still too long for the column.
+TEST_F(TabelaTest, ValorMaiorQueAColunaSelecionaSemFalhar) {
+    const QString quarenta = QStringLiteral("ANA MARIA DE SOUZA PRADO E SILVA COSTA X");
+    ASSERT_EQ(quarenta.size(), 40);
+    cliente(1, 1, quarenta);
+    cliente(2, 2, QStringLiteral("BIA"));
+
+    auto t = clientes();
+    t->setFilter(QStringLiteral("NOME = '%1'").arg(quarenta + QStringLiteral("Y")));
+    t->setFiltered(true);
+    t->open();
+    EXPECT_EQ(t->recordCount(), 0);
+    t->setFilter(QStringLiteral("NOME <> '%1' AND CODIGO > '0'").arg(QString(1000, u'Z')));
+    EXPECT_EQ(nomes(*t), (QStringList{quarenta, QStringLiteral("BIA")}));
+
+    Query q(*logon);
+    q.setSql(QStringLiteral("SELECT NOME FROM CLIENTES WHERE UPPER(NOME) LIKE :NOME ORDER BY ID"));
+    struct Caso {
+        QString busca;
+        QStringList achados;
+    };
+    const QList<Caso> casos = {
+        {quarenta.left(38), {quarenta}},
+        {quarenta.left(39), {quarenta}},
+        {quarenta.mid(1), {quarenta}},
+        {quarenta + QStringLiteral("X"), {}},
+        {QString(1000, u'A'), {}},
+        {QString(9000, u'A'), {}}, // beyond the longest text the engine casts to
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.busca.size());
+        q.close();
+        q.setParam(QStringLiteral("NOME"), QStringLiteral("%") + c.busca + QStringLiteral("%"));
+        ASSERT_NO_THROW(q.open());
+        EXPECT_EQ(nomes(q), c.achados);
+    }
+
+    Query grava(*logon);
+    grava.setSql(QStringLiteral("UPDATE CLIENTES SET NOME = :NOME WHERE ID = 2"));
+    grava.setParam(QStringLiteral("NOME"), quarenta + QStringLiteral("Y"));
+    EXPECT_THROW(grava.execute(), DatabaseError);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NOME FROM CLIENTES WHERE ID = 2")).toString(),
+              QStringLiteral("BIA"));
+}
+
 TEST_F(TabelaTest, OrdemDefinidaEmExecucaoEOrdemMantidaAposGravar) {
     cliente(1, 3, QStringLiteral("CARLA"));
     cliente(2, 1, QStringLiteral("BRUNO"));
