@@ -40,13 +40,31 @@ int bytesPerCharacter(short subType) {
     }
 }
 
-isc_stmt_handle statementHandle(const QSqlQuery& query) {
-    if (!query.driver() || query.driver()->dbmsType() != QSqlDriver::Interbase || !query.result())
-        return 0;
+// The engine's description of the statement the driver prepared (its
+// parameters, or its columns), one XSQLVAR each; empty when the driver is not
+// Firebird's or the engine says nothing.
+QList<XSQLVAR> describe(const QSqlQuery& query, int count, bool parameters) {
+    if (count <= 0 || !query.driver() || query.driver()->dbmsType() != QSqlDriver::Interbase ||
+        !query.result())
+        return {};
     const QVariant handle = query.result()->handle();
     if (!handle.isValid() || handle.metaType() != QMetaType::fromType<isc_stmt_handle>())
-        return 0;
-    return *static_cast<const isc_stmt_handle*>(handle.constData());
+        return {};
+    isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
+    if (!statement)
+        return {};
+    std::vector<char> buffer(XSQLDA_LENGTH(count));
+    auto* sqlda = reinterpret_cast<XSQLDA*>(buffer.data());
+    sqlda->version = SQLDA_VERSION1;
+    sqlda->sqln = ISC_SHORT(count);
+    ISC_STATUS_ARRAY status;
+    const ISC_STATUS failed =
+        parameters ? isc_dsql_describe_bind(status, &statement, SQLDA_VERSION1, sqlda)
+                   : isc_dsql_describe(status, &statement, SQLDA_VERSION1, sqlda);
+    if (failed)
+        return {};
+    const int described = std::min<int>(count, std::min(sqlda->sqld, sqlda->sqln));
+    return QList<XSQLVAR>(sqlda->sqlvar, sqlda->sqlvar + described);
 }
 
 // How many characters each text parameter of the prepared statement holds
@@ -54,19 +72,9 @@ isc_stmt_handle statementHandle(const QSqlQuery& query) {
 // what it is compared with or stored in: `NOME LIKE ?` takes NOME's length.
 QList<int> textParameterLengths(const QSqlQuery& query, int count) {
     QList<int> lengths(count, -1);
-    isc_stmt_handle statement = statementHandle(query);
-    if (count <= 0 || !statement)
-        return lengths;
-    std::vector<char> buffer(XSQLDA_LENGTH(count));
-    auto* sqlda = reinterpret_cast<XSQLDA*>(buffer.data());
-    sqlda->version = SQLDA_VERSION1;
-    sqlda->sqln = ISC_SHORT(count);
-    ISC_STATUS_ARRAY status;
-    if (isc_dsql_describe_bind(status, &statement, SQLDA_VERSION1, sqlda) != 0)
-        return lengths;
-    const int described = std::min<int>(count, std::min(sqlda->sqld, sqlda->sqln));
-    for (int i = 0; i < described; ++i) {
-        const XSQLVAR& p = sqlda->sqlvar[i];
+    const QList<XSQLVAR> described = describe(query, count, true);
+    for (qsizetype i = 0; i < described.size(); ++i) {
+        const XSQLVAR& p = described[i];
         const int type = p.sqltype & ~1;
         if (type == SQL_TEXT || type == SQL_VARYING)
             lengths[i] = p.sqllen / bytesPerCharacter(p.sqlsubtype);
@@ -140,21 +148,10 @@ QString errorText(const QSqlError& error) {
 
 QList<bool> textBlobColumns(const QSqlQuery& query, int columnCount) {
     QList<bool> text(columnCount, false);
-    // The driver's statement handle: the engine describes the columns of the
-    // statement it prepared, sub-types included.
-    isc_stmt_handle statement = statementHandle(query);
-    if (columnCount <= 0 || !statement)
-        return text;
-    std::vector<char> buffer(XSQLDA_LENGTH(columnCount));
-    auto* sqlda = reinterpret_cast<XSQLDA*>(buffer.data());
-    sqlda->version = SQLDA_VERSION1;
-    sqlda->sqln = ISC_SHORT(columnCount);
-    ISC_STATUS_ARRAY status;
-    if (isc_dsql_describe(status, &statement, SQLDA_VERSION1, sqlda) != 0)
-        return text;
-    const int described = std::min<int>(columnCount, std::min(sqlda->sqld, sqlda->sqln));
-    for (int i = 0; i < described; ++i) {
-        const XSQLVAR& column = sqlda->sqlvar[i];
+    // The engine describes the columns of the statement it prepared, sub-types included.
+    const QList<XSQLVAR> described = describe(query, columnCount, false);
+    for (qsizetype i = 0; i < described.size(); ++i) {
+        const XSQLVAR& column = described[i];
         text[i] = (column.sqltype & ~1) == SQL_BLOB && column.sqlsubtype == isc_blob_text;
     }
     return text;
