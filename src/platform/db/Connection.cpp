@@ -1,5 +1,8 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/EngineError.h"
+#include "platform/db/Statement.h"
+
 #include <QSqlError>
 
 #include <ibase.h>
@@ -48,7 +51,8 @@ bool Connection::connect() {
         return true;
     m_inTransaction = false;
     if (!d.open()) {
-        m_lastError = d.lastError().text();
+        m_lastError =
+            operatorText(errorText(d.lastError()), d.databaseName(), d.lastError().text());
         return false;
     }
     m_lastError.clear();
