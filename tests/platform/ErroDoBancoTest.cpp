@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QProcess>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,27 +128,31 @@ TEST_F(ErroDoBancoTest, TextoLongoEConflitoNomeiamATabela) {
         EXPECT_TRUE(erro.databaseText().startsWith(QLatin1String("arithmetic exception")));
     }
 
-    // A row another workstation holds, through the register's table.
-    Connection outra(QStringLiteral("teste-erro-do-banco-outra"));
-    outra.setDatabase(salao);
-    ASSERT_TRUE(outra.connect());
-    Transaction segura(outra);
-    Query trava(outra);
-    trava.setSql(QStringLiteral("UPDATE CLIENTES SET CIDADE = 'X' WHERE ID = 1"));
-    trava.execute();
-
+    // A row another workstation changes meanwhile, through the register's table
+    // (a post commits by itself, in the engine's default mode).
     Table clientes(logon, QStringLiteral("CLIENTES"));
     clientes.setObjectName(QStringLiteral("TabCliente"));
     clientes.open();
-    Transaction minha(logon);
     clientes.edit();
     clientes.fieldByName(QStringLiteral("NOME")).setString(QStringLiteral("BIA"));
+    std::promise<void> travou;
+    std::thread outraEstacao([&] {
+        Connection outra(QStringLiteral("teste-erro-do-banco-outra"));
+        outra.setDatabase(salao);
+        ASSERT_TRUE(outra.connect());
+        Transaction transacao(outra);
+        Query q(outra);
+        q.setSql(QStringLiteral("UPDATE CLIENTES SET CIDADE = 'X' WHERE ID = 1"));
+        q.execute();
+        travou.set_value();
+        // Committed while the post waits for it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        transacao.commit();
+    });
+    travou.get_future().wait();
     try {
-        // The engine's default transaction waits for the other one: it is
-        // ended from here after a moment, and this write then conflicts.
-        segura.commit();
         clientes.post();
-        FAIL() << "a gravação concorrente foi aceita";
+        ADD_FAILURE() << "a gravação concorrente foi aceita";
     } catch (const DatabaseError& erro) {
         EXPECT_TRUE(erro.isConcurrencyConflict());
         esperaFrase(erro.text(),
@@ -153,6 +161,7 @@ TEST_F(ErroDoBancoTest, TextoLongoEConflitoNomeiamATabela) {
                                    "alguns segundos e tente outra vez."),
                     "update conflicts");
     }
+    outraEstacao.join();
 }
 
 } // namespace

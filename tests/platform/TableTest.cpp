@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -490,6 +493,36 @@ TEST_F(TabelaTest, NotasLidasSobDemandaEGravadas) {
     EXPECT_EQ(QString::fromUtf8(
                   coluna(QStringLiteral("SELECT MEMO FROM CLIENTES WHERE ID = 2")).toByteArray()),
               QStringLiteral("Corte: curto\nÉ alérgica"));
+}
+
+// Two workstations writing the same row: the second waits for the first and
+// then, run again, writes over what it committed, instead of being refused.
+TEST_F(TabelaTest, TransacaoEsperaAOutraEGravaSobreOQueElaConfirmou) {
+    executaSql(salao, QStringLiteral("UPDATE EMPRESA SET NUMERADOR = 10"));
+    auto soma = [](Connection& c) {
+        Query q(c);
+        q.setSql(QStringLiteral("UPDATE EMPRESA SET NUMERADOR = NUMERADOR + 1"));
+        q.execute();
+    };
+    std::promise<void> somou;
+    std::thread primeira([&] {
+        Connection outra(QStringLiteral("teste-tabela-outra"));
+        outra.setDatabase(salao);
+        ASSERT_TRUE(outra.connect());
+        Transaction transacao(outra);
+        soma(outra);
+        somou.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_TRUE(transacao.commit());
+    });
+    somou.get_future().wait();
+
+    Transaction segunda(*logon); // begun before the first one commits
+    ASSERT_TRUE(segunda.isActive());
+    EXPECT_NO_THROW(retryWhileConflicting([&] { soma(*logon); })); // waits for the first one
+    EXPECT_TRUE(segunda.commit());
+    primeira.join();
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NUMERADOR FROM EMPRESA")).toInt(), 12);
 }
 
 TEST_F(TabelaTest, TransacaoDesfeitaNaoDeixaNadaGravado) {

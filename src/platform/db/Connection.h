@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/db/DatabaseError.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 // One named connection to a Firebird database through Qt's QIBASE driver.
@@ -35,6 +38,9 @@ public:
 
     // Explicit transactions, for the operations whose statements must commit
     // together. While one is open every statement on this connection belongs to it.
+    // They are read committed: a statement sees what other workstations
+    // committed up to its start, and one that meets a row another open
+    // transaction changed waits for it (up to ten seconds).
     bool beginTransaction();
     bool commit();
     bool rollback();
@@ -54,6 +60,26 @@ private:
 // database and lets the process run on without them. The handler given here is
 // called then (from the client's own thread), so that the program ends instead.
 void onEngineSignalShutdown(std::function<void()> handler);
+
+// Runs `statement`, one statement of an open transaction. A statement that
+// waited for another transaction holding the same row is refused when that one
+// commits (update conflict), although the row is free then and a new try, which
+// reads what the other committed, goes through: it is run again, for up to
+// `limit`. Any other error, and a conflict past the limit, is thrown. Put first
+// in a transaction, such a statement makes concurrent ones queue up behind it.
+template <class Statement>
+auto retryWhileConflicting(Statement statement,
+                           std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        try {
+            return statement();
+        } catch (const DatabaseError& error) {
+            if (!error.isConcurrencyConflict() || std::chrono::steady_clock::now() >= end)
+                throw;
+        }
+    }
+}
 
 // Scope guard over Connection's transaction: rolled back unless commit() was
 // called and succeeded, so an early return or an exception leaves nothing half
