@@ -4,8 +4,11 @@
 
 #include "Busca.h"
 
+#include "data/UnitTabela.h"
 #include "dialogs/UnitBusca.h"
+#include "dialogs/UnitBuscaFor.h"
 #include "dialogs/UnitBuscaVerd.h"
+#include "dialogs/UnitLcKit.h"
 #include "dialogs/UnitLcProd.h"
 #include "support/RespostasModais.h"
 
@@ -91,6 +94,37 @@ TEST_F(BuscaLongaTest, ClientesProfissionaisProdutosEComposicoes) {
             janela, janela.EditBusca, kNome30, [] {},
             [&] { return janela.Grade->model()->rowCount(); });
     }
+}
+
+// The supplier and composition pickers move to the first name that begins
+// with the text: a text longer than any name leaves the row where it was.
+TEST_F(BuscaLongaTest, FornecedoresEComposicoesPorPosicao) {
+    fornecedor(1, kNome40);
+    Tabela->TabKitMaster.open(); // as the counter has it
+    const QString longo = kNome40 + kNome40;
+    {
+        SCOPED_TRACE("fornecedores");
+        TFormBuscaFor janela;
+        mostra(janela);
+        for (const QString& texto : {longo.left(38), longo.left(39), longo.left(41),
+                                     QString(1000, u'A'), kNome40.left(39)}) {
+            janela.EditBusca->setText(texto);
+            EXPECT_EQ(respostas().pendentes(), 0);
+            EXPECT_EQ(janela.Grade->model()->rowCount(), 1);
+        }
+    }
+    {
+        SCOPED_TRACE("composições");
+        TFormLcKit janela;
+        mostra(janela);
+        for (const QString& texto : {longo.left(38), longo.left(39), longo.left(41),
+                                     QString(1000, u'A'), kNome30.left(29)}) {
+            janela.EditBusca->setText(texto);
+            EXPECT_EQ(respostas().pendentes(), 0);
+            EXPECT_EQ(janela.Grade->model()->rowCount(), 1);
+        }
+    }
+    Tabela->TabKitMaster.close();
 }
 
 } // namespace
