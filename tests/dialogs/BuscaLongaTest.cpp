@@ -102,27 +102,24 @@ TEST_F(BuscaLongaTest, FornecedoresEComposicoesPorPosicao) {
     fornecedor(1, kNome40);
     Tabela->TabKitMaster.open(); // as the counter has it
     const QString longo = kNome40 + kNome40;
-    {
-        SCOPED_TRACE("fornecedores");
-        TFormBuscaFor janela;
+    auto buscas = [&](JanelaDeBusca& janela, const QString& nome) {
         mostra(janela);
         for (const QString& texto : {longo.left(38), longo.left(39), longo.left(41),
-                                     QString(1000, u'A'), kNome40.left(39)}) {
+                                     QString(1000, u'A'), nome.left(nome.size() - 1)}) {
             janela.EditBusca->setText(texto);
             EXPECT_EQ(respostas().pendentes(), 0);
             EXPECT_EQ(janela.Grade->model()->rowCount(), 1);
         }
+    };
+    {
+        SCOPED_TRACE("fornecedores");
+        TFormBuscaFor janela;
+        buscas(janela, kNome40);
     }
     {
         SCOPED_TRACE("composições");
         TFormLcKit janela;
-        mostra(janela);
-        for (const QString& texto : {longo.left(38), longo.left(39), longo.left(41),
-                                     QString(1000, u'A'), kNome30.left(29)}) {
-            janela.EditBusca->setText(texto);
-            EXPECT_EQ(respostas().pendentes(), 0);
-            EXPECT_EQ(janela.Grade->model()->rowCount(), 1);
-        }
+        buscas(janela, kNome30);
     }
     Tabela->TabKitMaster.close();
 }
