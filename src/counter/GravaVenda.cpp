@@ -98,13 +98,14 @@ void baixaEstoque(Gravacao& g, qint64 idProduto, double quantidade) {
 class Escrita {
 public:
     Escrita(Connection& conexao, const DadosVenda& venda, const PlanoVenda& plano)
-        : m_g(conexao), m_venda(venda), m_plano(plano), m_comanda(venda.comanda) {}
+        : m_conexao(conexao), m_g(conexao), m_venda(venda), m_plano(plano),
+          m_comanda(venda.comanda) {}
 
     VendaGravada grava() {
         // The control number first: every closing raises it, so closings at
         // several workstations queue up on that one row and none of them meets
         // another's product rows half written.
-        m_controle = retryWhileConflicting([this] { return sobeNumerador(); });
+        m_controle = retryWhileConflicting(m_conexao, [this] { return sobeNumerador(); });
         tomaComanda();
         conferItens();
         m_caixa = leCaixa();
@@ -372,6 +373,7 @@ private:
                      {QStringLiteral("COMISSAO"), comissao}});
     }
 
+    const Connection& m_conexao;
     Gravacao m_g;
     const DadosVenda& m_venda;
     const PlanoVenda& m_plano;

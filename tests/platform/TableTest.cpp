@@ -519,7 +519,9 @@ TEST_F(TabelaTest, TransacaoEsperaAOutraEGravaSobreOQueElaConfirmou) {
 
     Transaction segunda(*logon); // begun before the first one commits
     ASSERT_TRUE(segunda.isActive());
-    EXPECT_NO_THROW(retryWhileConflicting([&] { soma(*logon); })); // waits for the first one
+    EXPECT_TRUE(logon->readCommitted());
+    EXPECT_NO_THROW(
+        retryWhileConflicting(*logon, [&] { soma(*logon); })); // waits for the first one
     EXPECT_TRUE(segunda.commit());
     primeira.join();
     EXPECT_EQ(coluna(QStringLiteral("SELECT NUMERADOR FROM EMPRESA")).toInt(), 12);

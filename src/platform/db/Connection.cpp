@@ -191,8 +191,10 @@ bool Connection::beginTransaction() {
         return false;
     QSqlDatabase d = db();
     QString error;
+    m_readCommitted = false;
     switch (startReadCommitted(d, error)) {
     case Started::Yes:
+        m_readCommitted = true;
         break;
     case Started::No:
         m_lastError = error;
