@@ -113,9 +113,9 @@ FB_API_HANDLE* transactionSlot(QSqlDriver& driver) {
     if (!data || !attachment)
         return nullptr;
     if (!calibrated) {
-        // The private data is far larger than QObjectData's first fields and
-        // smaller than this.
-        constexpr std::ptrdiff_t kSearched = 512;
+        // Qt 6 keeps the two handles 144 bytes in, followed by the driver's
+        // status vector (160 bytes): the search stays inside the private data.
+        constexpr std::ptrdiff_t kSearched = 256;
         constexpr std::ptrdiff_t kStep = alignof(FB_API_HANDLE);
         auto word = [&](std::ptrdiff_t at) {
             FB_API_HANDLE w;
