@@ -144,7 +144,7 @@ AberturaComanda abreComanda(Connection& conexao, int mesa, qint64 cliente, qint6
             // row and is not held up.
             Query trava(conexao);
             trava.setSql(QStringLiteral("SELECT ID FROM GERAID WHERE ID = 1 WITH LOCK"));
-            trava.open();
+            retryWhileConflicting(conexao, [&] { trava.open(); });
 
             Query existe(conexao);
             existe.setSql(QStringLiteral("SELECT FIRST 1 ID FROM CABMESA WHERE MESA = :MESA"));

@@ -4,6 +4,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
+#include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSqlError>
@@ -11,14 +12,16 @@
 #include <QThread>
 #include <QVariantMap>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace {
 
-// A closing that loses a race for the same rows waits for the other one and
-// starts again; each loss means another closing went through, so a few tries
-// are plenty at a salon's pace.
-constexpr int kTentativas = 10;
+// A closing refused because another writer held one of its rows (a register
+// saving the product, say) starts again from nothing, after a pause, for this
+// long; each refusal means another write went through.
+constexpr auto kPrazoDasTentativas = std::chrono::seconds(10);
 
 QString textoComanda(int numero) {
     return QString::number(numero);
@@ -95,12 +98,16 @@ void baixaEstoque(Gravacao& g, qint64 idProduto, double quantidade) {
 class Escrita {
 public:
     Escrita(Connection& conexao, const DadosVenda& venda, const PlanoVenda& plano)
-        : m_g(conexao), m_venda(venda), m_plano(plano), m_comanda(venda.comanda) {}
+        : m_conexao(conexao), m_g(conexao), m_venda(venda), m_plano(plano),
+          m_comanda(venda.comanda) {}
 
     VendaGravada grava() {
+        // The control number first: every closing raises it, so closings at
+        // several workstations queue up on that one row and none of them meets
+        // another's product rows half written.
+        m_controle = retryWhileConflicting(m_conexao, [this] { return sobeNumerador(); });
         tomaComanda();
         conferItens();
-        m_controle = sobeNumerador();
         m_caixa = leCaixa();
         ultimaVendaDoCliente();
         titulos();
@@ -108,6 +115,11 @@ public:
         linhasDaVenda();
         for (qsizetype i = 0; i < m_comanda.itens.size(); ++i)
             item(m_comanda.itens[i], m_plano.itens.value(i));
+        // Stock on hand moves last, product by product in the order of their
+        // IDs: two writers of the same products never wait for each other in
+        // opposite orders.
+        for (auto baixa = m_baixas.cbegin(); baixa != m_baixas.cend(); ++baixa)
+            baixaEstoque(m_g, baixa.key(), baixa.value());
         m_g.executa(QStringLiteral("DELETE FROM MESA WHERE MESA = :MESA"),
                     {{QStringLiteral("MESA"), m_comanda.numero}});
         return {m_controle, m_caixa};
@@ -262,7 +274,7 @@ private:
         if (!achado)
             throw VendaNaoGravada(QStringLiteral("O produto %1 (\"%2\") não está mais cadastrado.")
                                       .arg(item.codigo.trimmed(), item.nome.trimmed()));
-        baixaEstoque(m_g, achado->id, item.quant);
+        m_baixas[achado->id] += item.quant;
 
         QVariantMap p = saida(historicoSaida(m_venda.cliente, item.valor), item.quant, item.valor);
         p.insert(QStringLiteral("NFISCAL"), m_controle);
@@ -334,7 +346,7 @@ private:
                                        "(GEN_ID(ESTFIC, 1), :DATA, :HISTORICO, :SAIDA, :CODIGO, "
                                        ":VENDEDOR, :VALOR, :COMANDA, :CAIXA, :CLIENTE)"),
                         p);
-            baixaEstoque(m_g, achado->id, quantidade);
+            m_baixas[achado->id] += quantidade;
         }
 
         QVariantMap p = saida(item.nome, item.quant, item.valor);
@@ -361,12 +373,14 @@ private:
                      {QStringLiteral("COMISSAO"), comissao}});
     }
 
+    const Connection& m_conexao;
     Gravacao m_g;
     const DadosVenda& m_venda;
     const PlanoVenda& m_plano;
     const ComandaVenda& m_comanda;
     int m_controle = 0;
     int m_caixa = 0;
+    QMap<qint64, double> m_baixas; // stock going out, by product ID
 };
 
 VendaGravada gravaUmaVez(Connection& conexao, const DadosVenda& venda, const PlanoVenda& plano) {
@@ -424,15 +438,16 @@ VendaGravada gravaVenda(Connection& conexao, const DadosVenda& venda, const Plan
     if (!plano.aceito())
         throw VendaNaoGravada(plano.recusa == RecusaVenda::PagamentoInferior ? kPagamentoInferior
                                                                              : kTrocoSemDinheiro);
-    for (int tentativa = 1;; ++tentativa) {
+    const auto prazo = std::chrono::steady_clock::now() + kPrazoDasTentativas;
+    for (int pausa = 5;; pausa = std::min(2 * pausa, 200)) {
         try {
             return gravaUmaVez(conexao, venda, plano);
         } catch (const DatabaseError& erro) {
-            if (!erro.isConcurrencyConflict() || tentativa >= kTentativas)
+            if (!erro.isConcurrencyConflict() || std::chrono::steady_clock::now() >= prazo)
                 throw VendaNaoGravada(
                     QStringLiteral("Erro do banco de dados: %1").arg(erro.text()));
         }
-        // Out of step with the closing that won, so as not to meet it again.
-        QThread::msleep(QRandomGenerator::global()->bounded(5, 40));
+        // Out of step with the writer that won, so as not to meet it again.
+        QThread::msleep(QRandomGenerator::global()->bounded(pausa, 2 * pausa));
     }
 }

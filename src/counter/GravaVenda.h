@@ -22,11 +22,14 @@ class Connection;
 //   the new value returned by the same statement), so two closings never take
 //   the same number;
 // - stock on hand goes down from whatever the database holds at that moment;
-// - the ticket header is deleted first: a ticket that another workstation has
-//   just closed or deleted is not sold again, and one whose items changed since
+// - the ticket header is deleted before anything of the sale is written: a
+//   ticket that another workstation has just closed or deleted is not sold again, and one whose items changed since
 //   the window read them is not sold with the wrong items.
-// A closing that meets a concurrent change to the same rows is started again
-// from nothing (the engine refuses the conflicting write, never merges it).
+// - the control number is taken first: closings queue up on that row, each
+//   waiting for the one ahead of it to commit.
+// A closing that meets another concurrent change to the same rows is started
+// again from nothing (the engine refuses the conflicting write, never merges
+// it), for up to ten seconds.
 
 // The ticket as the closing window holds it from the moment it opened: the
 // closing never asks the shared tables or the picker globals which ticket it is.

@@ -49,6 +49,8 @@ namespace {
 const QString kDataIncorreta = QStringLiteral("|        Data Incorreta....       |");
 const QString kClienteNaoLocalizado = QStringLiteral("    Cliente Não Localizado..       |");
 const QString kConsumidor = QStringLiteral("Consumidor");
+const QString kTaxaForaDaFaixa =
+    QStringLiteral("A taxa administrativa deve ficar entre 0 e 99,99 %.");
 
 const char* const kEstilo = R"(
 #FormFecCom { background: #ece6ef; }
@@ -91,6 +93,18 @@ QString caminhoPagamento() {
 // Amounts on screen: "##0.00" in a width of 12, as every total of the window.
 QString valorNaTela(double valor) {
     return FormataDireita(QStringLiteral("##0.00"), 12, valor);
+}
+
+// A fee of 100 % or more would book the sale at zero or below: the fee read
+// from the file or typed is taken only from 0 to 99,99.
+std::optional<double> taxaAceita(const QString& texto) {
+    const std::optional<double> taxa = leNumero(texto);
+    if (!taxa)
+        return std::nullopt;
+    const long long centesimos = std::llround(*taxa * 100);
+    if (centesimos < 0 || centesimos > 9999)
+        return std::nullopt;
+    return taxa;
 }
 
 // The number a field holds; a text that is no number counts, and is shown, as 0.
@@ -328,7 +342,7 @@ void TFormFecCom::FormCreate() {
     Edit6->setText(QStringLiteral("0"));
     SettingsFile taxa(caminhoTaxa());
     if (taxa.read() && taxa.hasLine(0))
-        Edit6->setText(leNumero(*taxa.line(0)) ? *taxa.line(0) : QStringLiteral("0"));
+        Edit6->setText(taxaAceita(*taxa.line(0)) ? *taxa.line(0) : QStringLiteral("0"));
 
     for (QLineEdit* e : {Edit3, Edit4, Edit5})
         e->setText(QStringLiteral("0"));
@@ -503,6 +517,13 @@ void TFormFecCom::MaskEdit2Exit() {
 void TFormFecCom::Edit6Exit() {
     if (!leNumero(Edit6->text()))
         Edit6->setText(QStringLiteral("0"));
+    if (!taxaAceita(Edit6->text())) {
+        // Refused, and not written: the file keeps the last fee accepted.
+        avisa(kTaxaForaDaFaixa);
+        Edit6->setFocus();
+        Edit6->selectAll();
+        return;
+    }
     SettingsFile arquivo(caminhoTaxa());
     arquivo.setLines({Edit6->text()});
     if (!arquivo.write())
@@ -593,6 +614,12 @@ void TFormFecCom::FecharComanda() {
     if (!m_temClienteVenda) {
         const std::optional<double> lido = leNumero(Edit12->text());
         cliente = lido && *lido == std::floor(*lido) ? qint64(*lido) : 0;
+    }
+    if (leNumero(Edit6->text()) && !taxaAceita(Edit6->text())) {
+        avisa(kTaxaForaDaFaixa);
+        Edit6->setFocus();
+        Edit6->selectAll();
+        return;
     }
     EntradaVenda entrada;
     entrada.formas = m_formas;

@@ -159,6 +159,65 @@ TEST_F(FecComTest, TaxaQueNaoEhNumeroViraZeroEOArquivoFicaComUmaLinha) {
     EXPECT_EQ(linhasDoArquivo(QStringLiteral("taxaadm.INI")), QStringList{QStringLiteral("0")});
 }
 
+// A fee of 100 % or more would write the sale at zero or below (250 % turns
+// 151,00 into -226,50).
+TEST_F(FecComTest, TaxaForaDeZeroA99e99EhRecusada) {
+    const QString kRecusa = QStringLiteral("A taxa administrativa deve ficar entre 0 e 99,99 %.");
+    for (const char* noArquivo : {"100", "250", "-1"}) {
+        SCOPED_TRACE(noArquivo);
+        SettingsFile taxa(arquivo(QStringLiteral("taxaadm.INI")));
+        taxa.setLines({QString::fromLatin1(noArquivo)});
+        ASSERT_TRUE(taxa.write());
+        auto janela = abreFechamento();
+        EXPECT_EQ(janela->Edit6->text(), QStringLiteral("0"));
+        EXPECT_EQ(linhasDoArquivo(QStringLiteral("taxaadm.INI")),
+                  QStringList{QString::fromLatin1(noArquivo)})
+            << "o arquivo fica como estava";
+    }
+
+    auto janela = abreFechamento();
+    mostra(*janela);
+    janela->Edit12->setFocus();
+    pressionaEnter(janela->Edit12);
+    pressionaEnter(janela->MaskEdit2);
+    ASSERT_EQ(janela->focusWidget(), janela->Edit6);
+    for (const char* digitada : {"100", "250"}) {
+        SCOPED_TRACE(digitada);
+        janela->Edit6->selectAll();
+        digita(janela->Edit6, QString::fromLatin1(digitada));
+        esperaMensagem(kRecusa, QStringLiteral("S"), kAtencao);
+        pressionaEnter(janela->Edit6);
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(janela->focusWidget(), janela->Edit6);
+        EXPECT_EQ(linhasDoArquivo(QStringLiteral("taxaadm.INI")),
+                  QStringList{QStringLiteral("-1")});
+
+        // Closing with it is refused too: nothing written, the window open.
+        janela->Edit3->setText(QStringLiteral("151"));
+        esperaMensagem(kRecusa, QStringLiteral("S"), kAtencao);
+        janela->BitBtn1Click();
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(numerador(), 41);
+        EXPECT_EQ(linhasDeVenda(), 0);
+        EXPECT_TRUE(janela->BitBtn1->isEnabled());
+    }
+
+    ASSERT_EQ(janela->focusWidget(), janela->Edit6);
+    janela->Edit6->selectAll();
+    digita(janela->Edit6, QStringLiteral("99,99"));
+    pressionaEnter(janela->Edit6);
+    EXPECT_EQ(janela->focusWidget(), janela->Edit9);
+    EXPECT_EQ(linhasDoArquivo(QStringLiteral("taxaadm.INI")), QStringList{QStringLiteral("99,99")});
+    janela->Edit3->setText(QStringLiteral("151"));
+    janela->BitBtn1Click();
+    EXPECT_EQ(numerador(), 42);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT VALOR FROM SERVICO WHERE TIPO = ? AND "
+                                          "CONTROLE = 42 AND CODIGO = 0"),
+                           {TipoServico::Venda})
+                         .toDouble(),
+                     0.02);
+}
+
 TEST_F(FecComTest, DescontoEPagamentosMostramFaltaOuTroco) {
     auto janela = abreFechamento();
     mostra(*janela);

@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -399,6 +402,53 @@ TEST_F(TabelaTest, FiltroSelecionaNoBancoComValoresLigados) {
     EXPECT_FALSE(t->isFiltered());
 }
 
+// The engine sizes a parameter from its column (NOME VARCHAR(40)); a value
+// longer than that is compared at its own length instead of refused as a
+// truncation. Stored, it is still too long for the column.
+TEST_F(TabelaTest, ValorMaiorQueAColunaSelecionaSemFalhar) {
+    const QString quarenta = QStringLiteral("ANA MARIA DE SOUZA PRADO E SILVA COSTA X");
+    ASSERT_EQ(quarenta.size(), 40);
+    cliente(1, 1, quarenta);
+    cliente(2, 2, QStringLiteral("BIA"));
+
+    auto t = clientes();
+    t->setFilter(QStringLiteral("NOME = '%1'").arg(quarenta + QStringLiteral("Y")));
+    t->setFiltered(true);
+    t->open();
+    EXPECT_EQ(t->recordCount(), 0);
+    t->setFilter(QStringLiteral("NOME <> '%1' AND CODIGO > '0'").arg(QString(1000, u'Z')));
+    EXPECT_EQ(nomes(*t), (QStringList{quarenta, QStringLiteral("BIA")}));
+
+    Query q(*logon);
+    q.setSql(QStringLiteral("SELECT NOME FROM CLIENTES WHERE UPPER(NOME) LIKE :NOME ORDER BY ID"));
+    struct Caso {
+        QString busca;
+        QStringList achados;
+    };
+    const QList<Caso> casos = {
+        {quarenta.left(38), {quarenta}},
+        {quarenta.left(39), {quarenta}},
+        {quarenta.mid(1), {quarenta}},
+        {quarenta + QStringLiteral("X"), {}},
+        {QString(1000, u'A'), {}},
+        {QString(9000, u'A'), {}}, // beyond the longest text the engine casts to
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.busca.size());
+        q.close();
+        q.setParam(QStringLiteral("NOME"), QStringLiteral("%") + c.busca + QStringLiteral("%"));
+        ASSERT_NO_THROW(q.open());
+        EXPECT_EQ(nomes(q), c.achados);
+    }
+
+    Query grava(*logon);
+    grava.setSql(QStringLiteral("UPDATE CLIENTES SET NOME = :NOME WHERE ID = 2"));
+    grava.setParam(QStringLiteral("NOME"), quarenta + QStringLiteral("Y"));
+    EXPECT_THROW(grava.execute(), DatabaseError);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NOME FROM CLIENTES WHERE ID = 2")).toString(),
+              QStringLiteral("BIA"));
+}
+
 TEST_F(TabelaTest, OrdemDefinidaEmExecucaoEOrdemMantidaAposGravar) {
     cliente(1, 3, QStringLiteral("CARLA"));
     cliente(2, 1, QStringLiteral("BRUNO"));
@@ -443,6 +493,38 @@ TEST_F(TabelaTest, NotasLidasSobDemandaEGravadas) {
     EXPECT_EQ(QString::fromUtf8(
                   coluna(QStringLiteral("SELECT MEMO FROM CLIENTES WHERE ID = 2")).toByteArray()),
               QStringLiteral("Corte: curto\nÉ alérgica"));
+}
+
+// Two workstations writing the same row: the second waits for the first and
+// then, run again, writes over what it committed, instead of being refused.
+TEST_F(TabelaTest, TransacaoEsperaAOutraEGravaSobreOQueElaConfirmou) {
+    executaSql(salao, QStringLiteral("UPDATE EMPRESA SET NUMERADOR = 10"));
+    auto soma = [](Connection& c) {
+        Query q(c);
+        q.setSql(QStringLiteral("UPDATE EMPRESA SET NUMERADOR = NUMERADOR + 1"));
+        q.execute();
+    };
+    std::promise<void> somou;
+    std::thread primeira([&] {
+        Connection outra(QStringLiteral("teste-tabela-outra"));
+        outra.setDatabase(salao);
+        ASSERT_TRUE(outra.connect());
+        Transaction transacao(outra);
+        soma(outra);
+        somou.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_TRUE(transacao.commit());
+    });
+    somou.get_future().wait();
+
+    Transaction segunda(*logon); // begun before the first one commits
+    ASSERT_TRUE(segunda.isActive());
+    EXPECT_TRUE(logon->readCommitted());
+    EXPECT_NO_THROW(
+        retryWhileConflicting(*logon, [&] { soma(*logon); })); // waits for the first one
+    EXPECT_TRUE(segunda.commit());
+    primeira.join();
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NUMERADOR FROM EMPRESA")).toInt(), 12);
 }
 
 TEST_F(TabelaTest, TransacaoDesfeitaNaoDeixaNadaGravado) {

@@ -1,8 +1,16 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/EngineError.h"
+#include "platform/db/Statement.h"
+
+#include <QSqlDriver>
 #include <QSqlError>
 
 #include <ibase.h>
+
+#include <cstring>
+#include <mutex>
+#include <optional>
 
 const char* const Connection::driverName = "QIBASE";
 const char* const Connection::userName = "SYSDBA";
@@ -59,7 +67,8 @@ bool Connection::connect() {
         return true;
     m_inTransaction = false;
     if (!d.open()) {
-        m_lastError = d.lastError().text();
+        m_lastError =
+            operatorText(errorText(d.lastError()), d.databaseName(), d.lastError().text());
         return false;
     }
     m_lastError.clear();
@@ -77,13 +86,136 @@ bool Connection::isConnected() const {
     return handle().isOpen();
 }
 
+namespace {
+
+// How long a writer waits for another one holding the same row before the
+// engine refuses it: far beyond any closing (tens of milliseconds), short
+// enough for an operator to hear about a workstation that stopped mid-write.
+constexpr ISC_LONG kLockTimeoutSeconds = 10;
+
+struct ObjectAccess : QObject {
+    using QObject::d_ptr;
+};
+
+// The driver's attachment handle; 0 when it has none.
+FB_API_HANDLE attachmentHandle(const QSqlDriver& driver) {
+    const QVariant handle = driver.handle();
+    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<isc_db_handle>())
+        return 0;
+    return *static_cast<const FB_API_HANDLE*>(handle.constData());
+}
+
+// Qt's Firebird driver starts its transactions in the engine's default mode
+// (snapshot): a row that another workstation committed after the transaction
+// began can no longer be updated ("update conflicts with concurrent update").
+// The driver runs every statement in the transaction it keeps beside its
+// attachment handle, and offers no way to choose the mode. The slot is found
+// once: the word after the attachment handle in the driver's private data that
+// holds the driver's own transaction while one is open and nothing after.
+// nullptr when no such slot is found (another driver build): the driver's own
+// transactions are used then.
+FB_API_HANDLE* transactionSlot(QSqlDriver& driver) {
+    static std::mutex once;
+    static std::optional<std::ptrdiff_t> offset;
+    static bool calibrated = false;
+    const std::lock_guard<std::mutex> guard(once);
+    auto* data = reinterpret_cast<unsigned char*>((driver.*(&ObjectAccess::d_ptr)).data());
+    const FB_API_HANDLE attachment = attachmentHandle(driver);
+    if (!data || !attachment)
+        return nullptr;
+    if (!calibrated) {
+        // Qt 6 keeps the two handles 144 bytes in, followed by the driver's
+        // status vector (160 bytes): the search stays inside the private data.
+        constexpr std::ptrdiff_t kSearched = 256;
+        constexpr std::ptrdiff_t kStep = alignof(FB_API_HANDLE);
+        auto word = [&](std::ptrdiff_t at) {
+            FB_API_HANDLE w;
+            std::memcpy(&w, data + at, sizeof w);
+            return w;
+        };
+        QList<std::ptrdiff_t> candidates;
+        for (std::ptrdiff_t at = sizeof(QObjectData);
+             at + 2 * std::ptrdiff_t(sizeof(FB_API_HANDLE)) <= kSearched; at += kStep)
+            if (word(at) == attachment && word(at + sizeof(FB_API_HANDLE)) == 0)
+                candidates << at + std::ptrdiff_t(sizeof(FB_API_HANDLE));
+        if (candidates.isEmpty() || !driver.beginTransaction())
+            return nullptr;
+        QList<std::ptrdiff_t> open;
+        for (std::ptrdiff_t at : std::as_const(candidates))
+            if (word(at) != 0)
+                open << at;
+        driver.rollbackTransaction();
+        QList<std::ptrdiff_t> found;
+        for (std::ptrdiff_t at : std::as_const(open))
+            if (word(at) == 0)
+                found << at;
+        calibrated = true;
+        if (found.size() == 1)
+            offset = found.first();
+    }
+    return offset ? reinterpret_cast<FB_API_HANDLE*>(data + *offset) : nullptr;
+}
+
+// Read committed, waiting for a concurrent writer (up to the lock timeout) and
+// then writing over what it committed: two closings that raise the same
+// control number or move the same stock queue instead of refusing each other.
+enum class Started { Yes, No, NotAvailable };
+
+Started startReadCommitted(QSqlDatabase& d, QString& error) {
+    QSqlDriver* driver = d.driver();
+    if (!driver || driver->dbmsType() != QSqlDriver::Interbase || !d.isOpen())
+        return Started::NotAvailable;
+    FB_API_HANDLE* slot = transactionSlot(*driver);
+    if (!slot || *slot != 0)
+        return Started::NotAvailable;
+    FB_API_HANDLE attachment = attachmentHandle(*driver);
+    const char tpb[] = {isc_tpb_version3,
+                        isc_tpb_write,
+                        isc_tpb_read_committed,
+                        isc_tpb_rec_version,
+                        isc_tpb_wait,
+                        isc_tpb_lock_timeout,
+                        sizeof(ISC_LONG),
+                        char(kLockTimeoutSeconds & 0xFF),
+                        char((kLockTimeoutSeconds >> 8) & 0xFF),
+                        char((kLockTimeoutSeconds >> 16) & 0xFF),
+                        char((kLockTimeoutSeconds >> 24) & 0xFF)};
+    ISC_STATUS_ARRAY status;
+    if (isc_start_transaction(status, slot, 1, &attachment, short(sizeof tpb), tpb) != 0) {
+        *slot = 0;
+        char buffer[512];
+        const ISC_STATUS* s = status;
+        while (fb_interpret(buffer, sizeof buffer, &s)) {
+            if (!error.isEmpty())
+                error += QStringLiteral(" - ");
+            error += QString::fromUtf8(buffer);
+        }
+        return Started::No;
+    }
+    return Started::Yes;
+}
+
+} // namespace
+
 bool Connection::beginTransaction() {
     if (m_inTransaction)
         return false;
     QSqlDatabase d = db();
-    if (!d.transaction()) {
-        m_lastError = d.lastError().text();
+    QString error;
+    m_readCommitted = false;
+    switch (startReadCommitted(d, error)) {
+    case Started::Yes:
+        m_readCommitted = true;
+        break;
+    case Started::No:
+        m_lastError = error;
         return false;
+    case Started::NotAvailable:
+        if (!d.transaction()) {
+            m_lastError = d.lastError().text();
+            return false;
+        }
+        break;
     }
     m_inTransaction = true;
     return true;

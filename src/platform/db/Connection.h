@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/db/DatabaseError.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 // One named connection to a Firebird database through Qt's QIBASE driver.
@@ -24,7 +27,8 @@ public:
     void setDatabase(const QString& path);
     QString database() const;
 
-    // Opens the connection; false on failure, lastError() tells why.
+    // Opens the connection; false on failure, lastError() tells why (in
+    // Portuguese for the errors EngineError.h explains).
     bool connect();
     void disconnect();
     bool isConnected() const;
@@ -38,10 +42,16 @@ public:
 
     // Explicit transactions, for the operations whose statements must commit
     // together. While one is open every statement on this connection belongs to it.
+    // They are read committed: a statement sees what other workstations
+    // committed up to its start, and one that meets a row another open
+    // transaction changed waits for it (up to ten seconds).
     bool beginTransaction();
     bool commit();
     bool rollback();
     bool inTransaction() const { return m_inTransaction; }
+    // The open transaction is read committed (false where the driver's own
+    // transaction had to serve, in the engine's default snapshot mode).
+    bool readCommitted() const { return m_inTransaction && m_readCommitted; }
 
     static const char* const driverName;
     static const char* const userName;
@@ -54,12 +64,36 @@ private:
     QString m_name;
     mutable QString m_lastError;
     bool m_inTransaction = false;
+    bool m_readCommitted = false;
 };
 
 // The Firebird client answers SIGTERM and SIGINT itself: it detaches every
 // database and lets the process run on without them. The handler given here is
 // called then (from the client's own thread), so that the program ends instead.
 void onEngineSignalShutdown(std::function<void()> handler);
+
+// Runs `statement`, one statement of the connection's open transaction. A
+// statement that waited for another transaction holding the same row is refused
+// when that one commits (update conflict), although the row is free then and a
+// new try, which reads what the other committed, goes through: in a read
+// committed transaction it is run again, for up to `limit`. Any other error,
+// and a conflict past the limit, is thrown. Put first in a transaction, such a
+// statement makes concurrent ones queue up behind it.
+template <class Statement>
+auto retryWhileConflicting(const Connection& connection, Statement statement,
+                           std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    // A snapshot never sees the other's commit: a new try would only fail again.
+    const auto end = std::chrono::steady_clock::now() +
+                     (connection.readCommitted() ? limit : std::chrono::milliseconds(0));
+    for (;;) {
+        try {
+            return statement();
+        } catch (const DatabaseError& error) {
+            if (!error.isConcurrencyConflict() || std::chrono::steady_clock::now() >= end)
+                throw;
+        }
+    }
+}
 
 // Scope guard over Connection's transaction: rolled back unless commit() was
 // called and succeeded, so an early return or an exception leaves nothing half

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/EngineError.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -11,14 +13,22 @@
 // text() is what the user reads (it names the table and carries the database's
 // own message); databaseText() is the engine's message alone, empty for errors
 // found before anything reached the database (a value too long for its column,
-// a required field left empty, a text that is no number).
+// a required field left empty, a text that is no number). For the engine errors
+// a salon meets (EngineError.h), text() is the Portuguese sentence about
+// `subject` (by default what the text names before its first ": ", the table
+// or the operation) with the engine's message on the line below.
 //
 // A window that expects a failure catches it; any other reaches the
 // application's error box, which shows text() and lets the program go on.
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const QString& text, const QString& databaseText = {})
-        : std::runtime_error(text.toStdString()), m_text(text), m_databaseText(databaseText) {}
+    explicit DatabaseError(const QString& text, const QString& databaseText = {},
+                           const QString& subject = {})
+        : DatabaseError(
+              operatorText(databaseText,
+                           subject.isEmpty() ? text.section(QStringLiteral(": "), 0, 0) : subject,
+                           text),
+              databaseText, Explained{}) {}
 
     const QString& text() const { return m_text; }
     const QString& databaseText() const { return m_databaseText; }
@@ -36,6 +46,10 @@ public:
     bool isDuplicateKey() const { return mentions("violation of primary or unique key"); }
 
 private:
+    struct Explained {};
+    DatabaseError(const QString& text, const QString& databaseText, Explained)
+        : std::runtime_error(text.toStdString()), m_text(text), m_databaseText(databaseText) {}
+
     bool mentions(const char* words) const {
         const QString& message = m_databaseText.isEmpty() ? m_text : m_databaseText;
         return message.contains(QLatin1String(words), Qt::CaseInsensitive);

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,6 +11,7 @@
 
 #include <ibase.h>
 
+#include <algorithm>
 #include <vector>
 
 QSqlDatabase openDatabase(const Connection& connection, const QString& who) {
@@ -20,10 +22,122 @@ QSqlDatabase openDatabase(const Connection& connection, const QString& who) {
     return db;
 }
 
+namespace {
+
+// The longest VARCHAR the engine takes, in characters of the connection's
+// UTF-8 (32,765 bytes).
+constexpr int kLongestVarchar = 8191;
+
+int bytesPerCharacter(short subType) {
+    // The character set's number (the collation sits above it): 4 UTF8, 3 UNICODE_FSS.
+    switch (subType & 0xFF) {
+    case 4:
+        return 4;
+    case 3:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+// The engine's description of the statement the driver prepared (its
+// parameters, or its columns), one XSQLVAR each; empty when the driver is not
+// Firebird's or the engine says nothing.
+QList<XSQLVAR> describe(const QSqlQuery& query, int count, bool parameters) {
+    if (count <= 0 || !query.driver() || query.driver()->dbmsType() != QSqlDriver::Interbase ||
+        !query.result())
+        return {};
+    const QVariant handle = query.result()->handle();
+    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<isc_stmt_handle>())
+        return {};
+    isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
+    if (!statement)
+        return {};
+    std::vector<char> buffer(XSQLDA_LENGTH(count));
+    auto* sqlda = reinterpret_cast<XSQLDA*>(buffer.data());
+    sqlda->version = SQLDA_VERSION1;
+    sqlda->sqln = ISC_SHORT(count);
+    ISC_STATUS_ARRAY status;
+    const ISC_STATUS failed =
+        parameters ? isc_dsql_describe_bind(status, &statement, SQLDA_VERSION1, sqlda)
+                   : isc_dsql_describe(status, &statement, SQLDA_VERSION1, sqlda);
+    if (failed)
+        return {};
+    const int described = std::min<int>(count, std::min(sqlda->sqld, sqlda->sqln));
+    return QList<XSQLVAR>(sqlda->sqlvar, sqlda->sqlvar + described);
+}
+
+// How many characters each text parameter of the prepared statement holds
+// (-1 for a parameter that is no text). The engine sizes a parameter from
+// what it is compared with or stored in: `NOME LIKE ?` takes NOME's length.
+QList<int> textParameterLengths(const QSqlQuery& query, int count) {
+    QList<int> lengths(count, -1);
+    const QList<XSQLVAR> described = describe(query, count, true);
+    for (qsizetype i = 0; i < described.size(); ++i) {
+        const XSQLVAR& p = described[i];
+        const int type = p.sqltype & ~1;
+        if (type == SQL_TEXT || type == SQL_VARYING)
+            lengths[i] = p.sqllen / bytesPerCharacter(p.sqlsubtype);
+    }
+    return lengths;
+}
+
+// The SQL with the placeholders of `widths` (by position) cast to a text of
+// that many characters.
+QString widenPlaceholders(const QString& sql, const QHash<int, int>& widths) {
+    QString out;
+    out.reserve(sql.size() + 32 * widths.size());
+    QChar quote;
+    int placeholder = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'?') {
+            const auto width = widths.constFind(placeholder++);
+            if (width != widths.cend()) {
+                out += QStringLiteral("CAST(? AS VARCHAR(%1))").arg(*width);
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
 bool runStatement(QSqlQuery& query, const QString& sql, const QVariantList& values) {
     if (!query.prepare(sql))
         return false;
-    for (const QVariant& v : values)
+    // A text longer than its parameter (a search of 41 characters against a
+    // name of 40) would be refused as a truncation. Compared at its own length
+    // it selects what matches: nothing that the column could hold, when it is
+    // longer than the column. Stored, it is still refused as too long.
+    const bool anyText = std::any_of(values.cbegin(), values.cend(), [](const QVariant& v) {
+        return v.typeId() == QMetaType::QString;
+    });
+    const QList<int> lengths =
+        anyText ? textParameterLengths(query, int(values.size())) : QList<int>();
+    QVariantList bound = values;
+    QHash<int, int> widths;
+    for (int i = 0; i < lengths.size(); ++i) {
+        if (lengths[i] < 0 || values[i].typeId() != QMetaType::QString)
+            continue;
+        const qsizetype length = values[i].toString().size();
+        if (length <= lengths[i])
+            continue;
+        if (length <= kLongestVarchar)
+            widths.insert(i, int(length));
+        else if (query.isSelect())
+            bound[i] = QVariant(); // longer than any text column: matches nothing
+    }
+    if (!widths.isEmpty() && !query.prepare(widenPlaceholders(sql, widths)))
+        return false;
+    for (const QVariant& v : std::as_const(bound))
         query.addBindValue(v);
     return query.exec();
 }
@@ -34,27 +148,10 @@ QString errorText(const QSqlError& error) {
 
 QList<bool> textBlobColumns(const QSqlQuery& query, int columnCount) {
     QList<bool> text(columnCount, false);
-    if (columnCount <= 0 || !query.driver() ||
-        query.driver()->dbmsType() != QSqlDriver::Interbase || !query.result())
-        return text;
-    // The driver's statement handle: the engine describes the columns of the
-    // statement it prepared, sub-types included.
-    const QVariant handle = query.result()->handle();
-    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<isc_stmt_handle>())
-        return text;
-    isc_stmt_handle statement = *static_cast<const isc_stmt_handle*>(handle.constData());
-    if (!statement)
-        return text;
-    std::vector<char> buffer(XSQLDA_LENGTH(columnCount));
-    auto* sqlda = reinterpret_cast<XSQLDA*>(buffer.data());
-    sqlda->version = SQLDA_VERSION1;
-    sqlda->sqln = ISC_SHORT(columnCount);
-    ISC_STATUS_ARRAY status;
-    if (isc_dsql_describe(status, &statement, SQLDA_VERSION1, sqlda) != 0)
-        return text;
-    const int described = std::min<int>(columnCount, std::min(sqlda->sqld, sqlda->sqln));
-    for (int i = 0; i < described; ++i) {
-        const XSQLVAR& column = sqlda->sqlvar[i];
+    // The engine describes the columns of the statement it prepared, sub-types included.
+    const QList<XSQLVAR> described = describe(query, columnCount, false);
+    for (qsizetype i = 0; i < described.size(); ++i) {
+        const XSQLVAR& column = described[i];
         text[i] = (column.sqltype & ~1) == SQL_BLOB && column.sqlsubtype == isc_blob_text;
     }
     return text;

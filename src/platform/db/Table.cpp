@@ -65,7 +65,7 @@ void Table::execute(const QString& sql, const QVariantList& params, const QStrin
         const QString dbText = errorText(q.lastError());
         throw DatabaseError(
             QStringLiteral("%1: %2 recusada pelo banco de dados: %3").arg(label(), what, dbText),
-            dbText);
+            dbText, QStringLiteral("tabela %1").arg(m_tableName));
     }
     if (rowsAffected)
         *rowsAffected = q.numRowsAffected();
@@ -217,8 +217,8 @@ QVariant Table::loadDeferred(int row, int field) const {
     QSqlQuery query(m_connection.db());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                  .arg(quoted(c->name), quoted(m_tableName.toUpper()),
-                       quoted(m_schema[m_fieldColumn[m_keyIndex]].name)));
+                      .arg(quoted(c->name), quoted(m_tableName.toUpper()),
+                           quoted(m_schema[m_fieldColumn[m_keyIndex]].name)));
     query.addBindValue(key);
     if (!query.exec() || !query.next())
         return {};
