@@ -28,6 +28,18 @@
 #include "registers/UnitVendedor.h"
 #include "registers/Unitforne.h"
 #include "stock/UnitVenda.h"
+// Expenses, people listings, mailing labels, return schedule and e-mail lists.
+#include "expenses/UnitDesp.h"
+#include "expenses/UnitRelDesp.h"
+#include "labels/UnitEmails.h"
+#include "labels/UnitHistEmail.h"
+#include "labels/UnitHistEtiq.h"
+#include "labels/UnitMalaDir.h"
+#include "labels/UnitVisHisto.h"
+#include "listings/UnitAniv.h"
+#include "listings/UnitRelCli.h"
+#include "listings/UnitRelFor.h"
+#include "listings/UnitRetornam.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -41,6 +53,14 @@ namespace {
 // Held until the program ends; a second copy finds it taken.
 std::unique_ptr<SingleInstance> g_instancia;
 std::unique_ptr<QMainWindow> g_janela;
+
+// The ribbon's opener of a window that is only created and shown modally.
+template <class Janela> void abreModalPeloNome(const QString& nome) {
+    TFormPrincipal::defineAbertura(nome, [] {
+        Janela janela;
+        exibeModal(janela);
+    });
+}
 
 } // namespace
 
@@ -154,6 +174,24 @@ QMainWindow* iniciaPrograma() {
         TFormCancel janela;
         exibeModal(janela);
     });
+
+    // Expenses, people listings, mailing labels, return schedule and e-mail
+    // lists. The expenses show only with the open cash's number read.
+    TFormPrincipal::defineAbertura(QStringLiteral("TFormDesp"), [] {
+        TFormDesp janela;
+        if (janela.caixaLido())
+            exibeModal(janela);
+    });
+    abreModalPeloNome<TFormRelDesp>(QStringLiteral("TFormRelDesp"));
+    abreModalPeloNome<TFormMalaDir>(QStringLiteral("TFormMalaDir"));
+    abreModalPeloNome<TFormVisHisto>(QStringLiteral("TFormVisHisto"));
+    abreModalPeloNome<TFormHistEtiq>(QStringLiteral("TFormHistEtiq"));
+    abreModalPeloNome<TFormHistemail>(QStringLiteral("TFormHistemail"));
+    abreModalPeloNome<TFormEmails>(QStringLiteral("TFormEmails"));
+    abreModalPeloNome<TFormRelCli>(QStringLiteral("TFormRelCli"));
+    abreModalPeloNome<TFormRelFor>(QStringLiteral("TFormRelFor"));
+    abreModalPeloNome<TFormAniv>(QStringLiteral("TFormAniv"));
+    abreModalPeloNome<TFormRetornam>(QStringLiteral("TFormRetornam"));
 
     // Its creation brings the main database's schema up to date, reads the
     // settings files and shows the login.

@@ -1,23 +1,19 @@
-#include "support/BancoComModulos.h"
-#include "support/RespostasModais.h"
-#include "support/TextoPdf.h"
+#include "support/ImpressaoDeDialogo.h"
 
 #include "core/Globais.h"
 #include "expenses/UnitRelDesp.h"
-#include "platform/report/ReportPreview.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class RelDespesasTest : public BancoComModulos {
+class RelDespesasTest : public ImpressaoDeDialogo {
 protected:
     void SetUp() override {
-        BancoComModulos::SetUp();
+        ImpressaoDeDialogo::SetUp();
         NomeEmpresa = QStringLiteral("SALAO DA ANA");
     }
 
@@ -33,21 +29,10 @@ protected:
         TFormRelDesp dialogo;
         dialogo.Edit1->setText(primeiro);
         dialogo.Edit2->setText(ultimo);
-        const QString pdf = m_pasta.filePath(QStringLiteral("despesas.pdf"));
-        respostas().responde<report::ReportPreview>([&](report::ReportPreview& previa) {
-            EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
-            previa.accept();
-        });
-        dialogo.imprime();
-        EXPECT_EQ(respostas().pendentes(), 0);
+        const QStringList linhas = imprimeDialogo(dialogo).linhas;
         EXPECT_EQ(dialogo.result(), QDialog::Accepted);
-        QStringList linhas;
-        for (const QString& pagina : textoDasPaginasPdf(pdf))
-            linhas << linhasSimples(pagina);
         return linhas;
     }
-
-    QTemporaryDir m_pasta;
 };
 
 // Cash 70 sorts between '7' and '8' as text: the range is of numbers.

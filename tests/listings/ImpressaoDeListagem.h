@@ -1,39 +1,16 @@
 #pragma once
 
-#include "support/BancoComModulos.h"
-#include "support/RespostasModais.h"
-#include "support/TextoPdf.h"
+#include "support/ImpressaoDeDialogo.h"
 
-#include "core/DialogoRelatorio.h"
-#include "platform/report/ReportPreview.h"
-
-#include <QPushButton>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-// Runs a listing dialog's "&Imprimir" and reads the previewed report back as
-// its lines of text, blanks squeezed.
-class ImpressaoDeListagem : public BancoComModulos {
+// The listings of the salon "SALAO DA ANA", read back as their lines.
+class ImpressaoDeListagem : public ImpressaoDeDialogo {
 protected:
     void SetUp() override {
-        BancoComModulos::SetUp();
+        ImpressaoDeDialogo::SetUp();
         executaSql(bancoPrincipal(), QStringLiteral("UPDATE EMPRESA SET EMPRESA = 'SALAO DA ANA'"));
     }
 
-    QStringList imprime(DialogoRelatorio& dialogo) {
-        const QString pdf = m_pasta.filePath(QStringLiteral("listagem%1.pdf").arg(++m_impressoes));
-        respostas().responde<report::ReportPreview>([&](report::ReportPreview& previa) {
-            EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
-            previa.accept();
-        });
-        dialogo.imprime();
-        EXPECT_EQ(respostas().pendentes(), 0);
-        QStringList linhas;
-        for (const QString& pagina : textoDasPaginasPdf(pdf))
-            linhas << linhasSimples(pagina);
-        return linhas;
-    }
+    QStringList imprime(DialogoRelatorio& dialogo) { return imprimeDialogo(dialogo).linhas; }
 
     // The lines after the one that starts with `cabecalho` (the column titles).
     static QStringList depoisDe(const QStringList& linhas, const QString& cabecalho) {
@@ -44,21 +21,4 @@ protected:
                       << linhas.join(u'\n').toStdString();
         return {};
     }
-
-    void cliente(int codigo, const QString& nome, const QVariantMap& outros = {}) {
-        QStringList colunas{QStringLiteral("ID"), QStringLiteral("CODIGO"), QStringLiteral("NOME")};
-        QVariantList valores{codigo, codigo, nome};
-        for (auto it = outros.cbegin(); it != outros.cend(); ++it) {
-            colunas << it.key();
-            valores << it.value();
-        }
-        executaSql(bancoPrincipal(),
-                   QStringLiteral("INSERT INTO CLIENTES (%1) VALUES (%2)")
-                       .arg(colunas.join(u','),
-                            QStringList(colunas.size(), QStringLiteral("?")).join(u',')),
-                   valores);
-    }
-
-    QTemporaryDir m_pasta;
-    int m_impressoes = 0;
 };
