@@ -52,19 +52,6 @@ void executa(QSqlDatabase& db, const QString& sql) {
     }
 }
 
-Connection& conexao() {
-    static std::unique_ptr<Connection> c = [] {
-        auto con = std::make_unique<Connection>(QStringLiteral("medida"));
-        con->setDatabase(arquivoBanco());
-        if (!con->connect()) {
-            std::fprintf(stderr, "%s\n", qPrintable(con->lastError()));
-            std::exit(1);
-        }
-        return con;
-    }();
-    return *c;
-}
-
 // The clients come from data_bench's first run; the ledger rows are added once:
 // ten exits per client over the last year, one in ten without a product (a
 // sale booked by its history), and 200 products. Every fourth client bought
@@ -84,7 +71,7 @@ void preparaBanco() {
     if (QFile::exists(marca))
         return;
     std::fprintf(stderr, "acrescentando %d saidas ao razao de estoque ...\n", kSaidas);
-    QSqlDatabase db = conexao().db();
+    QSqlDatabase db = conexaoDeMedida().db();
     executa(db, QStringLiteral("DELETE FROM ESTFIC"));
     executa(db, QStringLiteral("DELETE FROM PRODUTOS"));
     executa(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO "
@@ -111,15 +98,11 @@ void preparaBanco() {
 // What the dialog does between "&Confirme" and the preview: the select, the
 // listing's rows in name order and the copy the report reads.
 std::shared_ptr<report::MemorySource> selecionaAusentes() {
-    Query consulta(conexao());
+    Query consulta(conexaoDeMedida());
     consultaClientesAusentes(consulta, kInicio, kAte, kHoje);
     MemTable linhas;
     defineCamposDosAusentes(linhas);
-    linhas.createDataset();
-    linhas.setSortFields(QStringLiteral("Cliente"));
-    for (consulta.first(); !consulta.eof(); consulta.next())
-        acrescentaAusente(consulta, linhas);
-    linhas.first();
+    preencheAusentes(consulta, linhas);
     return linhasDe(linhas);
 }
 
@@ -133,14 +116,14 @@ BENCHMARK(AusentesSelecao_Camada)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same grouped select, bare: every value of every row kept in memory.
 void AusentesSelecao_QSqlQuery(benchmark::State& state) {
-    Query modelo(conexao());
+    Query modelo(conexaoDeMedida());
     consultaClientesAusentes(modelo, kInicio, kAte, kHoje); // for its SQL text
     QString sql = modelo.sql();
     for (const char* nome : {":INICIO", ":HOJE", ":ATE"})
         sql.replace(QLatin1String(nome), QStringLiteral("?"));
     int linhas = 0;
     for (auto _ : state) {
-        QSqlQuery q(conexao().db());
+        QSqlQuery q(conexaoDeMedida().db());
         q.setForwardOnly(true);
         q.prepare(sql);
         q.addBindValue(kInicio);
@@ -177,10 +160,10 @@ BENCHMARK(AusentesRenderizacao)->Unit(benchmark::kMillisecond)->Iterations(3);
 void AusentesUmaConsultaPorCliente(benchmark::State& state) {
     int linhas = 0;
     for (auto _ : state) {
-        Query clientes(conexao());
+        Query clientes(conexaoDeMedida());
         clientes.setSql(QStringLiteral("SELECT CODIGO FROM CLIENTES ORDER BY CODIGO"));
         clientes.open();
-        Query saida(conexao());
+        Query saida(conexaoDeMedida());
         saida.setSql(
             QStringLiteral("select * from estfic where Cliente = :CLIENTE and ( data "
                            "between :INICIO and :HOJE) and saida <> 0\n order by data desc"));
@@ -203,7 +186,7 @@ BENCHMARK(AusentesUmaConsultaPorCliente)->Unit(benchmark::kMillisecond)->Iterati
 // ------------------------------------------------------------ the client listing
 
 std::shared_ptr<report::MemorySource> selecionaClientes() {
-    Query q(conexao());
+    Query q(conexaoDeMedida());
     q.setSql(QStringLiteral("SELECT ") + colunasDaListagemDePessoas() +
              QStringLiteral(" FROM CLIENTES ORDER BY CODIGO"));
     q.open();

@@ -57,20 +57,12 @@ TFormDesp::~TFormDesp() {
 
 void TFormDesp::montaTela() {
     setWindowTitle(QStringLiteral("Despesas Diarias"));
-    setObjectName(QStringLiteral("FormDesp"));
-    setStyleSheet(QStringLiteral("#FormDesp { background: #f4f6f8; }"
-                                 "QLineEdit { padding: 3px 5px; font-size: 13px; }"
-                                 "QLineEdit:disabled { background: #eceff1; color: #8a949c; }"
-                                 "QPushButton { min-height: 28px; padding: 0 12px; }"));
-
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 12);
-    coluna->setSpacing(10);
     auto* cabecalho = new QLabel(QStringLiteral("Despesas Diaria"), this);
     cabecalho->setAlignment(Qt::AlignCenter);
-    cabecalho->setMinimumHeight(44);
-    cabecalho->setStyleSheet(QStringLiteral(
-        "color: white; background: #1f6f8b; font-size: 20px; font-weight: bold; padding: 6px;"));
+    cabecalho->setStyleSheet(QStringLiteral("color: white; background: #1f6f8b; font-size: 20px;"
+                                            " font-weight: bold; padding: 10px;"));
     coluna->addWidget(cabecalho);
 
     auto* corpo = new QVBoxLayout;

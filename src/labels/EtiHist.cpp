@@ -16,8 +16,9 @@ QString arquivo() {
 
 } // namespace
 
-// A row must have a height and fit on the page: a row of 0 pixels, or one
-// taller than the paper, would never let the labels be laid out.
+// A row must have a height and fit on the page: with 0 or fewer pixels every
+// row would print over the one before, and a row taller than the paper runs
+// off its page.
 QString alturaValida(const QString& texto) {
     bool ok = false;
     const int altura = texto.trimmed().toInt(&ok);

@@ -4,14 +4,6 @@
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 
-namespace {
-
-QString texto(const Dataset& d, const char* campo) {
-    return d.fieldByName(QString::fromLatin1(campo)).asString();
-}
-
-} // namespace
-
 void consultaClientesAusentes(Query& consulta, const QDate& inicio, const QDate& ate,
                               const QDate& hoje) {
     consulta.close();
@@ -43,6 +35,12 @@ void defineCamposDosAusentes(MemTable& linhas) {
     linhas.addDataField(QStringLiteral("Fone"), FieldType::Text, 18);
 }
 
+namespace {
+
+QString texto(const Dataset& d, const char* campo) {
+    return d.fieldByName(QString::fromLatin1(campo)).asString();
+}
+
 void acrescentaAusente(const Dataset& origem, MemTable& destino) {
     QString servico = texto(origem, "HISTORICO");
     if (!texto(origem, "CODIGO").trimmed().isEmpty() &&
@@ -57,4 +55,15 @@ void acrescentaAusente(const Dataset& origem, MemTable& destino) {
                      {QStringLiteral("Data"), origem.fieldByName(QStringLiteral("DATA")).value()},
                      {QStringLiteral("Email"), texto(origem, "EMAIL")},
                      {QStringLiteral("Fone"), fone}});
+}
+
+} // namespace
+
+void preencheAusentes(Dataset& origem, MemTable& destino) {
+    destino.setSortFields(QString());
+    destino.createDataset();
+    for (origem.first(); !origem.eof(); origem.next())
+        acrescentaAusente(origem, destino);
+    destino.setSortFields(QStringLiteral("Cliente"));
+    destino.first();
 }

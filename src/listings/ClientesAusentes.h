@@ -27,7 +27,8 @@ void consultaClientesAusentes(Query& consulta, const QDate& inicio, const QDate&
 // Fone (18). The e-mail keeps the 40 characters the client register allows.
 void defineCamposDosAusentes(MemTable& linhas);
 
-// One listing row from a row of the select above: the sale shows the product's
-// name, or the ledger's history when the row has no product; the phone is
-// FONE, or FAX where the client register keeps it.
-void acrescentaAusente(const Dataset& origem, MemTable& destino);
+// The listing's rows from the rows of the select above, ordered by Cliente
+// (sorted once at the end: a sorted insert per row costs more). The sale shows
+// the product's name, or the ledger's history when the row has no product;
+// the phone is FONE, or FAX where the client register keeps it.
+void preencheAusentes(Dataset& origem, MemTable& destino);

@@ -1,5 +1,6 @@
 #include "listings/UnitRetornam.h"
 
+#include "core/LinhasRelatorio.h"
 #include "data/UnitLogon.h"
 #include "listings/ClientesAusentes.h"
 #include "listings/UnitImpRet.h"
@@ -20,7 +21,6 @@ TFormRetornam::TFormRetornam(QWidget* parent)
     TabRela = new MemTable(this);
     TabRela->setObjectName(QStringLiteral("TabRela"));
     defineCamposDosAusentes(*TabRela);
-    TabRela->setSortFields(QStringLiteral("Cliente"));
     montaTela();
 }
 
@@ -46,7 +46,10 @@ void TFormRetornam::montaTela() {
 std::shared_ptr<const report::ReportSource> TFormRetornam::selecionaLinhas() {
     abreTabela(*TabEmpresa);
     consultaClientesAusentes(*QAusentes, data(MaskEdit1), data(MaskEdit2), Hoje);
-    return copiaLinhas(*QAusentes, *TabRela, acrescentaAusente, Avanco::NoFim);
+    preencheAusentes(*QAusentes, *TabRela);
+    mostraProgresso(QAusentes->recNo(), QAusentes->recordCount());
+    QAusentes->close();
+    return linhasDe(*TabRela);
 }
 
 std::unique_ptr<JanelaRelatorio>
