@@ -5,6 +5,7 @@
 #include "listings/UnitListCliQui.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/ui/EnterChain.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -38,9 +39,12 @@ void TFormRelCli::montaTela() {
     itens->addWidget(OrdemAlfabetica);
     OrdemCodigo->setChecked(true);
     layout()->addWidget(ordem);
-    registraCampo(OrdemCodigo);
 
     botoes();
+    // Enter on either order goes to "&Imprimir".
+    auto* enter = new EnterChain(this);
+    enter->link(OrdemCodigo, BotaoImprimir);
+    enter->link(OrdemAlfabetica, BotaoImprimir);
     resize(400, 260);
 }
 

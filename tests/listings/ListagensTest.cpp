@@ -1,5 +1,7 @@
 #include "ImpressaoDeListagem.h"
 
+#include "support/Teclado.h"
+
 #include "data/UnitTabela.h"
 #include "listings/UnitAniv.h"
 #include "listings/UnitRelCli.h"
@@ -42,10 +44,20 @@ TEST_F(ListagensTest, ClientesEmOrdemDeCodigoOuAlfabetica) {
     EXPECT_EQ(detalhe.mid(0, esperadas.size()), esperadas);
     EXPECT_TRUE(linhas.first().startsWith(QStringLiteral("Listegem de Clientes")));
 
+    // By the keyboard: the second order, Enter to "&Imprimir", Enter prints.
     TFormRelCli alfabetica;
-    alfabetica.OrdemAlfabetica->setChecked(true);
+    mostra(alfabetica);
+    alfabetica.OrdemCodigo->setFocus();
+    pressiona(alfabetica.OrdemCodigo, Qt::Key_Down);
+    ASSERT_TRUE(alfabetica.OrdemAlfabetica->isChecked());
+    pressionaEnter(alfabetica.OrdemAlfabetica);
+    ASSERT_TRUE(alfabetica.BotaoImprimir->hasFocus());
+    Impresso impresso;
+    respondePrevia(impresso);
+    pressionaEnter(alfabetica.BotaoImprimir);
+    EXPECT_EQ(respostas().pendentes(), 0);
     QStringList nomes;
-    for (const QString& l : imprime(alfabetica))
+    for (const QString& l : impresso.linhas)
         if (l.size() > 2 && l.at(0).isDigit() && l.at(1) == u' ')
             nomes << l;
     EXPECT_EQ(nomes, (QStringList{QStringLiteral("3 ANA"), QStringLiteral("2 BEATRIZ RUA A, 1"),

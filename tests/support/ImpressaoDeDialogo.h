@@ -24,18 +24,26 @@ protected:
         int paginas = 0;
     };
 
-    Impresso imprimeDialogo(DialogoRelatorio& dialogo) {
+    // Answers the next modal, which must be a report preview: what it shows is
+    // read back into `impresso` (which must outlive the preview).
+    void respondePrevia(Impresso& impresso) {
         const QString pdf = m_pasta.filePath(QStringLiteral("previa%1.pdf").arg(++m_impressoes));
-        respostas().responde<report::ReportPreview>([&](report::ReportPreview& previa) {
-            EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
-            previa.accept();
-        });
+        respostas().responde<report::ReportPreview>(
+            [pdf, &impresso](report::ReportPreview& previa) {
+                EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
+                for (const QString& pagina : textoDasPaginasPdf(pdf))
+                    impresso.linhas << linhasSimples(pagina);
+                impresso.paginas = paginasDoPdf(pdf);
+                previa.accept();
+            });
+    }
+
+    // "&Imprimir" of the dialog, and what its preview showed.
+    Impresso imprimeDialogo(DialogoRelatorio& dialogo) {
+        Impresso impresso;
+        respondePrevia(impresso);
         dialogo.imprime();
         EXPECT_EQ(respostas().pendentes(), 0);
-        Impresso impresso;
-        for (const QString& pagina : textoDasPaginasPdf(pdf))
-            impresso.linhas << linhasSimples(pagina);
-        impresso.paginas = paginasDoPdf(pdf);
         return impresso;
     }
 
