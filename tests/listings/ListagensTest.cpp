@@ -7,6 +7,7 @@
 #include "listings/UnitRelCli.h"
 #include "listings/UnitRelFor.h"
 
+#include <QDate>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -42,7 +43,8 @@ TEST_F(ListagensTest, ClientesEmOrdemDeCodigoOuAlfabetica) {
         QStringLiteral("(81) 3333-4444"),
     };
     EXPECT_EQ(detalhe.mid(0, esperadas.size()), esperadas);
-    EXPECT_TRUE(linhas.first().startsWith(QStringLiteral("Listegem de Clientes")));
+    EXPECT_EQ(linhas.first(), QStringLiteral("Listegem de Clientes DATA ") +
+                                  QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));
 
     // By the keyboard: the second order, Enter to "&Imprimir", Enter prints.
     TFormRelCli alfabetica;
