@@ -31,7 +31,7 @@ TFormVisHistQui::TFormVisHistQui(std::shared_ptr<const ReportSource> linhas,
 
     Band& titulo = r.addBand(BandType::Title, 58);
     tituloEData(titulo, largura, QStringLiteral("Listegem Retorno de Clientes"), 14);
-    titulo.addLabel({largura - 160, 2, 40, 16}, QStringLiteral("DATA")).setFont(negrito);
+    titulo.addLabel({largura - 100, 2, 40, 16}, QStringLiteral("DATA")).setFont(negrito);
     titulo.addLabel({0, 34, 70, 16}, QStringLiteral("EMPRESA")).setFont(negrito);
     titulo.addLabel({70, 34, 500, 16}, empresa);
 

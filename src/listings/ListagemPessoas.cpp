@@ -20,7 +20,7 @@ void montaListagemDePessoas(Report& r, std::shared_ptr<const ReportSource> linha
 
     Band& pagina = r.addBand(BandType::PageHeader, 62);
     tituloEData(pagina, largura, titulo, 14);
-    pagina.addLabel({largura - 160, 2, 40, 16}, QStringLiteral("DATA")).setFont(rotulo);
+    pagina.addLabel({largura - 100, 2, 40, 16}, QStringLiteral("DATA")).setFont(rotulo);
     pagina.addLabel({0, 34, 70, 16}, QStringLiteral("EMPRESA")).setFont(rotulo);
     pagina.addLabel({70, 34, 500, 16}, empresa);
     pagina.addHorizontalLine(0, 58, largura).setPenWidth(1.5);

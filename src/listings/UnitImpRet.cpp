@@ -28,7 +28,7 @@ TFormImpRet::TFormImpRet(std::shared_ptr<const ReportSource> linhas, const QStri
 
     Band& pagina = r.addBand(BandType::PageHeader, 62);
     tituloEData(pagina, largura, QStringLiteral("Listegem Retorno de Clientes"), 14);
-    pagina.addLabel({largura - 160, 2, 40, 16}, QStringLiteral("DATA")).setFont(negrito);
+    pagina.addLabel({largura - 100, 2, 40, 16}, QStringLiteral("DATA")).setFont(negrito);
     pagina.addLabel({0, 34, 70, 16}, QStringLiteral("EMPRESA")).setFont(negrito);
     pagina.addLabel({70, 34, 500, 16}, empresa);
     pagina.addHorizontalLine(0, 58, largura).setPenWidth(1.5);
