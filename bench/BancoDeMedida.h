@@ -3,6 +3,8 @@
 // The databases a benchmark measures on: made by the first run under the
 // benchmark's own folder (VELUNE_BENCH_DIR) and kept for the next runs.
 
+#include "platform/db/Connection.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 inline QString pastaBanco() {
     return QStringLiteral(VELUNE_BENCH_DIR "/salao");
@@ -41,4 +44,18 @@ inline bool criaBancoVazio() {
 inline void marcaBancoPronto() {
     QFile pronto(pastaBanco() + QStringLiteral("/.pronto"));
     pronto.open(QIODevice::WriteOnly);
+}
+
+// The connection the measures run on, opened at first use; a failure ends the run.
+inline Connection& conexaoDeMedida() {
+    static std::unique_ptr<Connection> c = [] {
+        auto con = std::make_unique<Connection>(QStringLiteral("medida"));
+        con->setDatabase(arquivoBanco());
+        if (!con->connect()) {
+            std::fprintf(stderr, "%s\n", qPrintable(con->lastError()));
+            std::exit(1);
+        }
+        return con;
+    }();
+    return *c;
 }

@@ -85,23 +85,10 @@ void preparaBanco() {
     marcaBancoPronto();
 }
 
-Connection& conexao() {
-    static std::unique_ptr<Connection> c = [] {
-        auto con = std::make_unique<Connection>(QStringLiteral("medida"));
-        con->setDatabase(arquivoBanco());
-        if (!con->connect()) {
-            std::fprintf(stderr, "%s\n", qPrintable(con->lastError()));
-            std::exit(1);
-        }
-        return con;
-    }();
-    return *c;
-}
-
 // The columns a Table reads on open: every column but the blobs, which it
 // reads on demand. The bare fetch reads the same.
 QString colunasSemBlob(const QString& tabela) {
-    Table t(conexao(), tabela);
+    Table t(conexaoDeMedida(), tabela);
     t.open();
     QStringList nomes;
     for (int i = 0; i < t.fieldCount(); ++i) {
@@ -113,14 +100,14 @@ QString colunasSemBlob(const QString& tabela) {
 }
 
 QString todasAsColunas(const QString& tabela) {
-    Table t(conexao(), tabela);
+    Table t(conexaoDeMedida(), tabela);
     t.open();
     return t.fieldNames().join(QStringLiteral(", "));
 }
 
 // A bare fetch into memory: every value of every row kept, as a cursor must.
 qint64 buscaCrua(const QString& sql, const QVariantList& params = {}) {
-    QSqlQuery q(conexao().db());
+    QSqlQuery q(conexaoDeMedida().db());
     q.setForwardOnly(true);
     q.prepare(sql);
     for (const QVariant& p : params)
@@ -146,7 +133,7 @@ qint64 buscaCrua(const QString& sql, const QVariantList& params = {}) {
 // ------------------------------------------------------------ opening CLIENTES
 
 void AbrirClientes_Table(benchmark::State& state) {
-    Table t(conexao(), QStringLiteral("CLIENTES"));
+    Table t(conexaoDeMedida(), QStringLiteral("CLIENTES"));
     for (auto _ : state) {
         t.open();
         benchmark::DoNotOptimize(t.recordCount());
@@ -175,7 +162,7 @@ BENCHMARK(AbrirClientes_QSqlQuerySelectTudo)->Unit(benchmark::kMillisecond)->Min
 // ------------------------------------------------------------ locating a code
 
 void LocalizarCodigo_Table(benchmark::State& state) {
-    Table t(conexao(), QStringLiteral("CLIENTES"));
+    Table t(conexaoDeMedida(), QStringLiteral("CLIENTES"));
     t.open();
     t.first(); // the rows are read at first use: not part of what is measured
     std::mt19937 gerador(42);
@@ -189,7 +176,7 @@ BENCHMARK(LocalizarCodigo_Table)->Unit(benchmark::kMicrosecond);
 // The first locate after a change builds the index: the worst case of a window
 // that edits and locates in turn.
 void LocalizarCodigoAposAlteracao_Table(benchmark::State& state) {
-    Table t(conexao(), QStringLiteral("CLIENTES"));
+    Table t(conexaoDeMedida(), QStringLiteral("CLIENTES"));
     t.open();
     t.first(); // the rows are read at first use: not part of what is measured
     std::mt19937 gerador(42);
@@ -205,7 +192,7 @@ void LocalizarCodigoAposAlteracao_Table(benchmark::State& state) {
 BENCHMARK(LocalizarCodigoAposAlteracao_Table)->Unit(benchmark::kMicrosecond);
 
 void LocalizarNomeParcial_Table(benchmark::State& state) {
-    Table t(conexao(), QStringLiteral("CLIENTES"));
+    Table t(conexaoDeMedida(), QStringLiteral("CLIENTES"));
     t.open();
     t.first(); // the rows are read at first use: not part of what is measured
     std::mt19937 gerador(42);
@@ -231,7 +218,7 @@ BENCHMARK(LocalizarCodigo_QSqlQuery)->Unit(benchmark::kMicrosecond);
 // ------------------------------------------------------------ SERVICO of one cash
 
 void FiltrarServicoPorCaixa_Table(benchmark::State& state) {
-    Table t(conexao(), QStringLiteral("SERVICO"));
+    Table t(conexaoDeMedida(), QStringLiteral("SERVICO"));
     t.setSortFields(QStringLiteral("CAIXA"));
     t.setFilter(QStringLiteral("CAIXA = '1'"));
     t.setFiltered(true);
@@ -261,8 +248,8 @@ BENCHMARK(FiltrarServicoPorCaixa_QSqlQuery)->Unit(benchmark::kMicrosecond);
 // As the closing writes its rows: an ID drawn from the generator, then one
 // insert that commits by itself.
 void Incluir1000_Table(benchmark::State& state) {
-    Table t(conexao(), QStringLiteral("SERVICO"));
-    Query geraId(conexao());
+    Table t(conexaoDeMedida(), QStringLiteral("SERVICO"));
+    Query geraId(conexaoDeMedida());
     t.afterInsert = [&geraId](Dataset& d) {
         geraId.setSql(QStringLiteral("SELECT GEN_ID(SERVICO,1) AS teste FROM GeraID"));
         geraId.open();
@@ -287,7 +274,7 @@ void Incluir1000_Table(benchmark::State& state) {
 BENCHMARK(Incluir1000_Table)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void Incluir1000_QSqlQuery(benchmark::State& state) {
-    QSqlDatabase db = conexao().db();
+    QSqlDatabase db = conexaoDeMedida().db();
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
             QSqlQuery g(db);
@@ -317,7 +304,7 @@ BENCHMARK(Incluir1000_QSqlQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
 // matches all 50,000 names (as the first letter typed matches most clients),
 // "12" 2,475 of them, "000123" one.
 void BuscaCliente(benchmark::State& state, const char* colunas, const char* texto) {
-    Query q(conexao());
+    Query q(conexaoDeMedida());
     q.setSql(QStringLiteral("SELECT %1 FROM CLIENTES\nWHERE (UPPER(NOME) LIKE :NOME)")
                  .arg(QLatin1String(colunas)));
     q.setParam(QStringLiteral("NOME"),
@@ -349,7 +336,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     {
-        QSqlDatabase db = conexao().db();
+        QSqlDatabase db = conexaoDeMedida().db();
         QSqlQuery(db).exec(QStringLiteral("DELETE FROM SERVICO WHERE CAIXA = 999999"));
     }
     return 0;

@@ -1,0 +1,62 @@
+#include "listings/ListagemPessoas.h"
+
+#include "platform/report/Fonts.h"
+
+using namespace report;
+
+QString colunasDaListagemDePessoas() {
+    return QStringLiteral("CODIGO, NOME, ENDERECO, CIDADE, ESTADO, CEP, CNPJ, ESTADUAL, FONE, FAX");
+}
+
+void montaListagemDePessoas(Report& r, std::shared_ptr<const ReportSource> linhas,
+                            const QString& titulo, const QString& rotuloDoNome,
+                            const QString& empresa) {
+    r.setTitle(titulo);
+    r.setPaper(Paper::A4);
+    r.setMargins(10, 10, 10, 10);
+    r.setFont(reportFont(QStringLiteral("Arial"), 8));
+    const double largura = r.bandWidth();
+    const QFont rotulo = reportFont(QStringLiteral("Arial"), 7, true);
+
+    Band& pagina = r.addBand(BandType::PageHeader, 62);
+    tituloEData(pagina, largura, titulo, 14);
+    pagina.addLabel({largura - 100, 2, 40, 16}, QStringLiteral("DATA")).setFont(rotulo);
+    pagina.addLabel({0, 34, 70, 16}, QStringLiteral("EMPRESA")).setFont(rotulo);
+    pagina.addLabel({70, 34, 500, 16}, empresa);
+    pagina.addHorizontalLine(0, 58, largura).setPenWidth(1.5);
+
+    // Each caption sits over its value, at the left edge given, on one of three lines.
+    struct Coluna {
+        const char* rotulo;
+        const char* campo;
+        double x;
+        double largura;
+    };
+    const Coluna linhas3[3][6] = {
+        {{"CODIGO", "CODIGO", 0, 60},
+         {nullptr, "NOME", 70, 300},
+         {"ENDEREÇO", "ENDERECO", 380, 330}},
+        {{"CIDADE", "CIDADE", 0, 160},
+         {"ESTADO", "ESTADO", 170, 50},
+         {"CEP", "CEP", 230, 80},
+         {"CNPJ", "CNPJ", 320, 150},
+         {"I.ESTADUAL", "ESTADUAL", 480, 150}},
+        {{"TELEFONE", "FONE", 0, 160}, {"FAX", "FAX", 170, 160}},
+    };
+    const double alturaLinha = 26;
+    Band& detalhe = r.addBand(BandType::Detail, alturaLinha * 3 + 6);
+    for (int l = 0; l < 3; ++l) {
+        for (const Coluna& c : linhas3[l]) {
+            if (!c.campo)
+                break;
+            const double y = l * alturaLinha;
+            const QString legenda = c.rotulo ? QString::fromUtf8(c.rotulo) : rotuloDoNome;
+            detalhe.addLabel({c.x, y, c.largura, 11}, legenda).setFont(rotulo);
+            detalhe.addField({c.x, y + 11, c.largura, 14}, QString::fromLatin1(c.campo))
+                .setClipped();
+        }
+    }
+    detalhe.addHorizontalLine(0, alturaLinha * 3 + 3, largura).setPenWidth(0.5);
+
+    r.setSource(std::move(linhas));
+}

@@ -1,0 +1,57 @@
+#include "listings/UnitImpRet.h"
+
+#include "core/Datas.h"
+#include "platform/report/Fonts.h"
+
+#include <QDate>
+
+using namespace report;
+
+namespace {
+
+constexpr double kData = 0;
+constexpr double kCliente = 62;
+constexpr double kFone = 228;
+constexpr double kServico = 340;
+constexpr double kEmail = 480;
+
+} // namespace
+
+TFormImpRet::TFormImpRet(std::shared_ptr<const ReportSource> linhas, const QString& empresa) {
+    Report& r = QuickRep1;
+    r.setTitle(QStringLiteral("Listegem Retorno de Clientes"));
+    r.setPaper(Paper::A4);
+    r.setMargins(10, 10, 10, 10);
+    r.setFont(reportFont(QStringLiteral("Arial"), 8));
+    const double largura = r.bandWidth();
+    const QFont negrito = reportFont(QStringLiteral("Arial"), 8, true);
+
+    Band& pagina = r.addBand(BandType::PageHeader, 62);
+    tituloEData(pagina, largura, QStringLiteral("Listegem Retorno de Clientes"), 14);
+    pagina.addLabel({largura - 100, 2, 40, 16}, QStringLiteral("DATA")).setFont(negrito);
+    pagina.addLabel({0, 34, 70, 16}, QStringLiteral("EMPRESA")).setFont(negrito);
+    pagina.addLabel({70, 34, 500, 16}, empresa);
+    pagina.addHorizontalLine(0, 58, largura).setPenWidth(1.5);
+
+    Band& colunas = r.addBand(BandType::ColumnHeader, 20);
+    colunas.addLabel({kData, 2, 60, 15}, QStringLiteral("Data Serv")).setFont(negrito);
+    colunas.addLabel({kCliente, 2, 160, 15}, QStringLiteral("Cliente")).setFont(negrito);
+    colunas.addLabel({kFone, 2, 110, 15}, QStringLiteral("Fone")).setFont(negrito);
+    colunas.addLabel({kServico, 2, 136, 15}, QStringLiteral("Servico")).setFont(negrito);
+    colunas.addLabel({kEmail, 2, largura - kEmail, 15}, QStringLiteral("E-mail")).setFont(negrito);
+    colunas.addHorizontalLine(0, 19, largura);
+
+    Band& detalhe = r.addBand(BandType::Detail, 15);
+    Label& data = detalhe.addLabel({kData, 0, 60, 14});
+    detalhe.addField({kCliente, 0, 162, 14}, QStringLiteral("Cliente")).setClipped();
+    detalhe.addField({kFone, 0, 110, 14}, QStringLiteral("Fone")).setClipped();
+    detalhe.addField({kServico, 0, 136, 14}, QStringLiteral("servico")).setClipped();
+    // The whole address: a cut one is of no use to mail.
+    detalhe.addField({kEmail, 0, largura - kEmail, 14}, QStringLiteral("Email"));
+    detalhe.setBeforePrint([&data](Band& banda) {
+        data.setText(formataData(banda.value(QStringLiteral("Data")).toDate()));
+        return true;
+    });
+
+    r.setSource(std::move(linhas));
+}
