@@ -5,6 +5,7 @@
 // tests.
 
 #include "support/BancoComModulos.h"
+#include "support/PreviaEmLinhas.h"
 #include "support/RespostasModais.h"
 #include "support/TextoPdf.h"
 
@@ -27,15 +28,7 @@ protected:
     // Answers the next modal, which must be a report preview: what it shows is
     // read back into `impresso` (which must outlive the preview).
     void respondePrevia(Impresso& impresso) {
-        const QString pdf = m_pasta.filePath(QStringLiteral("previa%1.pdf").arg(++m_impressoes));
-        respostas().responde<report::ReportPreview>(
-            [pdf, &impresso](report::ReportPreview& previa) {
-                EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
-                for (const QString& pagina : textoDasPaginasPdf(pdf))
-                    impresso.linhas << linhasSimples(pagina);
-                impresso.paginas = paginasDoPdf(pdf);
-                previa.accept();
-            });
+        respondePreviaEmLinhas(m_pasta, impresso.linhas, &impresso.paginas);
     }
 
     // "&Imprimir" of the dialog, and what its preview showed.
@@ -64,5 +57,4 @@ protected:
 
 private:
     QTemporaryDir m_pasta;
-    int m_impressoes = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/PreviaEmLinhas.h"
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
 #include "support/TextoPdf.h"
@@ -14,18 +15,11 @@
 // Presses "&Imprimir" with Enter, as the operator does, saves the preview that
 // opens as a PDF and reads its lines back, blanks squeezed.
 inline QStringList imprimeELe(QPushButton* imprimir) {
-    static int vez = 0;
     static QTemporaryDir pasta;
-    const QString pdf = pasta.filePath(QStringLiteral("relatorio%1.pdf").arg(++vez));
-    respostas().responde<report::ReportPreview>([pdf](report::ReportPreview& previa) {
-        EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
-        previa.accept();
-    });
+    QStringList linhas;
+    respondePreviaEmLinhas(pasta, linhas);
     pressionaEnter(imprimir);
     EXPECT_EQ(respostas().pendentes(), 0) << "sem visualização";
-    QStringList linhas;
-    for (const QString& pagina : textoDasPaginasPdf(pdf))
-        linhas << linhasSimples(pagina);
     return linhas;
 }
 

@@ -13,25 +13,33 @@
 
 #include <gtest/gtest.h>
 
+// Answers the next modal, which must be a preview: it is saved as a PDF in
+// `pasta` and closed; its lines (and its page count) are then in `linhas` (and
+// `paginas`), which must outlive the preview.
+inline void respondePreviaEmLinhas(QTemporaryDir& pasta, QStringList& linhas,
+                                   int* paginas = nullptr) {
+    static int previas = 0;
+    const QString pdf = pasta.filePath(QStringLiteral("previa%1.pdf").arg(++previas));
+    respostas().responde<report::ReportPreview>([pdf, &linhas, paginas](report::ReportPreview& p) {
+        EXPECT_TRUE(p.saveTo(pdf, report::ExportFormat::Pdf));
+        linhas.clear();
+        for (const QString& pagina : textoDasPaginasPdf(pdf))
+            linhas << linhasSimples(pagina);
+        if (paginas)
+            *paginas = paginasDoPdf(pdf);
+        p.accept();
+    });
+}
+
 class PreviaEmLinhas {
 public:
     // The next modal must be a preview: it is saved and closed, and linhas()
     // then holds its text, every page in order.
-    void responde() {
-        respostas().responde<report::ReportPreview>([this](report::ReportPreview& previa) {
-            const QString pdf = m_pasta.filePath(QStringLiteral("previa%1.pdf").arg(++m_previas));
-            EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
-            m_linhas.clear();
-            for (const QString& pagina : textoDasPaginasPdf(pdf))
-                m_linhas << linhasSimples(pagina);
-            previa.accept();
-        });
-    }
+    void responde() { respondePreviaEmLinhas(m_pasta, m_linhas); }
 
     const QStringList& linhas() const { return m_linhas; }
 
 private:
     QTemporaryDir m_pasta;
-    int m_previas = 0;
     QStringList m_linhas;
 };
