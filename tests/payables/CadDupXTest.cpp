@@ -14,6 +14,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -310,6 +311,22 @@ TEST_F(CadDupXTest, ExcluiTituloBaixadoComAsDuasLinhasDoRazao) {
     EXPECT_EQ(titulos(), kTitulosIniciais.mid(1));
     EXPECT_EQ(razao(), kRazaoInicial.mid(0, 2));
     EXPECT_TRUE(janela.EditDuplicata->text().isEmpty());
+}
+
+// The settlement date emptied in the reversal box and confirmed with F7 at
+// once (the box never left) is reversed, not dropped without a word.
+TEST_F(CadDupXTest, EstornoConfirmadoComF7SemSairDaCaixa) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("ENER022024"));
+    pressionaEnter(janela.BotaoLimparBaixa);
+    ASSERT_EQ(QApplication::focusWidget(), janela.EditEstorno);
+    pressiona(janela.EditEstorno, Qt::Key_Space, QStringLiteral(" "));
+    pressionaNaJanela(janela, Qt::Key_F7);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(titulos().first(),
+              QStringLiteral("-|ITAU|20|ENER022024|01/02/24|0.00|FORNECEDOR|1|80.00|10/02/24"));
+    EXPECT_EQ(razao(), kRazaoInicial);
 }
 
 TEST_F(CadDupXTest, PromptRecusadoNaoExclui) {
