@@ -499,6 +499,14 @@ void TFormCadDupX::FornecedorClick() {
 }
 
 void TFormCadDupX::BuscaClick() {
+    // The reversal box belongs to the title shown: what it holds is written
+    // before another title can be chosen, and it closes, so that it never
+    // lands on the title the search brings.
+    if (EditEstorno->isVisible()) {
+        if (EditEstorno->hasFocus() && !gravaEstorno())
+            return;
+        EditEstorno->hide();
+    }
     QVariant id;
     {
         TFormBusDupX busca(this);

@@ -329,6 +329,29 @@ TEST_F(CadDupXTest, EstornoConfirmadoComF7SemSairDaCaixa) {
     EXPECT_EQ(razao(), kRazaoInicial);
 }
 
+// Another title chosen with F9 while the reversal box is open: the reversal
+// goes to the title it was typed for, never to the one chosen.
+TEST_F(CadDupXTest, EstornoNaoPassaParaOTituloDaBusca) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("ENER022024"));
+    pressionaEnter(janela.BotaoLimparBaixa);
+    pressiona(janela.EditEstorno, Qt::Key_Space, QStringLiteral(" "));
+    digita(janela.EditEstorno, QStringLiteral("150224"));
+    respostas().responde<TFormBusDupX>([](TFormBusDupX& busca) {
+        busca.EditBusca->setText(QStringLiteral("NF100-A"));
+        busca.LocalizaClick();
+        busca.accept();
+    });
+    pressionaNaJanela(janela, Qt::Key_F9);
+    EXPECT_EQ(janela.EditDuplicata->text(), QStringLiteral("NF100-A"));
+    janela.EditJuros->setFocus();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(titulos(),
+              (QStringList{"15/02/24|ITAU|20|ENER022024|01/02/24|0.00|FORNECEDOR|1|80.00|10/02/24",
+                           kTitulosIniciais[1], kTitulosIniciais[2]}));
+}
+
 TEST_F(CadDupXTest, PromptRecusadoNaoExclui) {
     TFormCadDupX janela;
     mostra(janela);
