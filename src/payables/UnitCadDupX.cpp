@@ -499,6 +499,14 @@ void TFormCadDupX::FornecedorClick() {
 }
 
 void TFormCadDupX::BuscaClick() {
+    // The reversal box belongs to the title shown: what it holds is written
+    // before another title can be chosen, and it closes, so that it never
+    // lands on the title the search brings.
+    if (EditEstorno->isVisible()) {
+        if (EditEstorno->hasFocus() && !gravaEstorno())
+            return;
+        EditEstorno->hide();
+    }
     QVariant id;
     {
         TFormBusDupX busca(this);
@@ -580,6 +588,10 @@ void TFormCadDupX::ConfirmarClick() {
         return;
     }
     if (NovoTitulo != QLatin1String("S") && !tituloNaCaixa())
+        return;
+    // F7 typed in the reversal box, which is not left by it: the reversal is
+    // written first, as leaving the box does, and the confirmation keeps it.
+    if (EditEstorno->hasFocus() && !gravaEstorno())
         return;
     const std::optional<Valores> valores = leCaixas();
     if (!valores)
@@ -719,14 +731,18 @@ void TFormCadDupX::LimparBaixaClick() {
 }
 
 void TFormCadDupX::EstornoExit() {
+    gravaEstorno();
+}
+
+bool TFormCadDupX::gravaEstorno() {
     if (!EditEstorno->isVisible() || !m_atual)
-        return;
+        return true;
     std::optional<QDate> baixa;
     if (!EditEstorno->isBlank()) {
         baixa = leData(EditEstorno->maskedText());
         if (!baixa) {
             invalido(QStringLiteral("Baixa"), EditEstorno->maskedText());
-            return;
+            return false;
         }
     }
     try {
@@ -737,9 +753,10 @@ void TFormCadDupX::EstornoExit() {
         });
     } catch (const DatabaseError& erro) {
         showErrorBox(erro.text());
-        return;
+        return false;
     }
     MaskBaixa->clear();
+    return true;
 }
 
 void TFormCadDupX::ExcluirClick() {

@@ -95,6 +95,9 @@ private:
     bool localizaTitulo(const QString& numero);
     bool carregaTitulo(const QString& condicao, const QVariant& valor);
     bool tituloNaCaixa();
+    // Writes the settlement date of the reversal box to the current title;
+    // false when it could not (the message has been shown).
+    bool gravaEstorno();
     std::optional<Valores> leCaixas();
     void gravaTitulo(const Valores& valores);
     void limpaCaixas();

@@ -59,6 +59,12 @@ void TFormTipBaixa::ConfirmarClick() {
 void TFormTipBaixa::ExcluirClick() {
     withErrorBox([] {
         Table& tipos = Tabela->TabTipBaixa;
+        // A row begun with "Novo" is only dropped: the stored row the table
+        // then comes back to was never chosen for deletion.
+        if (tipos.state() == DatasetState::Insert) {
+            tipos.cancel();
+            return;
+        }
         if (tipos.isEditing())
             tipos.cancel();
         if (!tipos.isEmpty())

@@ -14,6 +14,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -310,6 +311,45 @@ TEST_F(CadDupXTest, ExcluiTituloBaixadoComAsDuasLinhasDoRazao) {
     EXPECT_EQ(titulos(), kTitulosIniciais.mid(1));
     EXPECT_EQ(razao(), kRazaoInicial.mid(0, 2));
     EXPECT_TRUE(janela.EditDuplicata->text().isEmpty());
+}
+
+// The settlement date emptied in the reversal box and confirmed with F7 at
+// once (the box never left) is reversed, not dropped without a word.
+TEST_F(CadDupXTest, EstornoConfirmadoComF7SemSairDaCaixa) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("ENER022024"));
+    pressionaEnter(janela.BotaoLimparBaixa);
+    ASSERT_EQ(QApplication::focusWidget(), janela.EditEstorno);
+    pressiona(janela.EditEstorno, Qt::Key_Space, QStringLiteral(" "));
+    pressionaNaJanela(janela, Qt::Key_F7);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(titulos().first(),
+              QStringLiteral("-|ITAU|20|ENER022024|01/02/24|0.00|FORNECEDOR|1|80.00|10/02/24"));
+    EXPECT_EQ(razao(), kRazaoInicial);
+}
+
+// Another title chosen with F9 while the reversal box is open: the reversal
+// goes to the title it was typed for, never to the one chosen.
+TEST_F(CadDupXTest, EstornoNaoPassaParaOTituloDaBusca) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("ENER022024"));
+    pressionaEnter(janela.BotaoLimparBaixa);
+    pressiona(janela.EditEstorno, Qt::Key_Space, QStringLiteral(" "));
+    digita(janela.EditEstorno, QStringLiteral("150224"));
+    respostas().responde<TFormBusDupX>([](TFormBusDupX& busca) {
+        busca.EditBusca->setText(QStringLiteral("NF100-A"));
+        busca.LocalizaClick();
+        busca.accept();
+    });
+    pressionaNaJanela(janela, Qt::Key_F9);
+    EXPECT_EQ(janela.EditDuplicata->text(), QStringLiteral("NF100-A"));
+    janela.EditJuros->setFocus();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(titulos(),
+              (QStringList{"15/02/24|ITAU|20|ENER022024|01/02/24|0.00|FORNECEDOR|1|80.00|10/02/24",
+                           kTitulosIniciais[1], kTitulosIniciais[2]}));
 }
 
 TEST_F(CadDupXTest, PromptRecusadoNaoExclui) {

@@ -113,6 +113,23 @@ TEST_F(TipBaixaTest, NovoConfirmaEExcluiSemPerguntar) {
     EXPECT_FALSE(tabela.isOpen());
 }
 
+// "Excluir" on a row just begun with "Novo" drops that row only: the stored
+// code the table comes back to is not deleted with it.
+TEST_F(TipBaixaTest, ExcluirDuranteNovoSoDescartaOInicio) {
+    TFormTipBaixa janela;
+    mostra(janela);
+    Table& tabela = Tabela->TabTipBaixa;
+    pressionaEnter(janela.BotaoNovo);
+    tabela.fieldByName(QStringLiteral("CODIGO")).setInteger(1);
+    tabela.fieldByName(QStringLiteral("NOME")).setString(QStringLiteral("BOLETO"));
+    pressionaEnter(janela.BotaoConfirmar);
+    pressionaEnter(janela.BotaoNovo);
+    pressionaEnter(janela.BotaoExcluir);
+    EXPECT_FALSE(tabela.isEditing());
+    ASSERT_EQ(tipos().size(), 1);
+    EXPECT_EQ(tipos().at(0).value(QStringLiteral("NOME")), QStringLiteral("BOLETO"));
+}
+
 // A post the database refuses is shown, and the row stays in editing.
 TEST_F(TipBaixaTest, ConfirmacaoRecusadaApareceNaCaixaDeErro) {
     TFormTipBaixa janela;

@@ -9,6 +9,7 @@
 #include "dialogs/UnitBusca.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/ErrorBox.h"
 #include "receivables/UnitCadDup.h"
 #include "receivables/UnitExcLan.h"
 #include "support/Mensagens.h"
@@ -282,6 +283,32 @@ TEST_F(CadDupTest, OutroCaixaAbertoDesdeEntaoRecebeOPagamentoEALiberacao) {
     EXPECT_EQ(tiposDaVenda(125), QList<int>{108});
     EXPECT_TRUE(leMovimentoCaixa(LOGON->Logon, 7).recebimentos.isEmpty());
     EXPECT_EQ(leMovimentoCaixa(LOGON->Logon, 8).recebimentos.size(), 1);
+}
+
+// The entry refused by the database: the release of the sale's commissions
+// goes with it, and what was typed stays for another try.
+TEST_F(CadDupTest, LancamentoRecusadoDesfazALiberacao) {
+    servico(125, 7, 6, 12, 50);
+    executaSql(bancoPrincipal(), QStringLiteral("CREATE EXCEPTION RECARQ_PRESO 'conta presa'"));
+    executaSql(bancoPrincipal(),
+               QStringLiteral("CREATE TRIGGER RECARQ_NAO_GRAVA FOR RECARQ BEFORE INSERT AS "
+                              "BEGIN EXCEPTION RECARQ_PRESO; END"));
+    TFormCadDup janela;
+    mostra(janela);
+    carrega(janela, QStringLiteral("12"));
+    preenche(janela, QStringLiteral("05/03/24"), QStringLiteral("PAGAMENTO"), QStringLiteral("C"),
+             QStringLiteral("20"), QStringLiteral("S"), QStringLiteral("125"));
+    QString erro;
+    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
+        erro = caixa.text();
+        caixa.accept();
+    });
+    janela.BotaoConfirmarClick();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_TRUE(erro.contains(QStringLiteral("conta presa"))) << erro.toStdString();
+    EXPECT_EQ(recarq().size(), 0);
+    EXPECT_EQ(tiposDaVenda(125), QList<int>{706});
+    EXPECT_EQ(janela.EditValor->text(), QStringLiteral("20"));
 }
 
 TEST_F(CadDupTest, CodigoDigitadoPorCimaNaoRecebeLancamento) {
