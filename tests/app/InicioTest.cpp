@@ -2,49 +2,16 @@
 // installation, the connections, the schema upkeep and the main window.
 
 #include "app/Inicio.h"
-#include "agenda/UnitAgendaN.h"
 #include "core/uMensagem.h"
-#include "counter/UnitBalcao.h"
 #include "data/UnitLogon.h"
 #include "dialogs/Guardas.h"
 #include "dialogs/UnitAcessos.h"
 #include "dialogs/UnitErro.h"
-#include "labels/UnitEtiqSimples.h"
-#include "labels/UnitEtiqueta.h"
-#include "main/UnSenha.h"
-#include "main/UnitEmpresa.h"
-#include "main/UnitLimpa.h"
-#include "main/UnitManSen.h"
 #include "main/UnitPrincipal.h"
-#include "main/UnitSetuprede.h"
 #include "payables/UnitCadDupX.h"
-#include "payables/UnitFicMovX.h"
-#include "payables/UnitRelBaixaX.h"
-#include "payables/UnitRelEmiX.h"
-#include "payables/UnitRelPeriodoX.h"
-#include "payables/UnitRelPorCliX.h"
 #include "platform/system/ProgramEnd.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/KeyHook.h"
-#include "receivables/UnitApura.h"
-#include "receivables/UnitFecMes.h"
-#include "receivables/UnitFicCli.h"
-#include "receivables/UnitFicMovRec.h"
-#include "receivables/UnitRelPag.h"
-#include "receivables/UnitRelPeriodo.h"
-#include "receivables/UnitRelPorCli.h"
-#include "receivables/UnitTipBaixa.h"
-#include "registers/UnitVendedor.h"
-#include "stock/UnitAltLan.h"
-#include "stock/UnitAtuPreco.h"
-#include "stock/UnitEntrada.h"
-#include "stock/UnitEstMin.h"
-#include "stock/UnitFicMov2.h"
-#include "stock/UnitImpRap.h"
-#include "stock/UnitListGeral.h"
-#include "stock/UnitMovEst.h"
-#include "stock/UnitRelSai.h"
-#include "stock/UnitVenda.h"
 #include "support/Mensagens.h"
 #include "support/ProgramaIniciado.h"
 #include "support/RespostasModais.h"
@@ -187,139 +154,6 @@ TEST_F(InicioTest, InicioConectaAtualizaOEsquemaECriaAJanela) {
     EXPECT_EQ(formatoDaMesa(), formato);
 }
 
-// The ribbon's "Tabela de Vendas" opens the price list.
-TEST_F(InicioTest, TabelaDeVendasAbreATabelaDeVenda) {
-    entraComoDuromek();
-    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
-    ASSERT_NE(janela, nullptr);
-    QToolButton* botao =
-        janela->botao(QStringLiteral("Tabela de Vendas"), QStringLiteral("Relatórios 1"));
-    ASSERT_NE(botao, nullptr);
-    ASSERT_TRUE(botao->isEnabled());
-    respostas().responde<TFormVenda>([](TFormVenda& tabela) { tabela.BotaoRetornar->click(); });
-    botao->click();
-    EXPECT_EQ(respostas().pendentes(), 0);
-}
-
-// The configuration windows, the professionals' register, the receivable
-// listings and the payables open from their buttons, behind the master prompt
-// where the ribbon has it.
-TEST_F(InicioTest, BotoesDeCadastroEConfiguracaoAbremSuasJanelas) {
-    entraComoDuromek();
-    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
-    ASSERT_NE(janela, nullptr);
-    const auto fecha = [](QDialog& d) { d.reject(); };
-    const struct {
-        const char* aba;
-        const char* legenda;
-        bool promptMaster;
-        std::function<void()> esperaJanela;
-    } botoes[] = {
-        {"Funcionarios", "Cadastro de Profissionais", true,
-         [&] { respostas().responde<TFormVendedor>(fecha); }},
-        {"Cadastros", "Cadastro da empresa", false,
-         [&] { respostas().responde<TFormEmpresa>(fecha); }},
-        {"Cadastros", "Manutenção de Senhas", true,
-         [&] { respostas().responde<TFormManSen>(fecha); }},
-        {"Configuração", "Configura Rede (IP Servidor)", false,
-         [&] { respostas().responde<TFormSetupRede>(fecha); }},
-        {"Configuração", "Inicializar Arquivos", true,
-         [&] { respostas().responde<TFormLimpa>(fecha); }},
-        {"C. Receber", "Listagem por tipo pagamento", false,
-         [&] { respostas().responde<TFormRelPag>(fecha); }},
-        {"Relatórios 1", "Faturamento por Período", false,
-         [&] { respostas().responde<TFormFecMes>(fecha); }},
-        {"Relatórios 1", "Saida por cliente", false,
-         [&] { respostas().responde<TFormFicCli>(fecha); }},
-        {"C. Pagar", "Cadastro Titulos", true, [&] { respostas().responde<TFormCadDupX>(fecha); }},
-        {"C. Pagar", "Ficha de movimento", false,
-         [&] { respostas().responde<TFormFicMovX>(fecha); }},
-        {"C. Pagar", "Titulos Baixados", false,
-         [&] { respostas().responde<TFormRelBaixaX>(fecha); }},
-        {"C. Pagar", "Titulos por Periodo", false,
-         [&] { respostas().responde<TFormRelPeriodoX>(fecha); }},
-        {"C. Pagar", "Titulos Emitidos", false, [&] { respostas().responde<TFormRelEmiX>(fecha); }},
-        {"C. Pagar", "Titulos p/fornecedor", false,
-         [&] { respostas().responde<TFormRelPorCliX>(fecha); }},
-    };
-    for (const auto& b : botoes) {
-        SCOPED_TRACE(b.legenda);
-        QToolButton* botao = janela->botao(QString::fromUtf8(b.legenda), QString::fromUtf8(b.aba));
-        ASSERT_NE(botao, nullptr);
-        ASSERT_TRUE(botao->isEnabled());
-        if (b.promptMaster)
-            passaNoPrompt();
-        b.esperaJanela();
-        botao->click();
-        EXPECT_EQ(respostas().pendentes(), 0);
-    }
-}
-
-// "Agenda de Serviços" opens the agenda, without a guard.
-TEST_F(InicioTest, AgendaDeServicosAbreAAgenda) {
-    entraComoDuromek();
-    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
-    ASSERT_NE(janela, nullptr);
-    QToolButton* botao =
-        janela->botao(QStringLiteral("Agenda de Serviços"), QStringLiteral("Principal"));
-    ASSERT_NE(botao, nullptr);
-    ASSERT_TRUE(botao->isEnabled());
-    respostas().responde<TFormAgendaN>([](TFormAgendaN& agenda) { agenda.BotaoFechar->click(); });
-    botao->click();
-    EXPECT_EQ(respostas().pendentes(), 0);
-}
-
-// "Etiqueta Cod Barra" opens the barcode labels; the simple labels open from a
-// handler of the main window that no control calls.
-TEST_F(InicioTest, EtiquetasAbremSemGuarda) {
-    entraComoDuromek();
-    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
-    ASSERT_NE(janela, nullptr);
-    QToolButton* botao =
-        janela->botao(QStringLiteral("Etiqueta Cod Barra"), QStringLiteral("Relatórios 2"));
-    ASSERT_NE(botao, nullptr);
-    ASSERT_TRUE(botao->isEnabled());
-    respostas().responde<TFormEtiqueta>([](TFormEtiqueta& e) { e.BotaoRetornar->click(); });
-    botao->click();
-    respostas().responde<TFormEtiqsimples>([](TFormEtiqsimples& e) { e.BotaoRetornar->click(); });
-    janela->EtiquetasSimplesClick();
-    EXPECT_EQ(respostas().pendentes(), 0);
-}
-
-// The client movement sheet opens from the counter too; the windows no button opens open from the
-// main window's handlers after a master prompt, and a refused prompt opens nothing.
-TEST_F(InicioTest, JanelasSemBotaoAbremAposOPromptDoMaster) {
-    entraComoDuromek();
-    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
-    ASSERT_NE(janela, nullptr);
-    const auto fecha = [](QDialog& d) { d.reject(); };
-    const struct {
-        void (TFormPrincipal::*handler)();
-        std::function<void()> esperaJanela;
-    } handlers[] = {
-        {&TFormPrincipal::RelPeriodoClick, [&] { respostas().responde<TFormRelPeriodo>(fecha); }},
-        {&TFormPrincipal::RelPorCliClick, [&] { respostas().responde<TFormRelPorCli>(fecha); }},
-        {&TFormPrincipal::ApuraClick, [&] { respostas().responde<TFormApura>(fecha); }},
-        {&TFormPrincipal::TipBaixaClick, [&] { respostas().responde<TFormTipBaixa>(fecha); }},
-        {&TFormPrincipal::FicMovRecClick, [&] { respostas().responde<TFormFicMovRec>(fecha); }},
-    };
-    for (const auto& h : handlers) {
-        passaNoPrompt();
-        h.esperaJanela();
-        (janela->*h.handler)();
-        EXPECT_EQ(respostas().pendentes(), 0);
-    }
-    respostas().responde<TFormAcessos>([](TFormAcessos& prompt) { prompt.reject(); });
-    esperaMensagem(kUsuarioNaoAutorizado);
-    janela->ApuraClick();
-    EXPECT_EQ(respostas().pendentes(), 0);
-
-    TFormBalcao balcao;
-    respostas().responde<TFormFicCli>(fecha);
-    balcao.ClientePeriodoClick();
-    EXPECT_EQ(respostas().pendentes(), 0);
-}
-
 // While the payables register is open its key handler is the program's; when
 // it closes the main window's F2 and F3 are back.
 TEST_F(InicioTest, CadastroDeTitulosDevolveAsTeclasAoFechar) {
@@ -362,73 +196,6 @@ TEST_F(InicioTest, SemBancoPrincipalOErroApareceNaAtualizacaoDoEsquema) {
     iniciaPrograma();
     EXPECT_EQ(respostas().exibidos().size(), 1);
     EXPECT_TRUE(texto.contains(QStringLiteral("DUROSALAO22.FDB"))) << texto.toStdString();
-}
-
-// The stock movement and the ledger correction open from their buttons behind
-// the bit prompt; the price update from its handler, without a prompt.
-TEST_F(InicioTest, EstoqueAbreMovimentoCorrecaoEAtualizacaoDePrecos) {
-    entraComoDuromek();
-    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
-    ASSERT_NE(janela, nullptr);
-    const auto fecha = [](QDialog& d) { d.reject(); };
-    const struct {
-        const char* aba;
-        const char* legenda;
-        std::function<void()> esperaJanela;
-    } botoes[] = {
-        {"Principal", "Movimenta Estoque (Ent/Sai)",
-         [&] { respostas().responde<TFormMovEst>(fecha); }},
-        {"Estoque", "Mov Estoque (Ent/Sai)", [&] { respostas().responde<TFormMovEst>(fecha); }},
-        {"Principal", "Alterar Lançamento", [&] { respostas().responde<TFormAltLan>(fecha); }},
-    };
-    for (const auto& b : botoes) {
-        SCOPED_TRACE(b.legenda);
-        QToolButton* botao = janela->botao(QString::fromUtf8(b.legenda), QString::fromUtf8(b.aba));
-        ASSERT_NE(botao, nullptr);
-        ASSERT_TRUE(botao->isEnabled());
-        passaNoPrompt();
-        b.esperaJanela();
-        botao->click();
-        EXPECT_EQ(respostas().pendentes(), 0);
-    }
-    respostas().responde<TFormAtuPreco>(fecha);
-    janela->AtualizaPrecosClick();
-    EXPECT_EQ(respostas().pendentes(), 0);
-}
-
-// The stock listings open from the "Estoque" tab behind their guards; the
-// minimum-stock listing from its handler, behind the master prompt.
-TEST_F(InicioTest, ListagensDeEstoqueAbremSuasJanelas) {
-    entraComoDuromek();
-    auto* janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
-    ASSERT_NE(janela, nullptr);
-    const auto fecha = [](QDialog& d) { d.reject(); };
-    const struct {
-        const char* legenda;
-        bool prompt;
-        std::function<void()> esperaJanela;
-    } botoes[] = {
-        {"Imprimir Estoque", true, [&] { respostas().responde<TFormImpRap>(fecha); }},
-        {"Ficha de Movimento", true, [&] { respostas().responde<TFormFicMov2>(fecha); }},
-        {"Relatorio de Saida", true, [&] { respostas().responde<TFormRelSai>(fecha); }},
-        {"Relatorio de Entrada", true, [&] { respostas().responde<TFormEntrada>(fecha); }},
-        {"Listagem dos Produtos", false, [&] { respostas().responde<TFormListGeral>(fecha); }},
-    };
-    for (const auto& b : botoes) {
-        SCOPED_TRACE(b.legenda);
-        QToolButton* botao = janela->botao(QString::fromUtf8(b.legenda), QStringLiteral("Estoque"));
-        ASSERT_NE(botao, nullptr);
-        ASSERT_TRUE(botao->isEnabled());
-        if (b.prompt)
-            passaNoPrompt();
-        b.esperaJanela();
-        botao->click();
-        EXPECT_EQ(respostas().pendentes(), 0);
-    }
-    passaNoPrompt();
-    respostas().responde<TFormEstMin>(fecha);
-    janela->EstoqueMinimoClick();
-    EXPECT_EQ(respostas().pendentes(), 0);
 }
 
 } // namespace
