@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -60,6 +61,14 @@ protected:
         for (const QString& pagina : textoDasPaginasPdf(pdf))
             linhas << linhasSimples(pagina);
         return linhas;
+    }
+
+    // "DATA" beside the date and time of printing, in the page header.
+    static bool temDataEHora(const QStringList& linhas) {
+        static const QRegularExpression data(
+            QStringLiteral("(^| )DATA \\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d($| )"),
+            QRegularExpression::MultilineOption);
+        return linhas.join(u'\n').contains(data);
     }
 
     static QStringList comecandoCom(const QStringList& linhas, const QString& inicio) {
@@ -179,7 +188,9 @@ TEST_F(ListagensTest, ListagemGeralPorGrupoECodigo) {
     produto(QStringLiteral("3"), QStringLiteral("LIXA"), 0, 5, 0, 2);
     TFormListGeral dialogo;
     QStringList detalhes;
-    for (const QString& l : imprime(dialogo))
+    const QStringList linhas = imprime(dialogo);
+    EXPECT_TRUE(temDataEHora(linhas)) << linhas.join(u'\n').toStdString();
+    for (const QString& l : linhas)
         if (l.startsWith(QStringLiteral("CENTRO DE CUSTO")) || l.front().isDigit())
             detalhes << l;
     EXPECT_EQ(detalhes,
@@ -197,6 +208,7 @@ TEST_F(ListagensTest, EstoqueValorizadoComTotaisEImpressora) {
     {
         TFormImpRap dialogo;
         const QStringList linhas = imprime(dialogo);
+        EXPECT_TRUE(temDataEHora(linhas)) << linhas.join(u'\n').toStdString();
         EXPECT_TRUE(linhas.contains(QStringLiteral("GRUPO/FAMILIA: 1 CABELO")));
         EXPECT_TRUE(linhas.contains(QStringLiteral("1 TINTURA 3,0 10,46 31,38")));
         EXPECT_TRUE(linhas.contains(QStringLiteral("2 ESMALTE 2,0 5,00 10,00")));
@@ -255,6 +267,7 @@ TEST_F(ListagensTest, FichaComSaldoAnteriorEEstoqueLinhaALinha) {
     periodo(dialogo.MaskEdit1, dialogo.MaskEdit2, QStringLiteral("10/01/25"),
             QStringLiteral("15/01/25"));
     QStringList linhas = imprime(dialogo);
+    EXPECT_TRUE(temDataEHora(linhas)) << linhas.join(u'\n').toStdString();
     // Before the period: 05/01 and the row without a date.
     EXPECT_DOUBLE_EQ(dialogo.saldoAnterior(), 11);
     EXPECT_TRUE(
