@@ -16,6 +16,7 @@
 #include "stock/UnitEntrada.h"
 #include "stock/UnitEstMin.h"
 #include "stock/UnitFicMov2.h"
+#include "stock/UnitFicQui.h"
 #include "stock/UnitImpRap.h"
 #include "stock/UnitListGeral.h"
 #include "stock/UnitRelSai.h"
@@ -87,6 +88,13 @@ protected:
 
     QTemporaryDir m_pasta;
     int m_impressoes = 0;
+};
+
+// The card's own steps, for a test that renders one report twice.
+class FichaAberta : public TFormFicMov2 {
+public:
+    using TFormFicMov2::criaRelatorio;
+    using TFormFicMov2::selecionaLinhas;
 };
 
 class MovimentoTest : public ListagensTest {
@@ -256,7 +264,7 @@ TEST_F(ListagensTest, FichaComSaldoAnteriorEEstoqueLinhaALinha) {
           QStringLiteral("VENDA COM UM HISTORICO DE QUARENTA LETRAS"));
     ficha(QStringLiteral("8"), QDate(2025, 1, 10), 99, {}, QStringLiteral("OUTRO PRODUTO"));
 
-    TFormFicMov2 dialogo;
+    FichaAberta dialogo;
     mostra(dialogo);
     dialogo.EditCodigo->setFocus();
     digita(dialogo.EditCodigo, QStringLiteral("7"));
@@ -297,6 +305,13 @@ TEST_F(ListagensTest, FichaComSaldoAnteriorEEstoqueLinhaALinha) {
     EXPECT_TRUE(comecandoCom(linhas, QStringLiteral("20/01/25"))
                     .value(0)
                     .endsWith(QStringLiteral(" 16,0")));
+
+    // One card rendered twice (the preview's printout, an export) runs the
+    // balance from the same start.
+    const auto relatorio = dialogo.criaRelatorio(dialogo.selecionaLinhas());
+    const QString primeira = relatorio->QuickRep1.render().text();
+    EXPECT_TRUE(primeira.contains(QStringLiteral("16,0"))) << primeira.toStdString();
+    EXPECT_EQ(relatorio->QuickRep1.render().text(), primeira);
 }
 
 TEST_F(ListagensTest, FichaDeCodigoInexistenteAvisa) {
