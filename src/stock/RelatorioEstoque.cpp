@@ -30,9 +30,9 @@ PaginaEstoque paginaDeEstoque(Report& r, const QString& titulo, const DadosEmpre
     if (dataEHora) {
         pagina.addLabel({0, 0, largura - 200, 26}, titulo)
             .setFont(reportFont(QStringLiteral("Arial"), letraDoTitulo, true));
-        pagina.addLabel({largura - 190, 2, 40, 16}, QStringLiteral("DATA"))
+        pagina.addLabel({largura - 140, 2, 36, 16}, QStringLiteral("DATA"))
             .setFont(reportFont(QStringLiteral("Arial"), letra, true));
-        pagina.addSystemData({largura - 145, 2, 145, 16}, SystemData::DateTime)
+        pagina.addSystemData({largura - 100, 2, 100, 16}, SystemData::DateTime)
             .setAlignment(Align::Right);
     } else {
         tituloEData(pagina, largura, titulo, letraDoTitulo, 26);
