@@ -20,14 +20,23 @@ Table* tabelaDeGrupos(QObject* dono) {
 }
 
 PaginaEstoque paginaDeEstoque(Report& r, const QString& titulo, const DadosEmpresa& empresa,
-                              int letra, double altura, int letraDoTitulo) {
+                              int letra, double altura, int letraDoTitulo, bool dataEHora) {
     r.setTitle(titulo);
     r.setPaper(Paper::Letter);
     r.setMargins(12, 12, 12, 12);
     r.setFont(reportFont(QStringLiteral("Arial"), letra));
     const double largura = r.bandWidth();
     Band& pagina = r.addBand(BandType::PageHeader, altura);
-    tituloEData(pagina, largura, titulo, letraDoTitulo, 26);
+    if (dataEHora) {
+        pagina.addLabel({0, 0, largura - 200, 26}, titulo)
+            .setFont(reportFont(QStringLiteral("Arial"), letraDoTitulo, true));
+        pagina.addLabel({largura - 140, 2, 36, 16}, QStringLiteral("DATA"))
+            .setFont(reportFont(QStringLiteral("Arial"), letra, true));
+        pagina.addSystemData({largura - 100, 2, 100, 16}, SystemData::DateTime)
+            .setAlignment(Align::Right);
+    } else {
+        tituloEData(pagina, largura, titulo, letraDoTitulo, 26);
+    }
     const double abaixo = 36 + blocoEmpresa(pagina, 36, empresa, true);
     pagina.addHorizontalLine(0, altura - 4, largura).setPenWidth(1.5);
     return {pagina, largura, abaixo, reportFont(QStringLiteral("Arial"), letra, true)};

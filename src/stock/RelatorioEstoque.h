@@ -17,8 +17,9 @@ Table* tabelaDeGrupos(QObject* dono);
 
 // The page a stock report starts with: its title, Letter paper, margins of
 // 12 mm and Arial of `letra` points; the page header with the report's name
-// (at `letraDoTitulo` points) and the printing date, the company block with
-// "ESTADO", and a rule across the band 4 pixels above its bottom. Returns the
+// (at `letraDoTitulo` points) and the printing date (with `dataEHora`, "DATA"
+// and the date and time of printing), the company block with "ESTADO", and a
+// rule across the band 4 pixels above its bottom. Returns the
 // band, for the lines a report puts under the company block (from
 // `abaixoDaEmpresa`).
 struct PaginaEstoque {
@@ -28,4 +29,5 @@ struct PaginaEstoque {
     QFont negrito;          // the report's font, bold
 };
 PaginaEstoque paginaDeEstoque(report::Report& r, const QString& titulo, const DadosEmpresa& empresa,
-                              int letra, double altura = 100, int letraDoTitulo = 14);
+                              int letra, double altura = 100, int letraDoTitulo = 14,
+                              bool dataEHora = false);

@@ -23,7 +23,7 @@ TFormFicQui::TFormFicQui(std::shared_ptr<const ReportSource> linhas, const Dados
                          double saldoAnterior, const QString& produto, const QString& periodo) {
     Report& r = QuickRep1;
     const PaginaEstoque pagina = paginaDeEstoque(
-        r, QStringLiteral("Controle de Estoque - Ficha de Movimento"), empresa, 8, 122);
+        r, QStringLiteral("Controle de Estoque - Ficha de Movimento"), empresa, 8, 122, 14, true);
     const double largura = pagina.largura;
     const double estoque = largura - kLargura;
     const QFont& negrito = pagina.negrito;

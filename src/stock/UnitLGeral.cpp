@@ -14,8 +14,9 @@ constexpr double kUnidade = 520;
 
 TFormLGeral::TFormLGeral(std::shared_ptr<const ReportSource> linhas, const DadosEmpresa& empresa) {
     Report& r = QuickRep1;
-    const PaginaEstoque pagina = paginaDeEstoque(
-        r, QStringLiteral("Controle de Estoque - Listagem Geral dos Produtos"), empresa, 9);
+    const PaginaEstoque pagina =
+        paginaDeEstoque(r, QStringLiteral("Controle de Estoque - Listagem Geral dos Produtos"),
+                        empresa, 9, 100, 14, true);
     const double largura = pagina.largura;
     const QFont& negrito = pagina.negrito;
 

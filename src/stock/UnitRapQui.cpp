@@ -35,8 +35,8 @@ double TFormRapQui::valorUnitario(const Row& linha, Valor valor) {
 TFormRapQui::TFormRapQui(std::shared_ptr<const ReportSource> linhas, const DadosEmpresa& empresa,
                          Valor valor, const QHash<int, QString>& nomesDosGrupos) {
     Report& r = QuickRep1;
-    const PaginaEstoque pagina =
-        paginaDeEstoque(r, QStringLiteral("Controle de Estoque - Estoque "), empresa, 8);
+    const PaginaEstoque pagina = paginaDeEstoque(
+        r, QStringLiteral("Controle de Estoque - Estoque "), empresa, 8, 100, 14, true);
     const double largura = pagina.largura;
     const double total = largura - 90;
     const QFont& negrito = pagina.negrito;

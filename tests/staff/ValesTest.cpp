@@ -16,6 +16,7 @@
 #include "staff/Funcionario.h"
 #include "staff/UnitDebCreFunc.h"
 #include "staff/UnitValeFic.h"
+#include "staff/UnitValeFicQui.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,13 @@
 #include <stdexcept>
 
 namespace {
+
+// The card's own steps, for a test that renders one report twice.
+class FichaAberta : public TFormValeFic {
+public:
+    using TFormValeFic::criaRelatorio;
+    using TFormValeFic::selecionaLinhas;
+};
 
 class ValesTest : public BancoFuncionarios {
 protected:
@@ -182,7 +190,7 @@ TEST_F(ValesTest, FichaComSaldoAnterior) {
     vale(5, QDate(2025, 4, 2), QStringLiteral("ABRIL"), 25, 0);
     vale(6, QDate(2025, 3, 6), QStringLiteral("OUTRA"), 99, 0);
 
-    TFormValeFic janela;
+    FichaAberta janela;
     mostra(janela);
     QLineEdit* codigo = janela.Funcionario->EditCodigo;
     codigo->setFocus();
@@ -212,6 +220,13 @@ TEST_F(ValesTest, FichaComSaldoAnterior) {
     EXPECT_EQ(m_linhas.mid(inicio + 1),
               (QStringList{QStringLiteral("05/03/25 ADIANTAMENTO MARCO 10,00 0,00 60,00"),
                            QStringLiteral("Total 60,00")}));
+
+    // One card rendered twice (the preview's printout, an export) runs the
+    // balance from the same start.
+    const auto relatorio = janela.criaRelatorio(janela.selecionaLinhas());
+    const QString primeira = relatorio->QuickRep1.render().text();
+    EXPECT_TRUE(primeira.contains(QStringLiteral("60,00"))) << primeira.toStdString();
+    EXPECT_EQ(relatorio->QuickRep1.render().text(), primeira);
 
     // A last date that does not exist stops the card with its reason.
     janela.EditFim->setText(QStringLiteral("310225"));

@@ -155,6 +155,30 @@ TEST_F(AltLanTest, CorrecaoMoveOEstoquePelaDiferenca) {
     EXPECT_DOUBLE_EQ(estoque(QStringLiteral("2")), 7);
 }
 
+TEST_F(AltLanTest, CodigoDoLancamentoNaoSeAltera) {
+    // The code is shown only: typed over, the row would move its stock to
+    // another product.
+    corrige([&](TFormAltLan2& e) {
+        e.ProximoClick();
+        e.PrimeiroClick();
+        pressionaEnter(e.BotaoAlterar);
+        ASSERT_EQ(QApplication::focusWidget(), e.EditCodigo);
+        EXPECT_TRUE(e.EditCodigo->isReadOnly());
+        e.EditCodigo->selectAll();
+        digita(e.EditCodigo, QStringLiteral("2"));
+        pressionaEnter(e.EditCodigo);
+        e.EditEntrada->selectAll();
+        digita(e.EditEntrada, QStringLiteral("7"));
+        pressionaEnter(e.EditEntrada);
+        pressionaEnter(e.EditSaida);
+        pressionaEnter(e.BotaoConfirma);
+        EXPECT_TRUE(e.EditCodigo->isReadOnly());
+    });
+    EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QStringLiteral("7/0 0/2 4/0 5/0"));
+    EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")), 17);
+    EXPECT_DOUBLE_EQ(estoque(QStringLiteral("2")), 7);
+}
+
 TEST_F(AltLanTest, SemAlterarOuAbandonadoNadaEGravado) {
     corrige([&](TFormAltLan2& e) {
         // "&Confirma" without "&Alterar Lanc.".

@@ -129,6 +129,23 @@ TEST_F(LeitorSerialTest, LeiturasDaPorta) {
     m_porta.envia("34567895\r");
     const QByteArray lido = porta.read();
     EXPECT_EQ(lido, QByteArray("7891234567895\r"));
+
+    // The second burst arrives while the read is under way: the read waits
+    // for it. A machine too busy to send it within the reader's 20 ms gets
+    // another try.
+    QByteArray junto;
+    for (int tentativa = 0; tentativa < 3 && junto != "7891234567895\r"; ++tentativa) {
+        m_porta.envia("78912");
+        std::thread segunda([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            m_porta.envia("34567895\r");
+        });
+        junto = porta.read();
+        segunda.join();
+        while (!porta.read().isEmpty()) {
+        }
+    }
+    EXPECT_EQ(junto, QByteArray("7891234567895\r"));
     porta.close();
     EXPECT_FALSE(porta.isOpen());
 }

@@ -16,6 +16,7 @@
 #include "stock/UnitEntrada.h"
 #include "stock/UnitEstMin.h"
 #include "stock/UnitFicMov2.h"
+#include "stock/UnitFicQui.h"
 #include "stock/UnitImpRap.h"
 #include "stock/UnitListGeral.h"
 #include "stock/UnitRelSai.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,6 +64,14 @@ protected:
         return linhas;
     }
 
+    // "DATA" beside the date and time of printing, in the page header.
+    static bool temDataEHora(const QStringList& linhas) {
+        static const QRegularExpression data(
+            QStringLiteral("(^| )DATA \\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d($| )"),
+            QRegularExpression::MultilineOption);
+        return linhas.join(u'\n').contains(data);
+    }
+
     static QStringList comecandoCom(const QStringList& linhas, const QString& inicio) {
         QStringList achadas;
         for (const QString& l : linhas)
@@ -78,6 +88,13 @@ protected:
 
     QTemporaryDir m_pasta;
     int m_impressoes = 0;
+};
+
+// The card's own steps, for a test that renders one report twice.
+class FichaAberta : public TFormFicMov2 {
+public:
+    using TFormFicMov2::criaRelatorio;
+    using TFormFicMov2::selecionaLinhas;
 };
 
 class MovimentoTest : public ListagensTest {
@@ -179,7 +196,9 @@ TEST_F(ListagensTest, ListagemGeralPorGrupoECodigo) {
     produto(QStringLiteral("3"), QStringLiteral("LIXA"), 0, 5, 0, 2);
     TFormListGeral dialogo;
     QStringList detalhes;
-    for (const QString& l : imprime(dialogo))
+    const QStringList linhas = imprime(dialogo);
+    EXPECT_TRUE(temDataEHora(linhas)) << linhas.join(u'\n').toStdString();
+    for (const QString& l : linhas)
         if (l.startsWith(QStringLiteral("CENTRO DE CUSTO")) || l.front().isDigit())
             detalhes << l;
     EXPECT_EQ(detalhes,
@@ -197,6 +216,7 @@ TEST_F(ListagensTest, EstoqueValorizadoComTotaisEImpressora) {
     {
         TFormImpRap dialogo;
         const QStringList linhas = imprime(dialogo);
+        EXPECT_TRUE(temDataEHora(linhas)) << linhas.join(u'\n').toStdString();
         EXPECT_TRUE(linhas.contains(QStringLiteral("GRUPO/FAMILIA: 1 CABELO")));
         EXPECT_TRUE(linhas.contains(QStringLiteral("1 TINTURA 3,0 10,46 31,38")));
         EXPECT_TRUE(linhas.contains(QStringLiteral("2 ESMALTE 2,0 5,00 10,00")));
@@ -244,7 +264,7 @@ TEST_F(ListagensTest, FichaComSaldoAnteriorEEstoqueLinhaALinha) {
           QStringLiteral("VENDA COM UM HISTORICO DE QUARENTA LETRAS"));
     ficha(QStringLiteral("8"), QDate(2025, 1, 10), 99, {}, QStringLiteral("OUTRO PRODUTO"));
 
-    TFormFicMov2 dialogo;
+    FichaAberta dialogo;
     mostra(dialogo);
     dialogo.EditCodigo->setFocus();
     digita(dialogo.EditCodigo, QStringLiteral("7"));
@@ -255,6 +275,7 @@ TEST_F(ListagensTest, FichaComSaldoAnteriorEEstoqueLinhaALinha) {
     periodo(dialogo.MaskEdit1, dialogo.MaskEdit2, QStringLiteral("10/01/25"),
             QStringLiteral("15/01/25"));
     QStringList linhas = imprime(dialogo);
+    EXPECT_TRUE(temDataEHora(linhas)) << linhas.join(u'\n').toStdString();
     // Before the period: 05/01 and the row without a date.
     EXPECT_DOUBLE_EQ(dialogo.saldoAnterior(), 11);
     EXPECT_TRUE(
@@ -284,6 +305,13 @@ TEST_F(ListagensTest, FichaComSaldoAnteriorEEstoqueLinhaALinha) {
     EXPECT_TRUE(comecandoCom(linhas, QStringLiteral("20/01/25"))
                     .value(0)
                     .endsWith(QStringLiteral(" 16,0")));
+
+    // One card rendered twice (the preview's printout, an export) runs the
+    // balance from the same start.
+    const auto relatorio = dialogo.criaRelatorio(dialogo.selecionaLinhas());
+    const QString primeira = relatorio->QuickRep1.render().text();
+    EXPECT_TRUE(primeira.contains(QStringLiteral("16,0"))) << primeira.toStdString();
+    EXPECT_EQ(relatorio->QuickRep1.render().text(), primeira);
 }
 
 TEST_F(ListagensTest, FichaDeCodigoInexistenteAvisa) {
