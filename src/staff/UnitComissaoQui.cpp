@@ -47,7 +47,7 @@ TFormcomissaoQui::TFormcomissaoQui(std::shared_ptr<const ReportSource> linhas,
 
     Band& pagina = r.addBand(BandType::PageHeader, 150);
     tituloEData(pagina, largura, QStringLiteral("RELATÓRIO DE VENDA - COMISSÃO SOBRE SERVIÇO"), 13);
-    double y = 32 + blocoEmpresa(pagina, 32, empresa, false) + 4;
+    double y = 32 + blocoEmpresa(pagina, 32, empresa, EstadoNoBloco::SemLegenda) + 4;
     QRLabelPeriodo = &pagina.addLabel({0, y, 400, 16}).setFont(rotulo);
     y += 18;
     pagina.addLabel({0, y, 84, 16}, QStringLiteral("ATENDENTE")).setFont(rotulo);

@@ -96,6 +96,10 @@ TEST_F(ComissaoTest, RelatorioDaAtendenteComCustosAluguelESaldo) {
     ASSERT_GE(inicio, 0) << m_linhas.join(u'\n').toStdString();
     EXPECT_TRUE(m_linhas.contains(QStringLiteral("Caixa do periodo de:7 a 8")));
     EXPECT_TRUE(m_linhas.contains(QStringLiteral("ATENDENTE 00005 ANA Desc p/cartão 3,5")));
+    // The company's state stands beside its city, without a caption.
+    const QStringList cidade = m_linhas.filter(QStringLiteral("CAMPINAS"));
+    ASSERT_EQ(cidade.size(), 1) << m_linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(cidade.first().contains(QStringLiteral("CAMPINAS SP"))) << cidade.first().toStdString();
     EXPECT_EQ(m_linhas.mid(inicio + 1),
               (QStringList{
                   // Each product with its own cost.
