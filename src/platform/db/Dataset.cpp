@@ -473,6 +473,20 @@ void Dataset::rowsChanged() {
         m_indexes.clear();
 }
 
+// ---------------------------------------------------------------- fetch on demand
+
+void Dataset::setPageSize(int rows) {
+    m_pageSize = std::max(0, rows);
+}
+
+bool Dataset::isPaged() const {
+    return false;
+}
+
+int Dataset::fetchMore() {
+    return 0;
+}
+
 // ---------------------------------------------------------------- cursor
 
 void Dataset::setCurrent(int row, bool scrolled) {

@@ -100,6 +100,23 @@ public:
     }
     int loadedRowCount() const { return int(m_rows.size()); }
 
+    // --- fetch on demand
+    // With a page size, an open dataset that can select by key (a Table with
+    // an ID, in the order of one sort field or of its key) holds a window of
+    // its rows and reads them a page at a time: the first page at the first
+    // use, the next as a grid scrolls to its end (fetchMore) or the cursor
+    // moves past the last row read, the previous as it moves before the
+    // first; first() and last() read the first or last page alone, and a
+    // locate that the rows read cannot answer asks the database for the row.
+    // recNo(), recordCount() and lookup() count among the rows read.
+    void setPageSize(int rows);
+    int pageSize() const { return m_pageSize; }
+    bool isPaged() const;
+    bool hasRowsBefore() const { return m_rowsBefore; }
+    bool hasRowsAfter() const { return m_rowsAfter; }
+    // Reads the page after the rows read; the cursor stays. Returns the rows read.
+    int fetchMore();
+
     // --- search and order
     // Moves to the first row, in the current order, whose fields (one name or
     // "A;B") equal the values (one value or a QVariantList). Values are converted
@@ -197,6 +214,8 @@ signals:
     void valueChanged(int row, int field);
     void rowInserted(int row);
     void rowRemoved(int row);
+    // Rows first..last were read and placed there (a page read on demand).
+    void rowsInserted(int first, int last);
 
 protected:
     struct ColumnSpec {
@@ -281,6 +300,9 @@ private:
 
     mutable QList<QVariantList> m_rows;
     bool m_pending = false;
+    int m_pageSize = 0;
+    bool m_rowsBefore = false;
+    bool m_rowsAfter = false;
     int m_current = -1;
     bool m_bof = true;
     bool m_eof = true;
