@@ -108,18 +108,27 @@ QList<QVariantList> Query::loadRows() {
         throw DatabaseError(QStringLiteral("%1: erro no comando SQL: %2").arg(label(), dbText),
                             dbText);
     }
-    const QSqlRecord rec = q.record();
-    const int n = rec.count();
-    const QList<bool> textBlob = textBlobColumns(q, n);
     QList<ColumnSpec> columns;
     QList<FieldType> types;
-    for (int i = 0; i < n; ++i) {
-        ColumnSpec c;
-        c.name = rec.fieldName(i);
-        c.type = textBlob[i] ? FieldType::Memo : typeOf(rec.field(i).metaType());
-        columns << c;
-        types << c.type;
+    if (const std::optional<QList<StatementColumn>> described = describeColumns(q)) {
+        for (const StatementColumn& d : *described) {
+            ColumnSpec c;
+            c.name = d.name;
+            c.type = d.type;
+            columns << c;
+            types << c.type;
+        }
+    } else {
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i) {
+            ColumnSpec c;
+            c.name = rec.fieldName(i);
+            c.type = typeOf(rec.field(i).metaType());
+            columns << c;
+            types << c.type;
+        }
     }
+    const int n = int(columns.size());
     setDataFields(columns);
 
     // A write with RETURNING gives one row; the driver would hand it over again
