@@ -193,6 +193,8 @@ void TFormCancel::BotaoVerArquivoClick() {
     Table& fatura = Tabela->TabFatura;
     try {
         if (!fatura.isOpen()) {
+            // The archive is shown from its newest sale, a page at a time.
+            fatura.setPageSize(100);
             fatura.open();
             m_abriuFatura = true;
         }
@@ -227,4 +229,5 @@ void TFormCancel::fechaTabela() {
         return;
     m_abriuFatura = false;
     Tabela->TabFatura.close();
+    Tabela->TabFatura.setPageSize(0);
 }

@@ -238,6 +238,7 @@ private:
     void ligaEnter();
 
     void reabreOrdenado();
+    void restauraTabela();
     void guardaPendente();
     void mostraRegistro();
     void mostraCamposLivres();
@@ -254,5 +255,6 @@ private:
     QVBoxLayout* m_inferior = nullptr;
     EnterChain* m_enter = nullptr;
     QString m_ordemAnterior;
+    int m_paginaAnterior = 0;
     bool m_buscando = false;
 };

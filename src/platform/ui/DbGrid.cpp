@@ -5,12 +5,33 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
     verticalHeader()->hide();
+    // A dataset read a page at a time from its end (the newest rows first)
+    // reads the page before its first row when the grid is scrolled to the top.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == verticalScrollBar()->minimum())
+            readRowsBefore();
+    });
+}
+
+void DbGrid::readRowsBefore() {
+    Dataset* d = dataset();
+    if (!d || !d->isOpen() || d->isPending() || !d->hasRowsBefore() || d->isEditing())
+        return;
+    try {
+        const int read = d->fetchBefore();
+        // The rows on screen stay where they were.
+        if (read > 0 && verticalScrollMode() == ScrollPerItem)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + read);
+    } catch (const DatabaseError& e) {
+        showErrorBox(e.text());
+    }
 }
 
 void DbGrid::setDataset(Dataset& dataset) {
@@ -89,6 +110,18 @@ void DbGrid::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         state() != EditingState) {
         emit enterPressed();
+        event->accept();
+        return;
+    }
+    // Up from the first row read moves to the row before it, read now.
+    Dataset* d = dataset();
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_PageUp) && d && d->isOpen() &&
+        !d->isPending() && d->hasRowsBefore() && d->currentRow() == 0 && state() != EditingState) {
+        try {
+            d->prior();
+        } catch (const DatabaseError& e) {
+            showErrorBox(e.text());
+        }
         event->accept();
         return;
     }

@@ -36,6 +36,7 @@ protected:
 private:
     void followDataset();
     void followView(const QModelIndex& current);
+    void readRowsBefore();
 
     DatasetModel* m_model = nullptr;
     bool m_syncing = false;
