@@ -354,6 +354,7 @@ void Dataset::close() {
         beforeClose(*this);
     m_pending = false;
     m_partial = m_rowsBefore = m_rowsAfter = false;
+    releaseRows();
     m_rows.clear();
     m_indexes.clear();
     m_original.clear();
@@ -484,7 +485,8 @@ void Dataset::takeRows(QList<QVariantList> rows) {
     }
     m_rows = std::move(rows);
     m_indexes.clear();
-    m_rowsBefore = m_rowsAfter = false;
+    m_rowsBefore = false;
+    m_rowsAfter = streams() && hasMoreToLoad();
     sortRows();
 }
 
@@ -514,6 +516,14 @@ void Dataset::setPageSize(int rows) {
 
 bool Dataset::isPaged() const {
     return m_pageSize > 0 && canPage();
+}
+
+bool Dataset::streams() const {
+    return m_pageSize > 0 && m_sortText.trimmed().isEmpty() && streamsRows();
+}
+
+QList<QVariantList> Dataset::loadMore(int) {
+    return {};
 }
 
 QList<QVariantList> Dataset::loadPage(const std::optional<QVariant>&, bool, int) const {
@@ -628,10 +638,19 @@ int Dataset::extendWindow(bool forward, const QVariantList* from) {
     if (!beyond)
         return 0;
     bool more = false;
-    const QVariantList* boundary =
-        from ? from : (m_rows.isEmpty() ? nullptr : (forward ? &m_rows.last() : &m_rows.first()));
-    QList<QVariantList> rows = readPage(
-        boundary ? std::optional<QVariant>(pageValue(*boundary)) : std::nullopt, forward, &more);
+    QList<QVariantList> rows;
+    if (streams()) {
+        rows = loadMore(m_pageSize);
+        for (QVariantList& r : rows)
+            r.resize(m_dataCount);
+        more = hasMoreToLoad();
+    } else {
+        const QVariantList* boundary =
+            from ? from
+                 : (m_rows.isEmpty() ? nullptr : (forward ? &m_rows.last() : &m_rows.first()));
+        rows = readPage(boundary ? std::optional<QVariant>(pageValue(*boundary)) : std::nullopt,
+                        forward, &more);
+    }
     beyond = more && !rows.isEmpty();
     if (rows.isEmpty())
         return 0;
@@ -826,6 +845,8 @@ void Dataset::last() {
     }
     sync();
     checkBrowseMode();
+    while (m_rowsAfter && appendPage() > 0) {
+    }
     m_eof = true;
     m_bof = m_rows.isEmpty();
     setCurrent(int(m_rows.size()) - 1);
@@ -1023,7 +1044,10 @@ bool Dataset::locate(const QString& fields, const QVariant& wanted, LocateOption
     }
     sync();
     checkBrowseMode();
-    const int row = findRow(fields, wanted, options);
+    int row = findRow(fields, wanted, options);
+    // Rows still coming from the statement are read until the row shows.
+    while (row < 0 && m_rowsAfter && !isPaged() && appendPage() > 0)
+        row = findRow(fields, wanted, options);
     if (row < 0)
         return false;
     m_bof = m_eof = false;

@@ -110,6 +110,9 @@ public:
     // first; first() and last() read the first or last page alone, and a
     // locate that the rows read cannot answer asks the database for the row.
     // recNo(), recordCount() and lookup() count among the rows read.
+    // A Query with a page size and no sort fields reads the rows of its
+    // statement as they come, a page at a time, the statement kept open
+    // until close(); last() and a locate not found read on.
     void setPageSize(int rows);
     int pageSize() const { return m_pageSize; }
     bool isPaged() const;
@@ -263,6 +266,15 @@ protected:
     // comparison); nullopt when none.
     virtual std::optional<QVariantList> loadMatching(const QList<int>& fields,
                                                      const QVariantList& values) const;
+    // Fetch on demand of a statement's rows in the order they come (a Query
+    // with a page size and no sort fields): loadRows() gives the first page
+    // and keeps the statement open, loadMore() the next rows, hasMoreToLoad()
+    // whether any are left; releaseRows() ends the statement (close()).
+    virtual bool streamsRows() const { return false; }
+    virtual QList<QVariantList> loadMore(int count);
+    virtual bool hasMoreToLoad() const { return false; }
+    virtual void releaseRows() {}
+    bool streams() const;
     // Whether an insert into rows not read yet can leave them unread (the row
     // is written by itself; a Table with a key).
     virtual bool insertsWithoutReading() const { return false; }
