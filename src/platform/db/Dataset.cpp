@@ -538,6 +538,14 @@ std::optional<QVariantList> Dataset::loadMatching(const QList<int>&, const QVari
     return std::nullopt;
 }
 
+QList<QVariantList> Dataset::readGroup(const QVariant& value) const {
+    QList<QVariantList> group = loadGroup(value);
+    for (QVariantList& r : group)
+        r.resize(m_dataCount);
+    orderGroups(group, true);
+    return group;
+}
+
 QVariant Dataset::pageValue(const QVariantList& row) const {
     const int f = pageField();
     return f >= 0 ? row.value(f) : QVariant();
@@ -582,9 +590,7 @@ QList<QVariantList> Dataset::readPage(const std::optional<QVariant>& boundary, b
         if (compareValues(rows[n][pf], cut, pt) == 0) {
             while (!rows.isEmpty() && compareValues(rows.last()[pf], cut, pt) == 0)
                 rows.removeLast();
-            QList<QVariantList> group = loadGroup(cut);
-            for (QVariantList& r : group)
-                r.resize(m_dataCount);
+            QList<QVariantList> group = readGroup(cut);
             if (!forward)
                 std::reverse(group.begin(), group.end());
             rows += group;
@@ -710,7 +716,7 @@ std::optional<bool> Dataset::locateOnDatabase(const QString& fields, const QVari
     const bool byPageField = idx.size() == 1 && idx[0] == pageField();
     std::optional<QVariantList> row;
     if (byPageField) {
-        QList<QVariantList> group = loadGroup(keys[0]);
+        QList<QVariantList> group = readGroup(keys[0]);
         if (group.isEmpty())
             return false;
         row = group.first();
@@ -727,9 +733,7 @@ std::optional<bool> Dataset::locateOnDatabase(const QString& fields, const QVari
 }
 
 void Dataset::windowAt(const QVariantList& row) {
-    QList<QVariantList> group = loadGroup(pageValue(row));
-    for (QVariantList& r : group)
-        r.resize(m_dataCount);
+    QList<QVariantList> group = readGroup(pageValue(row));
     const QVariant key = rowKey(row);
     int at = -1;
     for (int i = 0; i < group.size() && at < 0; ++i)
@@ -755,9 +759,7 @@ void Dataset::reloadWindow(bool keepPosition) {
     bool after = false;
     QList<QVariantList> rows = readPage(value, false, &before);
     const int start = int(rows.size());
-    QList<QVariantList> group = loadGroup(value);
-    for (QVariantList& r : group)
-        r.resize(m_dataCount);
+    QList<QVariantList> group = readGroup(value);
     int at = start;
     const QVariant key = rowKey(current);
     for (int i = 0; i < group.size(); ++i)

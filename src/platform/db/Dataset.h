@@ -260,7 +260,8 @@ protected:
     // `boundary`, nearest first; no boundary: from the first (last) row.
     virtual QList<QVariantList> loadPage(const std::optional<QVariant>& boundary, bool forward,
                                          int count) const;
-    // Every row whose page field equals `value` (null: is null).
+    // Every row whose page field equals `value` (null: is null), in any
+    // order (the dataset puts them in key order).
     virtual QList<QVariantList> loadGroup(const QVariant& value) const;
     // The first row in the order whose fields equal the values (exact
     // comparison); nullopt when none.
@@ -318,6 +319,7 @@ private:
     QList<QVariantList> readPage(const std::optional<QVariant>& boundary, bool forward,
                                  bool* more) const;
     void orderGroups(QList<QVariantList>& rows, bool forward) const;
+    QList<QVariantList> readGroup(const QVariant& value) const;
     QVariant pageValue(const QVariantList& row) const;
     // The window holds exactly these rows, the cursor on `current`.
     void takeWindow(QList<QVariantList> rows, bool before, bool after, int current);

@@ -269,12 +269,13 @@ QList<QVariantList> Table::loadPage(const std::optional<QVariant>& boundary, boo
 }
 
 QList<QVariantList> Table::loadGroup(const QVariant& value) const {
+    // No ORDER BY on the key: the engine would walk the key's index over the
+    // whole table to deliver a handful of rows in order; they are ordered in
+    // memory instead.
     const QString column = pageColumn();
-    const QString key = quoted(m_schema[m_fieldColumn[m_keyIndex]].name);
     if (values::isNull(value))
-        return selectRows(column + QStringLiteral(" IS NULL"), {},
-                          QStringLiteral("ORDER BY ") + key);
-    return selectRows(column + QStringLiteral(" = ?"), {value}, QStringLiteral("ORDER BY ") + key);
+        return selectRows(column + QStringLiteral(" IS NULL"), {}, {});
+    return selectRows(column + QStringLiteral(" = ?"), {value}, {});
 }
 
 std::optional<QVariantList> Table::loadMatching(const QList<int>& fields,
