@@ -719,6 +719,8 @@ TEST_F(TabelaTest, InclusaoEmTabelaNaoLidaNaoLeNada) {
     cliente(1, 1, QStringLiteral("ANA"));
     cliente(2, 2, QStringLiteral("BIA"));
     auto t = clientes();
+    DbGrid grade;
+    grade.setDataset(*t);
     t->open();
     t->insert();
     t->fieldByName(QStringLiteral("ID")).setInteger(3);
@@ -729,10 +731,21 @@ TEST_F(TabelaTest, InclusaoEmTabelaNaoLidaNaoLeNada) {
     EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("CAU"));
     EXPECT_EQ(coluna(QStringLiteral("SELECT NOME FROM CLIENTES WHERE ID = 3")).toString(),
               QStringLiteral("CAU"));
-    // The rest is read when a use needs it, the cursor staying on the new row.
-    EXPECT_EQ(t->recordCount(), 3);
+    // A grid over the table reads the others once the row is stored.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grade.model()->rowCount(), 3);
     EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("CAU"));
-    EXPECT_EQ(nomes(*t), (QStringList{"ANA", "BIA", "CAU"}));
+    t->close();
+    t->open();
+    t->insert();
+    t->fieldByName(QStringLiteral("ID")).setInteger(4);
+    t->fieldByName(QStringLiteral("CODIGO")).setInteger(4);
+    t->post();
+    // Before the grid's read comes round, a use that needs the rest reads it,
+    // the cursor staying on the new row.
+    EXPECT_EQ(t->recordCount(), 4);
+    EXPECT_EQ(t->fieldByName(QStringLiteral("CODIGO")).asInteger(), 4);
+    EXPECT_EQ(nomes(*t), (QStringList{"ANA", "BIA", "CAU", ""}));
 }
 
 TEST_F(TabelaTest, GradeRecebeLinhasIncluidasSemRecomecarELePaginasAoRolar) {

@@ -32,6 +32,10 @@ DatasetModel::DatasetModel(Dataset& dataset, QObject* parent)
     connect(&dataset, &Dataset::stateChanged, this, [this] {
         if (m_dataset && !m_dataset->isOpen())
             resetAll();
+        // A row written into rows never read: the others are read now that
+        // the row is stored, so the grid shows them all again.
+        else if (m_dataset && m_dataset->isPending() && !m_dataset->isEditing())
+            requestRead();
     });
 }
 
