@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,15 @@ TEST_F(CupomVendaDiaTest, ReimpressaoLeSoAsVendasMaisNovas) {
     Table& fatura = Tabela->TabFatura;
     EXPECT_EQ(fatura.fieldByName(QStringLiteral("NOTA")).asInteger(), 1250);
     EXPECT_LE(fatura.loadedRowCount(), 101);
+    // Scrolled to its top, the grid reads the page before and stays on the
+    // rows it showed.
+    QScrollBar& rolagem = *janela.Grade->verticalScrollBar();
+    const int antes = fatura.loadedRowCount();
+    const QString noTopo = janela.Grade->model()->index(0, 2).data().toString();
+    rolagem.setValue(rolagem.minimum());
+    EXPECT_GT(fatura.loadedRowCount(), antes);
+    EXPECT_EQ(janela.Grade->model()->index(rolagem.value(), 2).data().toString(), noTopo);
+
     const int lidas = fatura.loadedRowCount();
     fatura.setRecNo(1);
     const qint64 primeira = fatura.fieldByName(QStringLiteral("NOTA")).asInteger();
@@ -117,6 +127,7 @@ TEST_F(CupomVendaDiaTest, ReimpressaoLeSoAsVendasMaisNovas) {
     EXPECT_EQ(fatura.fieldByName(QStringLiteral("NOTA")).asInteger(), primeira - 1);
     EXPECT_GT(fatura.loadedRowCount(), lidas);
     EXPECT_EQ(janela.Grade->currentIndex().row(), fatura.currentRow());
+
     janela.BotaoRetornar->click();
     EXPECT_FALSE(fatura.isPaged());
 }

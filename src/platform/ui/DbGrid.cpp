@@ -25,11 +25,18 @@ void DbGrid::readRowsBefore() {
     if (!d || !d->isOpen() || d->isPending() || !d->hasRowsBefore() || d->isEditing())
         return;
     try {
+        // The current row keeps its selection through the insert; the grid
+        // stays where the operator scrolled instead of going back to it.
+        m_syncing = true;
         const int read = d->fetchBefore();
+        m_syncing = false;
         // The rows on screen stay where they were.
-        if (read > 0 && verticalScrollMode() == ScrollPerItem)
+        if (read > 0 && verticalScrollMode() == ScrollPerItem) {
+            updateGeometries(); // the scroll bar's range takes the new rows now
             verticalScrollBar()->setValue(verticalScrollBar()->value() + read);
+        }
     } catch (const DatabaseError& e) {
+        m_syncing = false;
         showErrorBox(e.text());
     }
 }
