@@ -32,6 +32,7 @@ constexpr IndiceNovo kIndicesDescendentes[] = {
     {"IX_TIPOS_CODIGO_DESC", "TIPOS", "CODIGO"},
     {"IX_VENDEDOR_CODIGO_DESC", "VENDEDOR", "CODIGO"},
     {"IX_FORMAPAGA_CD_DESC", "FORMAPAGA", "CD"},
+    {"IX_PRODUTOS_CODIGO_DESC", "PRODUTOS", "CODIGO"},
     {"IX_FATURA_NOTA_DESC", "FATURA", "NOTA"},
 };
 
