@@ -6,9 +6,11 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 
 #include "support/BancoTeste.h"
+#include "support/Teclado.h"
 
 #include <QCoreApplication>
 
@@ -735,17 +737,23 @@ TEST_F(TabelaTest, InclusaoEmTabelaNaoLidaNaoLeNada) {
     QCoreApplication::processEvents();
     EXPECT_EQ(grade.model()->rowCount(), 3);
     EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("CAU"));
+    // A name typed into a bound edit lands in the row written.
     t->close();
+    DbEdit nome;
+    nome.bind(*t, QStringLiteral("NOME"));
     t->open();
     t->insert();
     t->fieldByName(QStringLiteral("ID")).setInteger(4);
     t->fieldByName(QStringLiteral("CODIGO")).setInteger(4);
+    digita(&nome, QStringLiteral("DAVI"));
     t->post();
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NOME FROM CLIENTES WHERE ID = 4")).toString(),
+              QStringLiteral("DAVI"));
     // Before the grid's read comes round, a use that needs the rest reads it,
     // the cursor staying on the new row.
     EXPECT_EQ(t->recordCount(), 4);
     EXPECT_EQ(t->fieldByName(QStringLiteral("CODIGO")).asInteger(), 4);
-    EXPECT_EQ(nomes(*t), (QStringList{"ANA", "BIA", "CAU", ""}));
+    EXPECT_EQ(nomes(*t), (QStringList{"ANA", "BIA", "CAU", "DAVI"}));
 }
 
 TEST_F(TabelaTest, GradeRecebeLinhasIncluidasSemRecomecarELePaginasAoRolar) {

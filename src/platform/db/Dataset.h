@@ -94,7 +94,10 @@ public:
     // Rows not read yet (a Table reads them at first use after open() or a
     // change of filter); sync() reads them now. Views use loadedRowCount() and
     // schedule the read instead of reading inside a paint.
-    bool isPending() const { return m_pending || m_partial; }
+    bool isPending() const { return m_pending; }
+    // Only the rows written since open() are in memory (an insert into rows
+    // never read); sync() reads the rest once no row is being written.
+    bool isPartial() const { return m_partial; }
     void sync() const {
         if (m_pending || m_partial)
             const_cast<Dataset*>(this)->loadPending();

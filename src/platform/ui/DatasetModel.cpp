@@ -34,7 +34,7 @@ DatasetModel::DatasetModel(Dataset& dataset, QObject* parent)
             resetAll();
         // A row written into rows never read: the others are read now that
         // the row is stored, so the grid shows them all again.
-        else if (m_dataset && m_dataset->isPending() && !m_dataset->isEditing())
+        else if (m_dataset && m_dataset->isPartial() && !m_dataset->isEditing())
             requestRead();
     });
 }
@@ -98,7 +98,7 @@ int DatasetModel::fieldOf(int column) const {
 int DatasetModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !m_dataset || !m_dataset->isOpen())
         return 0;
-    if (m_dataset->isPending())
+    if (m_dataset->isPending() || (m_dataset->isPartial() && !m_dataset->isEditing()))
         requestRead();
     return m_rowCount;
 }
