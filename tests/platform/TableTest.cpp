@@ -756,6 +756,24 @@ TEST_F(TabelaTest, InclusaoEmTabelaNaoLidaNaoLeNada) {
     EXPECT_EQ(nomes(*t), (QStringList{"ANA", "BIA", "CAU", "DAVI"}));
 }
 
+// A row written that the filter does not select stays current among the
+// selected ones, as it did when the rows were read before the insert.
+TEST_F(TabelaTest, InclusaoForaDoFiltroContinuaNaLinhaGravada) {
+    cliente(1, 1, QStringLiteral("ANA"));
+    cliente(2, 2, QStringLiteral("BIA"));
+    auto t = clientes();
+    t->open();
+    t->setFilter(QStringLiteral("CODIGO = '1'"));
+    t->setFiltered(true);
+    t->insert();
+    t->fieldByName(QStringLiteral("ID")).setInteger(9);
+    t->fieldByName(QStringLiteral("CODIGO")).setInteger(9);
+    t->fieldByName(QStringLiteral("NOME")).setString(QStringLiteral("ZECA"));
+    t->post();
+    EXPECT_EQ(t->recordCount(), 2);
+    EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("ZECA"));
+}
+
 TEST_F(TabelaTest, GradeRecebeLinhasIncluidasSemRecomecarELePaginasAoRolar) {
     for (int i = 1; i <= 60; ++i)
         cliente(i, i, QStringLiteral("CLIENTE %1").arg(i, 2, 10, QLatin1Char('0')));

@@ -386,8 +386,11 @@ void Dataset::markPending() {
 void Dataset::loadPending() {
     if (m_partial && isEditing())
         return; // the row being written is all the window needs
-    // Rows written into rows never read: the cursor stays on its row.
+    // Rows written into rows never read: the cursor stays on its row, and a
+    // row written that the read does not bring (a filter it does not meet)
+    // stays among the rows, as it would had the rows been read first.
     const QVariant written = m_partial && m_current >= 0 ? rowKey(m_rows[m_current]) : QVariant();
+    const QList<QVariantList> writtenRows = m_partial ? m_rows : QList<QVariantList>();
     m_pending = m_partial = false;
     QList<QVariantList> rows;
     try {
@@ -404,6 +407,13 @@ void Dataset::loadPending() {
         m_bof = m_eof = true;
         emitReset();
         throw;
+    }
+    for (const QVariantList& w : writtenRows) {
+        const QVariant key = rowKey(w);
+        const bool read = std::any_of(rows.cbegin(), rows.cend(),
+                                      [&](const QVariantList& r) { return rowKey(r) == key; });
+        if (!read)
+            rows.append(w);
     }
     takeRows(std::move(rows));
     if (!values::isNull(written)) {
