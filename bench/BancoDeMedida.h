@@ -24,16 +24,16 @@ inline QString arquivoBanco() {
 
 // Creates the empty databases from sql/, unless an earlier run left them filled
 // (marcaBancoPronto); false when they are there already. A failure ends the run.
-inline bool criaBancoVazio() {
-    if (QFile::exists(pastaBanco() + QStringLiteral("/.pronto")))
+inline bool criaBancoVazio(const QString& pasta = pastaBanco()) {
+    if (QFile::exists(pasta + QStringLiteral("/.pronto")))
         return false;
-    QDir(pastaBanco()).removeRecursively();
-    QDir().mkpath(pastaBanco());
-    std::fprintf(stderr, "criando o banco de medida em %s ...\n", qPrintable(pastaBanco()));
+    QDir(pasta).removeRecursively();
+    QDir().mkpath(pasta);
+    std::fprintf(stderr, "criando o banco de medida em %s ...\n", qPrintable(pasta));
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
     p.start(QStringLiteral("bash"),
-            {QStringLiteral(VELUNE_SOURCE_DIR "/scripts/create-databases"), pastaBanco()});
+            {QStringLiteral(VELUNE_SOURCE_DIR "/scripts/create-databases"), pasta});
     p.waitForFinished(-1);
     if (p.exitCode() != 0)
         std::exit(1);
@@ -41,8 +41,8 @@ inline bool criaBancoVazio() {
 }
 
 // The rows are in: later runs use the databases as they are.
-inline void marcaBancoPronto() {
-    QFile pronto(pastaBanco() + QStringLiteral("/.pronto"));
+inline void marcaBancoPronto(const QString& pasta = pastaBanco()) {
+    QFile pronto(pasta + QStringLiteral("/.pronto"));
     pronto.open(QIODevice::WriteOnly);
 }
 

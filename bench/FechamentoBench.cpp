@@ -17,6 +17,13 @@
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+// Without valgrind's header the instruction counts are simply not collected.
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include <cstdio>
 #include <memory>
@@ -272,6 +279,28 @@ void FechaComanda10Itens_QSqlQuery(benchmark::State& state) {
 }
 BENCHMARK(FechaComanda10Itens_QSqlQuery)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// Instruction counts, stable where times are not: under
+//   valgrind --tool=callgrind --instr-atstart=no fechamento_bench --instrucoes camada|cru
+// one closing is run unmeasured (the engine's first reads of its metadata),
+// then ten are collected, and callgrind's total divided by ten is the cost of
+// one closing.
+int contaInstrucoes(const QString& qual) {
+    const bool camada = qual == QStringLiteral("camada");
+    if (!camada && qual != QStringLiteral("cru"))
+        return 1;
+    for (int i = 0; i <= 10; ++i) {
+        const Fechamento f = abreComanda(proximaComanda());
+        if (i > 0)
+            CALLGRIND_START_INSTRUMENTATION;
+        if (camada)
+            benchmark::DoNotOptimize(gravaVenda(conexao(), f.venda, f.plano).controle);
+        else
+            benchmark::DoNotOptimize(fechaCru(f));
+        CALLGRIND_STOP_INSTRUMENTATION;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -283,6 +312,8 @@ int main(int argc, char** argv) {
         executa(db, QStringLiteral("DELETE FROM MESA"));
         executa(db, QStringLiteral("DELETE FROM CABMESA"));
     }
+    if (argc == 3 && QByteArray(argv[1]) == "--instrucoes")
+        return contaInstrucoes(QString::fromLatin1(argv[2]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

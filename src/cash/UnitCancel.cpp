@@ -191,6 +191,8 @@ void TFormCancel::BotaoVerArquivoClick() {
     Table& fatura = Tabela->TabFatura;
     try {
         if (!fatura.isOpen()) {
+            // The archive is shown from its newest sale, a page at a time.
+            fatura.setPageSize(100);
             fatura.open();
             m_abriuFatura = true;
         }
@@ -225,4 +227,5 @@ void TFormCancel::fechaTabela() {
         return;
     m_abriuFatura = false;
     Tabela->TabFatura.close();
+    Tabela->TabFatura.setPageSize(0);
 }

@@ -16,6 +16,8 @@ TFormReCupom::TFormReCupom(QWidget* parent) : QDialog(parent) {
     Table& fatura = Tabela->TabFatura;
     try {
         if (!fatura.isOpen()) {
+            // The archive is shown from its newest sale, a page at a time.
+            fatura.setPageSize(100);
             fatura.open();
             m_abriuFatura = true;
         }
@@ -96,4 +98,5 @@ void TFormReCupom::fechaTabela() {
         return;
     m_abriuFatura = false;
     Tabela->TabFatura.close();
+    Tabela->TabFatura.setPageSize(0);
 }

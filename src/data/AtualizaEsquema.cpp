@@ -19,6 +19,23 @@ constexpr ColunaNova kColunasNovas[] = {
     {"MESA", "RETORNO", "VARCHAR(1)"},
 };
 
+// Indexes that databases made before them lack.
+struct IndiceNovo {
+    const char* nome;
+    const char* tabela;
+    const char* coluna;
+};
+
+constexpr IndiceNovo kIndicesDescendentes[] = {
+    {"IX_CLIENTES_CODIGO_DESC", "CLIENTES", "CODIGO"},
+    {"IX_FORNECEDOR_CODIGO_DESC", "FORNECEDOR", "CODIGO"},
+    {"IX_TIPOS_CODIGO_DESC", "TIPOS", "CODIGO"},
+    {"IX_VENDEDOR_CODIGO_DESC", "VENDEDOR", "CODIGO"},
+    {"IX_FORMAPAGA_CD_DESC", "FORMAPAGA", "CD"},
+    {"IX_PRODUTOS_CODIGO_DESC", "PRODUTOS", "CODIGO"},
+    {"IX_FATURA_NOTA_DESC", "FATURA", "NOTA"},
+};
+
 bool falha(QString* erro, const QString& texto) {
     if (erro)
         *erro = texto;
@@ -55,6 +72,24 @@ bool AtualizaEsquema(Connection& conexao, QString* erro) {
         if (!Atualiza2.exec(QStringLiteral("ALTER TABLE %1 ADD %2 %3")
                                 .arg(tabela, coluna, QString::fromLatin1(nova.tipo))))
             return falha(erro, Atualiza2.lastError().text());
+    }
+
+    for (const IndiceNovo& indice : kIndicesDescendentes) {
+        QSqlQuery existe(conexao.db());
+        existe.setForwardOnly(true);
+        existe.prepare(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"));
+        existe.addBindValue(QString::fromLatin1(indice.nome));
+        if (!existe.exec())
+            return falha(erro, existe.lastError().text());
+        if (existe.next())
+            continue;
+        existe.finish();
+        QSqlQuery cria(conexao.db());
+        if (!cria.exec(QStringLiteral("CREATE DESCENDING INDEX %1 ON %2 (%3)")
+                           .arg(QString::fromLatin1(indice.nome),
+                                QString::fromLatin1(indice.tabela),
+                                QString::fromLatin1(indice.coluna))))
+            return falha(erro, cria.lastError().text());
     }
     return true;
 }

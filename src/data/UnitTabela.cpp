@@ -171,7 +171,8 @@ QString TTabela::nomeDoCliente(const QVariant& codigo) const {
     // A code that is not a whole number is looked up as 0.
     const auto numero = values::parseInteger(values::toText(codigo, FieldType::Unknown));
     const qint64 n = numero ? *numero : 0;
-    if (TabCliente.isOpen()) {
+    // A register reading the clients a page at a time holds only some of them.
+    if (TabCliente.isOpen() && !TabCliente.isPaged()) {
         const int linha = TabCliente.findRow(QStringLiteral("Codigo"), n);
         return linha < 0 ? kSemCliente
                          : TabCliente.valueAt(linha, QStringLiteral("NOME")).toString();

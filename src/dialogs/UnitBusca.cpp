@@ -17,12 +17,18 @@ namespace {
 // long columns of a client stay on the server however many clients match.
 const QString kColunas = QStringLiteral("CODIGO, NOME, CNPJ, ENDERECO, CIDADE, FONE, REF");
 
+// A grid's screen and a little more.
+constexpr int kLinhasPorPagina = 50;
+
 } // namespace
 
 TFormBusca::TFormBusca(QWidget* parent) : JanelaDeBusca(parent) {
     CodigoEscolhido.clear();
     QCliente = new Query(LOGON->Logon, this);
     QCliente->setObjectName(QStringLiteral("QCliente"));
+    // The matches come a page at a time, as the grid scrolls: a letter that
+    // every client's name holds costs one page, not the whole register.
+    QCliente->setPageSize(kLinhasPorPagina);
     montaTela();
     try {
         QCliente->setSql(

@@ -62,6 +62,10 @@ QIcon iconeDaSeta(Seta seta) {
     return icone;
 }
 
+// Rows a register reads at once: a grid's screen and more; few enough that a
+// read costs a millisecond or two.
+constexpr int kLinhasPorPagina = 100;
+
 // Codes, phones and postal codes are digits, wider than the average letter.
 int larguraEmCaracteres(const QWidget* w, int caracteres) {
     return w->fontMetrics().horizontalAdvance(u'0') * caracteres + 16;
@@ -109,10 +113,7 @@ struct Cadastro::Campo {
 Cadastro::Cadastro(QWidget* parent) : QDialog(parent) {}
 
 Cadastro::~Cadastro() {
-    if (m_def.tabela) {
-        m_def.tabela->close();
-        m_def.tabela->setSortFields(m_ordemAnterior);
-    }
+    restauraTabela();
     qDeleteAll(m_campos);
 }
 
@@ -132,6 +133,7 @@ QLineEdit* Cadastro::campo(const QString& coluna) const {
 void Cadastro::montaCadastro(const DefinicaoCadastro& definicao) {
     m_def = definicao;
     m_ordemAnterior = m_def.tabela->sortFields();
+    m_paginaAnterior = m_def.tabela->pageSize();
 
     setWindowTitle(m_def.titulo);
     setObjectName(QStringLiteral("FormCadastro"));
@@ -394,11 +396,15 @@ QString Cadastro::codigoFormatado(qint64 codigo) const {
     return values::formatNumber(m_def.mascara, double(codigo));
 }
 
+// The register reads its table in code order a page at a time: opening,
+// the first and the last row, a move past the rows read and the search of a
+// code are each one keyed select, whatever the size of the table.
 void Cadastro::reabreOrdenado() {
     Table& t = tabela();
     t.close();
     t.setFiltered(false);
     t.setSortFields(m_def.colunaCodigo);
+    t.setPageSize(kLinhasPorPagina);
     t.open();
 }
 
@@ -698,9 +704,15 @@ void Cadastro::RetornarClick() {
 }
 
 void Cadastro::done(int resultado) {
-    if (m_def.tabela) {
-        m_def.tabela->close();
-        m_def.tabela->setSortFields(m_ordemAnterior);
-    }
+    restauraTabela();
     QDialog::done(resultado);
+}
+
+// The shared table goes back closed, in the order and reading it had.
+void Cadastro::restauraTabela() {
+    if (!m_def.tabela)
+        return;
+    m_def.tabela->close();
+    m_def.tabela->setSortFields(m_ordemAnterior);
+    m_def.tabela->setPageSize(m_paginaAnterior);
 }

@@ -44,6 +44,9 @@ class Table;
 // the payment methods' checks). Bound fields make "Confirme" store the current
 // row; plain fields make it write the row of the typed code.
 //
+// The table is read a page at a time in code order: opening, the moves and
+// the search of a code are each one keyed select, whatever its size.
+//
 // The buttons of the bar are speed buttons: they take no focus, so pressing
 // one neither runs the code search nor ends a typed field. A change typed into
 // the bound fields is stored by every action that moves or reopens the table,
@@ -238,6 +241,7 @@ private:
     void ligaEnter();
 
     void reabreOrdenado();
+    void restauraTabela();
     void guardaPendente();
     void mostraRegistro();
     void mostraCamposLivres();
@@ -254,5 +258,6 @@ private:
     QVBoxLayout* m_inferior = nullptr;
     EnterChain* m_enter = nullptr;
     QString m_ordemAnterior;
+    int m_paginaAnterior = 0;
     bool m_buscando = false;
 };

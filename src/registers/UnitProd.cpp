@@ -119,6 +119,8 @@ TFormProd::TFormProd(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     for (const char* campo : {"VALOR", "CUSTO", "MEDIO"})
         TabProd->fieldByName(QString::fromLatin1(campo)).setDisplayFormat(QStringLiteral("0.00"));
     TabProd->setSortFields(kCodigo);
+    // The grid and the moves read the products a page at a time.
+    TabProd->setPageSize(100);
 
     TabGrupo = new Table(LOGON->Logon, QStringLiteral("TIPOS"), this);
     TabGrupo->setObjectName(QStringLiteral("TabGrupo"));

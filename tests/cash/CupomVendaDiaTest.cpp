@@ -3,6 +3,7 @@
 
 #include "support/PreviaEmLinhas.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 #include "support/TextoPdf.h"
 #include "support/VendasCaixa.h"
 
@@ -13,10 +14,13 @@
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/ui/DbGrid.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +84,40 @@ TEST_F(CupomVendaDiaTest, ReimpressaoTrazAsLinhasDoCupomOriginal) {
 
     janela.BotaoRetornar->click();
     EXPECT_FALSE(fatura.isOpen());
+}
+
+// Years of sales: the window reads the newest page, not the archive, and the
+// grid reads older pages as the operator goes up.
+TEST_F(CupomVendaDiaTest, ReimpressaoLeSoAsVendasMaisNovas) {
+    executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN "
+                           "WHILE (I <= 1250) DO BEGIN "
+                           "INSERT INTO FATURA (ID, NOTA, CAIXA, CLIENTE) "
+                           "VALUES (GEN_ID(FATURA, 1), :I, 7, 'ANTIGA'); "
+                           "I = I + 1; END END"));
+    TFormReCupom janela;
+    mostra(janela);
+    Table& fatura = Tabela->TabFatura;
+    EXPECT_EQ(fatura.fieldByName(QStringLiteral("NOTA")).asInteger(), 1250);
+    EXPECT_LE(fatura.loadedRowCount(), 101);
+    // Scrolled to its top, the grid reads the page before and stays on the
+    // rows it showed.
+    QScrollBar& rolagem = *janela.Grade->verticalScrollBar();
+    const int antes = fatura.loadedRowCount();
+    const QString noTopo = janela.Grade->model()->index(0, 2).data().toString();
+    rolagem.setValue(rolagem.minimum());
+    EXPECT_GT(fatura.loadedRowCount(), antes);
+    EXPECT_EQ(janela.Grade->model()->index(rolagem.value(), 2).data().toString(), noTopo);
+
+    const int lidas = fatura.loadedRowCount();
+    fatura.setRecNo(1);
+    const qint64 primeira = fatura.fieldByName(QStringLiteral("NOTA")).asInteger();
+    pressiona(janela.Grade, Qt::Key_Up);
+    EXPECT_EQ(fatura.fieldByName(QStringLiteral("NOTA")).asInteger(), primeira - 1);
+    EXPECT_GT(fatura.loadedRowCount(), lidas);
+    EXPECT_EQ(janela.Grade->currentIndex().row(), fatura.currentRow());
+
+    janela.BotaoRetornar->click();
+    EXPECT_FALSE(fatura.isPaged());
 }
 
 TEST_F(CupomVendaDiaTest, ReimpressaoLeAVendaAntesDeDesenhar) {

@@ -6,6 +6,7 @@
 #include "dialogs/UnitBusca.h"
 #include "platform/db/Query.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QTimer>
@@ -122,4 +123,35 @@ TEST_F(BuscaTest, BuscaEsperaAPausaDaDigitacaoEEnterNaoPerdeOQueFoiDigitado) {
     EXPECT_FALSE(janela.isVisible());
     EXPECT_TRUE(CodigoEscolhido == QStringLiteral("2") || CodigoEscolhido == QStringLiteral("3"))
         << CodigoEscolhido.toStdString();
+}
+
+// A letter every name holds brings one page; the grid reads the rest as it
+// scrolls to its end, and the choice is the row the operator reached.
+TEST_F(BuscaTest, BuscaTrazUmaPaginaEORestoAoRolar) {
+    executaSql(bancoPrincipal(),
+               QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+                              "WHILE (I <= 130) DO BEGIN "
+                              "INSERT INTO CLIENTES (ID, CODIGO, NOME) "
+                              "VALUES (GEN_ID(CLIENTES, 1), :I, 'CLIENTE ' || :I); "
+                              "I = I + 1; END END"));
+    TFormBusca janela;
+    janela.resize(960, 300);
+    mostra(janela);
+    digita(janela.EditBusca, QStringLiteral("c"));
+    esperaAPausa();
+    Query& clientes = *janela.QCliente;
+    EXPECT_EQ(clientes.loadedRowCount(), 50);
+    EXPECT_TRUE(clientes.hasRowsAfter());
+
+    QAbstractItemModel& modelo = *janela.Grade->model();
+    janela.Grade->scrollToBottom();
+    QCoreApplication::processEvents();
+    EXPECT_GT(modelo.rowCount(), 50) << "a grade rolada até o fim lê a página seguinte";
+    clientes.last();
+    EXPECT_EQ(modelo.rowCount(), 130);
+    EXPECT_FALSE(clientes.hasRowsAfter());
+    EXPECT_EQ(janela.Grade->currentIndex().row(), 129);
+    const QString ultimo = clientes.fieldByName(QStringLiteral("CODIGO")).asString();
+    pressionaEnter(janela.Grade);
+    EXPECT_EQ(CodigoEscolhido, ultimo);
 }

@@ -6,9 +6,11 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 
 #include "support/BancoTeste.h"
+#include "support/Teclado.h"
 
 #include <QCoreApplication>
 
@@ -683,3 +685,204 @@ TEST_F(TabelaTest, EscritaComReturningDevolveUmaLinhaSo) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- fetch on demand
+
+namespace {
+
+// Codes 1..n (n rows), a repeated code and a client without a code, written
+// out of order.
+void clientesParaPaginas(const std::function<void(int, const QVariant&, const QString&)>& cliente) {
+    cliente(10, 5, QStringLiteral("E"));
+    cliente(11, 1, QStringLiteral("A"));
+    cliente(12, 3, QStringLiteral("C1"));
+    cliente(13, 2, QStringLiteral("B"));
+    cliente(14, QVariant(), QStringLiteral("SEM"));
+    cliente(15, 4, QStringLiteral("D"));
+    cliente(16, 3, QStringLiteral("C2"));
+    cliente(17, 6, QStringLiteral("F"));
+}
+
+QStringList nomesParaTras(Dataset& d) {
+    QStringList out;
+    d.last();
+    while (!d.bof()) {
+        out.prepend(d.fieldByName(QStringLiteral("NOME")).asString());
+        d.prior();
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(TabelaTest, PaginasPercorremATabelaNaOrdemSemLerTudo) {
+    clientesParaPaginas([this](int id, const QVariant& codigo, const QString& nome) {
+        executaSql(salao,
+                   QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (?, ?, ?)"),
+                   {id, codigo, nome});
+    });
+    const QStringList ordem{"SEM", "A", "B", "C1", "C2", "D", "E", "F"};
+    for (int pagina : {1, 2, 3}) {
+        SCOPED_TRACE(pagina);
+        auto t = clientes();
+        t->setSortFields(QStringLiteral("CODIGO"));
+        t->setPageSize(pagina);
+        t->open();
+        t->first();
+        EXPECT_TRUE(t->isPaged());
+        // A page, or the page and the whole group of equal codes it cut.
+        EXPECT_LE(t->loadedRowCount(), pagina + 1);
+        EXPECT_TRUE(t->hasRowsAfter());
+        EXPECT_EQ(nomes(*t), ordem);
+        EXPECT_FALSE(t->hasRowsAfter());
+
+        t->close();
+        t->open();
+        t->last();
+        EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("F"));
+        EXPECT_LE(t->loadedRowCount(), pagina + 1);
+        EXPECT_TRUE(t->hasRowsBefore());
+        EXPECT_EQ(nomesParaTras(*t), ordem);
+
+        // A code far from the rows read is found on the database, its
+        // neighbours read as the cursor moves.
+        t->first();
+        ASSERT_TRUE(t->locate(QStringLiteral("CODIGO"), 4));
+        EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("D"));
+        t->prior();
+        EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("C2"));
+        t->next();
+        t->next();
+        EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("E"));
+        ASSERT_TRUE(t->locate(QStringLiteral("CODIGO"), 3));
+        EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("C1"));
+        EXPECT_FALSE(t->locate(QStringLiteral("CODIGO"), 9));
+        EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("C1"));
+        ASSERT_TRUE(t->locate(QStringLiteral("NOME"), QStringLiteral("B")));
+        EXPECT_EQ(t->fieldByName(QStringLiteral("CODIGO")).asInteger(), 2);
+    }
+}
+
+TEST_F(TabelaTest, PaginasMantemOCursorAoGravarEExcluir) {
+    clientesParaPaginas([this](int id, const QVariant& codigo, const QString& nome) {
+        executaSql(salao,
+                   QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (?, ?, ?)"),
+                   {id, codigo, nome});
+    });
+    auto t = clientes();
+    t->setSortFields(QStringLiteral("CODIGO"));
+    t->setPageSize(2);
+    t->open();
+    t->first();
+    t->next(); // A, the last row read
+    ASSERT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("A"));
+    // The row that follows a deleted one becomes current, read if need be.
+    t->remove();
+    EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("B"));
+
+    // A new code beyond the rows read: the walk still meets every row once.
+    t->append();
+    t->fieldByName(QStringLiteral("ID")).setInteger(30);
+    t->fieldByName(QStringLiteral("CODIGO")).setInteger(7);
+    t->fieldByName(QStringLiteral("NOME")).setString(QStringLiteral("G"));
+    t->post();
+    EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("G"));
+    t->prior();
+    EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("F"));
+    EXPECT_EQ(nomes(*t), (QStringList{"SEM", "B", "C1", "C2", "D", "E", "F", "G"}));
+
+    t->locate(QStringLiteral("CODIGO"), 5);
+    t->edit();
+    t->fieldByName(QStringLiteral("NOME")).setString(QStringLiteral("E2"));
+    t->refresh();
+    EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("E2"));
+    EXPECT_EQ(nomesParaTras(*t), (QStringList{"SEM", "B", "C1", "C2", "D", "E2", "F", "G"}));
+}
+
+TEST_F(TabelaTest, InclusaoEmTabelaNaoLidaNaoLeNada) {
+    cliente(1, 1, QStringLiteral("ANA"));
+    cliente(2, 2, QStringLiteral("BIA"));
+    auto t = clientes();
+    DbGrid grade;
+    grade.setDataset(*t);
+    t->open();
+    t->insert();
+    t->fieldByName(QStringLiteral("ID")).setInteger(3);
+    t->fieldByName(QStringLiteral("CODIGO")).setInteger(3);
+    t->fieldByName(QStringLiteral("NOME")).setString(QStringLiteral("CAU"));
+    t->post();
+    EXPECT_EQ(t->loadedRowCount(), 1);
+    EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("CAU"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NOME FROM CLIENTES WHERE ID = 3")).toString(),
+              QStringLiteral("CAU"));
+    // A grid over the table reads the others once the row is stored.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grade.model()->rowCount(), 3);
+    EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("CAU"));
+    // A name typed into a bound edit lands in the row written.
+    t->close();
+    DbEdit nome;
+    nome.bind(*t, QStringLiteral("NOME"));
+    t->open();
+    t->insert();
+    t->fieldByName(QStringLiteral("ID")).setInteger(4);
+    t->fieldByName(QStringLiteral("CODIGO")).setInteger(4);
+    digita(&nome, QStringLiteral("DAVI"));
+    t->post();
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NOME FROM CLIENTES WHERE ID = 4")).toString(),
+              QStringLiteral("DAVI"));
+    // Before the grid's read comes round, a use that needs the rest reads it,
+    // the cursor staying on the new row.
+    EXPECT_EQ(t->recordCount(), 4);
+    EXPECT_EQ(t->fieldByName(QStringLiteral("CODIGO")).asInteger(), 4);
+    EXPECT_EQ(nomes(*t), (QStringList{"ANA", "BIA", "CAU", "DAVI"}));
+}
+
+// A row written that the filter does not select stays current among the
+// selected ones, as it did when the rows were read before the insert.
+TEST_F(TabelaTest, InclusaoForaDoFiltroContinuaNaLinhaGravada) {
+    cliente(1, 1, QStringLiteral("ANA"));
+    cliente(2, 2, QStringLiteral("BIA"));
+    auto t = clientes();
+    t->open();
+    t->setFilter(QStringLiteral("CODIGO = '1'"));
+    t->setFiltered(true);
+    t->insert();
+    t->fieldByName(QStringLiteral("ID")).setInteger(9);
+    t->fieldByName(QStringLiteral("CODIGO")).setInteger(9);
+    t->fieldByName(QStringLiteral("NOME")).setString(QStringLiteral("ZECA"));
+    t->post();
+    EXPECT_EQ(t->recordCount(), 2);
+    EXPECT_EQ(t->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("ZECA"));
+}
+
+TEST_F(TabelaTest, GradeRecebeLinhasIncluidasSemRecomecarELePaginasAoRolar) {
+    for (int i = 1; i <= 60; ++i)
+        cliente(i, i, QStringLiteral("CLIENTE %1").arg(i, 2, 10, QLatin1Char('0')));
+    auto t = clientes();
+    t->setSortFields(QStringLiteral("CODIGO"));
+    t->setPageSize(10);
+    DbGrid grade;
+    grade.resize(400, 200);
+    grade.setDataset(*t);
+    grade.addColumn(QStringLiteral("NOME"));
+    t->open();
+    t->first();
+    DatasetModel& modelo = *grade.datasetModel();
+    EXPECT_EQ(modelo.rowCount(), 10);
+    ASSERT_TRUE(modelo.canFetchMore({}));
+
+    int recomecos = 0;
+    int incluidas = 0;
+    QObject::connect(&modelo, &QAbstractItemModel::modelReset, [&] { ++recomecos; });
+    QObject::connect(&modelo, &QAbstractItemModel::rowsInserted, [&] { ++incluidas; });
+    modelo.fetchMore({});
+    EXPECT_EQ(modelo.rowCount(), 20);
+    EXPECT_EQ(modelo.data(modelo.index(19, 0)).toString(), QStringLiteral("CLIENTE 20"));
+    t->setReadOnly(false);
+    t->insert();
+    t->cancel();
+    EXPECT_EQ(recomecos, 0);
+    EXPECT_EQ(incluidas, 2);
+    EXPECT_EQ(modelo.rowCount(), 20);
+}

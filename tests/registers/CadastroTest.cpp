@@ -3,6 +3,7 @@
 #include "BancoCadastros.h"
 
 #include "core/Globais.h"
+#include "data/UnitTabela.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/ErrorBox.h"
@@ -310,4 +311,40 @@ TEST_F(CadastroTest, GravacaoRecusadaEMostradaENadaPassaPorGravado) {
         const bool ligado = r.tabela == std::string("FORNECEDOR");
         EXPECT_EQ(janela->tabela().isEditing(), ligado) << "o registro ligado segue em edição";
     }
+}
+
+// A register over a table of many rows reads a page around the row it shows,
+// whatever the button, and still walks every row in code order.
+TEST_F(CadastroTest, RegistroGrandeLeSoAPaginaDoRegistroMostrado) {
+    executaSql(bancoPrincipal(), QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 250; BEGIN "
+                                                "WHILE (I > 0) DO BEGIN "
+                                                "INSERT INTO CLIENTES (ID, CODIGO, NOME) "
+                                                "VALUES (GEN_ID(CLIENTES, 1), :I, 'NOME ' || :I); "
+                                                "I = I - 1; END END"));
+    TFormCliente janela;
+    Table& clientes = Tabela->TabCliente;
+    // A jump reads one page; a walk keeps the pages it went through.
+    const auto mostra = [&](int n, int lidas = 101) {
+        EXPECT_EQ(janela.EditCodigo->text(), QString::number(n).rightJustified(6, u'0'));
+        EXPECT_EQ(janela.campo(QStringLiteral("NOME"))->text(), QStringLiteral("NOME %1").arg(n));
+        EXPECT_LE(clientes.loadedRowCount(), lidas);
+    };
+    mostra(1);
+    janela.UltimoClick();
+    mostra(250);
+    janela.AnteriorClick();
+    mostra(249);
+    janela.NovoClick();
+    EXPECT_EQ(janela.EditCodigo->text(), QStringLiteral("000251"));
+    janela.EditCodigo->setText(QStringLiteral("5"));
+    janela.EditCodigoExit();
+    mostra(5);
+    janela.AnteriorClick();
+    mostra(4);
+    janela.PrimeiroClick();
+    for (int n = 1; n < 180; ++n)
+        janela.ProximoClick();
+    mostra(180, 200);
+    janela.done(QDialog::Rejected);
+    EXPECT_FALSE(clientes.isPaged());
 }

@@ -369,3 +369,30 @@ TEST_F(ProdutoTest, VisualizaEstoqueSomaEntradasMenosSaidas) {
     EXPECT_FALSE(Tabela->TabEstFic.isFiltered());
     Tabela->TabProd.setSortFields({});
 }
+
+// Many products: the grid and the moves read a page at a time, in code order
+// as text, and still meet every product once.
+TEST_F(ProdutoTest, MuitosProdutosLidosPorPaginas) {
+    executaSql(bancoPrincipal(),
+               QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+                              "WHILE (I <= 250) DO BEGIN "
+                              "INSERT INTO PRODUTOS (ID, CODIGO, NOME) "
+                              "VALUES (GEN_ID(PRODUTOS, 1), :I, 'PRODUTO ' || :I); "
+                              "I = I + 1; END END"));
+    TFormProd janela;
+    QStringList esperados;
+    for (int i = 1; i <= 250; ++i)
+        esperados << QString::number(i);
+    std::sort(esperados.begin(), esperados.end());
+    EXPECT_EQ(codigoAtual(janela), esperados.first());
+    EXPECT_LE(janela.Grade->model()->rowCount(), 101);
+    janela.UltimoClick();
+    EXPECT_EQ(codigoAtual(janela), esperados.last());
+    janela.PrimeiroClick();
+    QStringList vistos{codigoAtual(janela)};
+    for (int i = 1; i < 250; ++i) {
+        janela.ProximoClick();
+        vistos << codigoAtual(janela);
+    }
+    EXPECT_EQ(vistos, esperados);
+}

@@ -271,7 +271,9 @@ QVariant Dataset::valueAt(int row, const QString& fieldName) const {
 
 QVariant Dataset::currentValue(int field) const {
     checkActive();
-    sync();
+    // Rows written into rows never read: the current one is in memory.
+    if (!m_partial)
+        sync();
     return valueAt(m_current, field);
 }
 
@@ -311,6 +313,7 @@ void Dataset::checkActive() const {
 void Dataset::open() {
     if (isOpen())
         return;
+    m_partial = m_rowsBefore = m_rowsAfter = false;
     if (defersLoading()) {
         prepareOpen();
         m_rows.clear();
@@ -350,6 +353,8 @@ void Dataset::close() {
     if (beforeClose)
         beforeClose(*this);
     m_pending = false;
+    m_partial = m_rowsBefore = m_rowsAfter = false;
+    releaseRows();
     m_rows.clear();
     m_indexes.clear();
     m_original.clear();
@@ -374,28 +379,66 @@ void Dataset::markPending() {
     m_current = -1;
     m_bof = m_eof = true;
     m_pending = true;
+    m_partial = m_rowsBefore = m_rowsAfter = false;
     emitReset();
 }
 
 void Dataset::loadPending() {
-    m_pending = false;
+    if (m_partial && isEditing())
+        return; // the row being written is all the window needs
+    // Rows written into rows never read: the cursor stays on its row, and a
+    // row written that the read does not bring (a filter it does not meet)
+    // stays among the rows, as it would had the rows been read first.
+    const QVariant written = m_partial && m_current >= 0 ? rowKey(m_rows[m_current]) : QVariant();
+    const QList<QVariantList> writtenRows = m_partial ? m_rows : QList<QVariantList>();
+    m_pending = m_partial = false;
     QList<QVariantList> rows;
     try {
+        if (isPaged()) {
+            readFirstPage();
+            setCurrent(m_current);
+            return;
+        }
         rows = loadRows();
     } catch (...) {
         // The failure is reported once; the dataset stays open and empty.
+        m_rows.clear();
+        m_current = -1;
+        m_bof = m_eof = true;
         emitReset();
         throw;
     }
+    for (const QVariantList& w : writtenRows) {
+        const QVariant key = rowKey(w);
+        const bool read = std::any_of(rows.cbegin(), rows.cend(),
+                                      [&](const QVariantList& r) { return rowKey(r) == key; });
+        if (!read)
+            rows.append(w);
+    }
     takeRows(std::move(rows));
+    if (!values::isNull(written)) {
+        for (int i = 0; i < m_rows.size(); ++i) {
+            if (rowKey(m_rows[i]) == written) {
+                m_bof = m_eof = false;
+                m_current = i;
+                emitReset();
+                setCurrent(i, false);
+                return;
+            }
+        }
+    }
     toFirstRow();
 }
 
 void Dataset::reloadRows(bool keepPosition) {
     checkActive();
     checkBrowseMode();
-    if (m_pending) {
+    if (m_pending || m_partial) {
         loadPending();
+        return;
+    }
+    if (isPaged()) {
+        reloadWindow(keepPosition);
         return;
     }
     const int old = m_current;
@@ -452,6 +495,8 @@ void Dataset::takeRows(QList<QVariantList> rows) {
     }
     m_rows = std::move(rows);
     m_indexes.clear();
+    m_rowsBefore = false;
+    m_rowsAfter = streams() && hasMoreToLoad();
     sortRows();
 }
 
@@ -471,6 +516,284 @@ void Dataset::emitReset() {
 void Dataset::rowsChanged() {
     if (!m_indexes.isEmpty())
         m_indexes.clear();
+}
+
+// ---------------------------------------------------------------- fetch on demand
+
+void Dataset::setPageSize(int rows) {
+    m_pageSize = std::max(0, rows);
+}
+
+bool Dataset::isPaged() const {
+    return m_pageSize > 0 && canPage();
+}
+
+bool Dataset::streams() const {
+    return m_pageSize > 0 && m_sortText.trimmed().isEmpty() && streamsRows();
+}
+
+QList<QVariantList> Dataset::loadMore(int) {
+    return {};
+}
+
+QList<QVariantList> Dataset::loadPage(const std::optional<QVariant>&, bool, int) const {
+    return {};
+}
+
+QList<QVariantList> Dataset::loadGroup(const QVariant&) const {
+    return {};
+}
+
+std::optional<QVariantList> Dataset::loadMatching(const QList<int>&, const QVariantList&) const {
+    return std::nullopt;
+}
+
+QList<QVariantList> Dataset::readGroup(const QVariant& value) const {
+    QList<QVariantList> group = loadGroup(value);
+    for (QVariantList& r : group)
+        r.resize(m_dataCount);
+    orderGroups(group, true);
+    return group;
+}
+
+QVariant Dataset::pageValue(const QVariantList& row) const {
+    const int f = pageField();
+    return f >= 0 ? row.value(f) : QVariant();
+}
+
+// Rows of equal value keep the order of their keys (the order they were
+// written in), as the rows of a whole read do.
+void Dataset::orderGroups(QList<QVariantList>& rows, bool forward) const {
+    const int pf = pageField();
+    const int kf = keyFieldIndex();
+    if (pf < 0 || kf < 0 || pf == kf)
+        return;
+    const FieldType pt = m_fields[size_t(pf)]->m_type;
+    const FieldType kt = m_fields[size_t(kf)]->m_type;
+    for (int start = 0; start < rows.size();) {
+        int end = start + 1;
+        while (end < rows.size() && compareValues(rows[end][pf], rows[start][pf], pt) == 0)
+            ++end;
+        if (end - start > 1)
+            std::sort(rows.begin() + start, rows.begin() + end,
+                      [&](const QVariantList& a, const QVariantList& b) {
+                          const int c = compareValues(a[kf], b[kf], kt);
+                          return forward ? c < 0 : c > 0;
+                      });
+        start = end;
+    }
+}
+
+QList<QVariantList> Dataset::readPage(const std::optional<QVariant>& boundary, bool forward,
+                                      bool* more) const {
+    const int n = std::max(1, m_pageSize);
+    QList<QVariantList> rows = loadPage(boundary, forward, n + 1);
+    for (QVariantList& r : rows)
+        r.resize(m_dataCount);
+    *more = rows.size() > n;
+    if (*more) {
+        // A page ends after a whole group of equal values, so that the next one
+        // starts after its value; a group cut by the page is read whole.
+        const int pf = pageField();
+        const FieldType pt = m_fields[size_t(pf)]->m_type;
+        const QVariant cut = rows[n - 1][pf];
+        if (compareValues(rows[n][pf], cut, pt) == 0) {
+            while (!rows.isEmpty() && compareValues(rows.last()[pf], cut, pt) == 0)
+                rows.removeLast();
+            QList<QVariantList> group = readGroup(cut);
+            if (!forward)
+                std::reverse(group.begin(), group.end());
+            rows += group;
+        } else {
+            rows.removeLast();
+        }
+    }
+    orderGroups(rows, forward);
+    if (!forward)
+        std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+void Dataset::takeWindow(QList<QVariantList> rows, bool before, bool after, int current) {
+    m_pending = m_partial = false;
+    m_rows = std::move(rows);
+    m_indexes.clear();
+    m_sortFields = fieldList(m_sortText);
+    m_rowsBefore = before && !m_rows.isEmpty();
+    m_rowsAfter = after && !m_rows.isEmpty();
+    m_current = m_rows.isEmpty() ? -1 : std::clamp(current, 0, int(m_rows.size()) - 1);
+    m_bof = m_eof = m_rows.isEmpty();
+    emitReset();
+}
+
+void Dataset::readFirstPage() {
+    bool more = false;
+    QList<QVariantList> rows = readPage(std::nullopt, true, &more);
+    takeWindow(std::move(rows), false, more, 0);
+    m_bof = true;
+}
+
+void Dataset::readLastPage() {
+    bool more = false;
+    QList<QVariantList> rows = readPage(std::nullopt, false, &more);
+    const int last = int(rows.size()) - 1;
+    takeWindow(std::move(rows), more, false, last);
+    m_eof = true;
+}
+
+int Dataset::appendPage(const QVariantList* from) {
+    return extendWindow(true, from);
+}
+
+int Dataset::prependPage(const QVariantList* from) {
+    return extendWindow(false, from);
+}
+
+int Dataset::extendWindow(bool forward, const QVariantList* from) {
+    bool& beyond = forward ? m_rowsAfter : m_rowsBefore;
+    if (!beyond)
+        return 0;
+    bool more = false;
+    QList<QVariantList> rows;
+    if (streams()) {
+        rows = loadMore(m_pageSize);
+        for (QVariantList& r : rows)
+            r.resize(m_dataCount);
+        more = hasMoreToLoad();
+    } else {
+        const QVariantList* boundary =
+            from ? from
+                 : (m_rows.isEmpty() ? nullptr : (forward ? &m_rows.last() : &m_rows.first()));
+        rows = readPage(boundary ? std::optional<QVariant>(pageValue(*boundary)) : std::nullopt,
+                        forward, &more);
+    }
+    beyond = more && !rows.isEmpty();
+    if (rows.isEmpty())
+        return 0;
+    const int count = int(rows.size());
+    const int first = forward ? int(m_rows.size()) : 0;
+    if (forward) {
+        m_rows += rows;
+    } else {
+        rows += m_rows;
+        m_rows = std::move(rows);
+        if (m_current >= 0)
+            m_current += count;
+    }
+    m_indexes.clear();
+    if (!controlsDisabled())
+        emit rowsInserted(first, first + count - 1);
+    return count;
+}
+
+int Dataset::fetchMore() {
+    if (!isOpen() || m_pending || isEditing())
+        return 0;
+    return appendPage();
+}
+
+int Dataset::fetchBefore() {
+    if (!isOpen() || m_pending || isEditing())
+        return 0;
+    const int count = prependPage();
+    if (count > 0 && !controlsDisabled())
+        emit currentChanged(m_current);
+    return count;
+}
+
+std::optional<bool> Dataset::locateOnDatabase(const QString& fields, const QVariant& wanted,
+                                              LocateOptions options) {
+    const QList<int> idx = fieldList(fields);
+    if (idx.isEmpty())
+        return false;
+    // The rows read answer when nothing before them could match first.
+    if (!m_pending && !m_partial && !m_rowsBefore && findRow(fields, wanted, options) >= 0)
+        return std::nullopt;
+    if (options != LocateOptions()) {
+        // A partial or caseless search reads every row, as without pages.
+        QList<QVariantList> rows = loadRows();
+        takeRows(std::move(rows));
+        m_pending = m_partial = false;
+        m_current = m_rows.isEmpty() ? -1 : 0;
+        m_bof = true;
+        m_eof = m_rows.isEmpty();
+        emitReset();
+        return std::nullopt;
+    }
+    QVariantList keys;
+    if (!locateKeys(idx, locateValues(idx, wanted), options, &keys))
+        return false;
+    const bool byPageField = idx.size() == 1 && idx[0] == pageField();
+    std::optional<QVariantList> row;
+    if (byPageField) {
+        QList<QVariantList> group = readGroup(keys[0]);
+        if (group.isEmpty())
+            return false;
+        row = group.first();
+    } else {
+        row = loadMatching(idx, keys);
+        if (!row)
+            return false;
+    }
+    row->resize(m_dataCount);
+    windowAt(*row);
+    m_bof = m_eof = false;
+    setCurrent(m_current);
+    return true;
+}
+
+void Dataset::windowAt(const QVariantList& row) {
+    QList<QVariantList> group = readGroup(pageValue(row));
+    const QVariant key = rowKey(row);
+    int at = -1;
+    for (int i = 0; i < group.size() && at < 0; ++i)
+        if (rowKey(group[i]) == key)
+            at = i;
+    if (at < 0) {
+        group = {row};
+        at = 0;
+    }
+    takeWindow(std::move(group), true, true, at);
+}
+
+void Dataset::reloadWindow(bool keepPosition) {
+    const QVariantList current = m_current >= 0 ? m_rows[m_current] : QVariantList();
+    if (current.isEmpty() || !keepPosition) {
+        readFirstPage();
+        setCurrent(m_current);
+        return;
+    }
+    // The rows before the current one's value, its group and the rows after.
+    const QVariant value = pageValue(current);
+    bool before = false;
+    bool after = false;
+    QList<QVariantList> rows = readPage(value, false, &before);
+    const int start = int(rows.size());
+    QList<QVariantList> group = readGroup(value);
+    int at = start;
+    const QVariant key = rowKey(current);
+    for (int i = 0; i < group.size(); ++i)
+        if (rowKey(group[i]) == key)
+            at = start + i;
+    rows += group;
+    rows += readPage(value, true, &after);
+    takeWindow(std::move(rows), before, after, at);
+    if (afterRefresh)
+        afterRefresh(*this);
+    setCurrent(m_current);
+}
+
+bool Dataset::postedBeyondWindow() const {
+    // The current row, just posted, sits at an edge of the window next to
+    // rows not read, with a value of its own: rows not read may come first.
+    const int last = int(m_rows.size()) - 1;
+    if (m_sortFields.isEmpty())
+        return false;
+    if (m_current == last && m_rowsAfter)
+        return compareRows(m_rows[last], m_rows[last - 1]) != 0;
+    if (m_current == 0 && m_rowsBefore)
+        return compareRows(m_rows[0], m_rows[1]) != 0;
+    return false;
 }
 
 // ---------------------------------------------------------------- cursor
@@ -511,6 +834,12 @@ void Dataset::updateRecord() {
 
 void Dataset::first() {
     checkActive();
+    if (isPaged() && (m_pending || m_rowsBefore || m_partial)) {
+        checkBrowseMode();
+        readFirstPage();
+        setCurrent(m_current);
+        return;
+    }
     sync();
     checkBrowseMode();
     m_bof = true;
@@ -520,8 +849,16 @@ void Dataset::first() {
 
 void Dataset::last() {
     checkActive();
+    if (isPaged() && (m_pending || m_rowsAfter || m_partial)) {
+        checkBrowseMode();
+        readLastPage();
+        setCurrent(m_current);
+        return;
+    }
     sync();
     checkBrowseMode();
+    while (m_rowsAfter && appendPage() > 0) {
+    }
     m_eof = true;
     m_bof = m_rows.isEmpty();
     setCurrent(int(m_rows.size()) - 1);
@@ -531,6 +868,8 @@ void Dataset::next() {
     checkActive();
     sync();
     checkBrowseMode();
+    if (m_current + 1 >= m_rows.size() && m_rowsAfter)
+        appendPage();
     if (m_current + 1 < m_rows.size()) {
         m_bof = m_eof = false;
         setCurrent(m_current + 1);
@@ -544,6 +883,8 @@ void Dataset::prior() {
     checkActive();
     sync();
     checkBrowseMode();
+    if (m_current <= 0 && m_rowsBefore)
+        prependPage();
     if (m_current > 0) {
         m_bof = m_eof = false;
         setCurrent(m_current - 1);
@@ -559,6 +900,10 @@ int Dataset::moveBy(int distance) {
     checkBrowseMode();
     if (m_rows.isEmpty() || distance == 0)
         return 0;
+    while (m_current + distance >= m_rows.size() && m_rowsAfter && appendPage() > 0) {
+    }
+    while (m_current + distance < 0 && m_rowsBefore && prependPage() > 0) {
+    }
     const int target = std::clamp(m_current + distance, 0, int(m_rows.size()) - 1);
     const int moved = target - m_current;
     m_bof = distance < 0 && moved != distance;
@@ -617,12 +962,7 @@ const Dataset::KeyIndex& Dataset::keyIndex(int field, bool caseInsensitive) cons
     return *index;
 }
 
-int Dataset::findRow(const QString& fields, const QVariant& wanted, LocateOptions options) const {
-    checkActive();
-    sync();
-    const QList<int> idx = fieldList(fields);
-    if (idx.isEmpty())
-        return -1;
+QVariantList Dataset::locateValues(const QList<int>& idx, const QVariant& wanted) const {
     QVariantList raw;
     if (idx.size() == 1)
         raw << (wanted.typeId() == QMetaType::QVariantList && wanted.toList().size() == 1
@@ -635,21 +975,39 @@ int Dataset::findRow(const QString& fields, const QVariant& wanted, LocateOption
                                 .arg(label())
                                 .arg(idx.size())
                                 .arg(raw.size()));
+    return raw;
+}
 
+bool Dataset::locateKeys(const QList<int>& idx, const QVariantList& raw, LocateOptions options,
+                         QVariantList* keys) const {
     // Each wanted value in its field's type, once: "03" on an integer is 3.
-    QVariantList keys;
     const bool partial = options.testFlag(LocateOption::PartialKey);
     for (int i = 0; i < idx.size(); ++i) {
         const Field& f = *m_fields[size_t(idx[i])];
         if (partial && !isTextType(f.m_type)) {
-            keys << QVariant(values::toText(raw[i], FieldType::Unknown));
+            *keys << QVariant(values::toText(raw[i], FieldType::Unknown));
             continue;
         }
         const auto k = values::toFieldType(raw[i], f.m_type);
         if (!k)
-            return -1; // a value the field cannot hold matches no row
-        keys << *k;
+            return false;
+        *keys << *k;
     }
+    return true;
+}
+
+int Dataset::findRow(const QString& fields, const QVariant& wanted, LocateOptions options) const {
+    checkActive();
+    sync();
+    const QList<int> idx = fieldList(fields);
+    if (idx.isEmpty())
+        return -1;
+    const QVariantList raw = locateValues(idx, wanted);
+
+    QVariantList keys;
+    if (!locateKeys(idx, raw, options, &keys))
+        return -1; // a value the field cannot hold matches no row
+    const bool partial = options.testFlag(LocateOption::PartialKey);
 
     const Field& f0 = *m_fields[size_t(idx[0])];
     const bool ci = options.testFlag(LocateOption::CaseInsensitive);
@@ -691,9 +1049,17 @@ int Dataset::findRow(const QString& fields, const QVariant& wanted, LocateOption
 
 bool Dataset::locate(const QString& fields, const QVariant& wanted, LocateOptions options) {
     checkActive();
+    if (isPaged() && (m_pending || m_partial || m_rowsBefore || m_rowsAfter)) {
+        checkBrowseMode();
+        if (const std::optional<bool> found = locateOnDatabase(fields, wanted, options))
+            return *found;
+    }
     sync();
     checkBrowseMode();
-    const int row = findRow(fields, wanted, options);
+    int row = findRow(fields, wanted, options);
+    // Rows still coming from the statement are read until the row shows.
+    while (row < 0 && m_rowsAfter && !isPaged() && appendPage() > 0)
+        row = findRow(fields, wanted, options);
     if (row < 0)
         return false;
     m_bof = m_eof = false;
@@ -714,6 +1080,14 @@ QVariant Dataset::lookup(const QString& keyField, const QVariant& key,
 // ---------------------------------------------------------------- order
 
 void Dataset::setSortFields(const QString& fields) {
+    if (isOpen() && !m_pending && (m_rowsBefore || m_rowsAfter)) {
+        // Rows of another order lie beyond the window: it is read again.
+        checkBrowseMode();
+        m_sortFields = fieldList(fields);
+        m_sortText = fields;
+        reloadRows(true);
+        return;
+    }
     if (isOpen() && m_pending) {
         m_sortFields = fieldList(fields);
         m_sortText = fields;
@@ -851,9 +1225,32 @@ void Dataset::checkWritable() const {
         throw DatabaseError(QStringLiteral("%1: somente leitura").arg(label()));
 }
 
+void Dataset::prepareInsert() {
+    if (m_partial)
+        return; // the rows written so far are in memory
+    if (m_pending && isPaged()) {
+        // A new row needs no page: the window starts empty, open on both sides.
+        m_pending = false;
+        m_rows.clear();
+        m_indexes.clear();
+        m_current = -1;
+        m_rowsBefore = m_rowsAfter = true;
+        return;
+    }
+    if (m_pending && insertsWithoutReading()) {
+        m_pending = false;
+        m_partial = true;
+        m_rows.clear();
+        m_indexes.clear();
+        m_current = -1;
+        return;
+    }
+    sync();
+}
+
 void Dataset::insert() {
     checkActive();
-    sync();
+    prepareInsert();
     checkWritable();
     checkBrowseMode();
     startInsert(m_current < 0 ? 0 : m_current);
@@ -861,7 +1258,7 @@ void Dataset::insert() {
 
 void Dataset::append() {
     checkActive();
-    sync();
+    prepareInsert();
     checkWritable();
     checkBrowseMode();
     startInsert(int(m_rows.size()));
@@ -930,6 +1327,13 @@ void Dataset::post() {
             moved = true;
         }
     }
+    if (windowIncomplete() && m_rows.size() > 1 && postedBeyondWindow()) {
+        // The row belongs among rows not read: it stays alone, read on both sides.
+        m_rows = {m_rows[m_current]};
+        m_current = 0;
+        m_rowsBefore = m_rowsAfter = true;
+        moved = true;
+    }
     if (!controlsDisabled()) {
         if (moved)
             emit reset();
@@ -991,12 +1395,20 @@ void Dataset::remove() {
         beforeDelete(*this);
     deleteRow(m_rows[m_current]);
     const int row = m_current;
+    const QVariantList deleted = m_rows[row];
     m_rows.removeAt(row);
     rowsChanged();
-    m_bof = m_eof = m_rows.isEmpty();
     if (!controlsDisabled())
         emit rowRemoved(row);
-    m_current = m_rows.isEmpty() ? -1 : std::min(row, int(m_rows.size()) - 1);
+    // The row that followed becomes current, read first when it lies beyond
+    // the window; the last row gone, the one before it.
+    int shift = 0;
+    if (row >= m_rows.size() && m_rowsAfter)
+        appendPage(&deleted);
+    if (m_rows.isEmpty() && m_rowsBefore)
+        shift = prependPage(&deleted);
+    m_bof = m_eof = m_rows.isEmpty();
+    m_current = m_rows.isEmpty() ? -1 : std::min(row + shift, int(m_rows.size()) - 1);
     if (afterDelete)
         afterDelete(*this);
     setCurrent(m_current);

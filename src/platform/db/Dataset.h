@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 enum class DatasetState { Inactive, Browse, Edit, Insert };
@@ -94,11 +95,36 @@ public:
     // change of filter); sync() reads them now. Views use loadedRowCount() and
     // schedule the read instead of reading inside a paint.
     bool isPending() const { return m_pending; }
+    // Only the rows written since open() are in memory (an insert into rows
+    // never read); sync() reads the rest once no row is being written.
+    bool isPartial() const { return m_partial; }
     void sync() const {
-        if (m_pending)
+        if (m_pending || m_partial)
             const_cast<Dataset*>(this)->loadPending();
     }
     int loadedRowCount() const { return int(m_rows.size()); }
+
+    // --- fetch on demand
+    // With a page size, an open dataset that can select by key (a Table with
+    // an ID, in the order of one sort field or of its key) holds a window of
+    // its rows and reads them a page at a time: the first page at the first
+    // use, the next as a grid scrolls to its end (fetchMore) or the cursor
+    // moves past the last row read, the previous as it moves before the
+    // first; first() and last() read the first or last page alone, and a
+    // locate that the rows read cannot answer asks the database for the row.
+    // recNo(), recordCount() and lookup() count among the rows read.
+    // A Query with a page size and no sort fields reads the rows of its
+    // statement as they come, a page at a time, the statement kept open
+    // until close(); last() and a locate not found read on.
+    void setPageSize(int rows);
+    int pageSize() const { return m_pageSize; }
+    bool isPaged() const;
+    bool hasRowsBefore() const { return m_rowsBefore; }
+    bool hasRowsAfter() const { return m_rowsAfter; }
+    // Reads the page after (before) the rows read; the cursor stays on its
+    // row. Returns the rows read.
+    int fetchMore();
+    int fetchBefore();
 
     // --- search and order
     // Moves to the first row, in the current order, whose fields (one name or
@@ -197,6 +223,8 @@ signals:
     void valueChanged(int row, int field);
     void rowInserted(int row);
     void rowRemoved(int row);
+    // Rows first..last were read and placed there (a page read on demand).
+    void rowsInserted(int first, int last);
 
 protected:
     struct ColumnSpec {
@@ -224,6 +252,36 @@ protected:
     virtual void prepareOpen() {}
     // Drops the rows and reads them again at first use.
     void markPending();
+
+    // Fetch on demand (see setPageSize). canPage(): whether the rows can be
+    // read by pages in the current order, which is that of pageField() (a
+    // sort field, or the key), rows of equal value in key order.
+    virtual bool canPage() const { return false; }
+    virtual int pageField() const { return -1; }
+    virtual int keyFieldIndex() const { return -1; }
+    // Up to `count` rows whose page field is after (forward) or before
+    // `boundary`, nearest first; no boundary: from the first (last) row.
+    virtual QList<QVariantList> loadPage(const std::optional<QVariant>& boundary, bool forward,
+                                         int count) const;
+    // Every row whose page field equals `value` (null: is null), in any
+    // order (the dataset puts them in key order).
+    virtual QList<QVariantList> loadGroup(const QVariant& value) const;
+    // The first row in the order whose fields equal the values (exact
+    // comparison); nullopt when none.
+    virtual std::optional<QVariantList> loadMatching(const QList<int>& fields,
+                                                     const QVariantList& values) const;
+    // Fetch on demand of a statement's rows in the order they come (a Query
+    // with a page size and no sort fields): loadRows() gives the first page
+    // and keeps the statement open, loadMore() the next rows, hasMoreToLoad()
+    // whether any are left; releaseRows() ends the statement (close()).
+    virtual bool streamsRows() const { return false; }
+    virtual QList<QVariantList> loadMore(int count);
+    virtual bool hasMoreToLoad() const { return false; }
+    virtual void releaseRows() {}
+    bool streams() const;
+    // Whether an insert into rows not read yet can leave them unread (the row
+    // is written by itself; a Table with a key).
+    virtual bool insertsWithoutReading() const { return false; }
     // Identifies a row across refresh() (Table: its key); null: by position.
     virtual QVariant rowKey(const QVariantList& row) const;
     // Reads a value that loadRows() left deferred (see deferred()).
@@ -259,6 +317,35 @@ private:
     // The cursor on the first row (none when empty), the controls shown the rows.
     void toFirstRow();
     void loadPending();
+    // Fetch on demand: one page next to the boundary, whole groups of equal
+    // values, in the order; *more says whether rows lie beyond it.
+    QList<QVariantList> readPage(const std::optional<QVariant>& boundary, bool forward,
+                                 bool* more) const;
+    void orderGroups(QList<QVariantList>& rows, bool forward) const;
+    QList<QVariantList> readGroup(const QVariant& value) const;
+    QVariant pageValue(const QVariantList& row) const;
+    // The window holds exactly these rows, the cursor on `current`.
+    void takeWindow(QList<QVariantList> rows, bool before, bool after, int current);
+    void readFirstPage();
+    void readLastPage();
+    // A page after (before) the window, or after (before) `from`.
+    int appendPage(const QVariantList* from = nullptr);
+    int prependPage(const QVariantList* from = nullptr);
+    int extendWindow(bool forward, const QVariantList* from);
+    // The rows around a row found on the database (its group), the cursor on it.
+    void windowAt(const QVariantList& row);
+    void reloadWindow(bool keepPosition);
+    // A locate the rows read cannot answer, asked of the database; nullopt:
+    // the rows in memory answer.
+    std::optional<bool> locateOnDatabase(const QString& fields, const QVariant& wanted,
+                                         LocateOptions options);
+    QVariantList locateValues(const QList<int>& fields, const QVariant& wanted) const;
+    bool locateKeys(const QList<int>& fields, const QVariantList& raw, LocateOptions options,
+                    QVariantList* keys) const;
+    bool postedBeyondWindow() const;
+    void prepareInsert();
+    bool windowIncomplete() const { return m_rowsBefore || m_rowsAfter; }
+    void placePostedRow();
     void checkBrowseMode();
     void updateRecord();
     void setCurrent(int row, bool scrolled = true);
@@ -281,6 +368,12 @@ private:
 
     mutable QList<QVariantList> m_rows;
     bool m_pending = false;
+    int m_pageSize = 0;
+    // Rows written since open() into rows never read: they are all in memory
+    // and the rest is read at the next use that needs it.
+    bool m_partial = false;
+    bool m_rowsBefore = false;
+    bool m_rowsAfter = false;
     int m_current = -1;
     bool m_bof = true;
     bool m_eof = true;

@@ -98,48 +98,97 @@ QString Query::positional(QVariantList& values) const {
     return out;
 }
 
+bool Query::isSelect(const QString& sql) {
+    const QString verb = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+    return verb == QLatin1String("SELECT") || verb == QLatin1String("WITH");
+}
+
+bool Query::streamsRows() const {
+    return isSelect(m_sql);
+}
+
+void Query::releaseRows() {
+    m_cursor.reset();
+    m_next.clear();
+}
+
 QList<QVariantList> Query::loadRows() {
-    QSqlQuery q(openDatabase(m_connection, label()));
-    q.setForwardOnly(true);
+    releaseRows();
+    auto q = std::make_unique<QSqlQuery>(openDatabase(m_connection, label()));
+    q->setForwardOnly(true);
     QVariantList values;
     const QString sql = positional(values);
-    if (!runStatement(q, sql, values)) {
-        const QString dbText = errorText(q.lastError());
+    if (!runStatement(*q, sql, values)) {
+        const QString dbText = errorText(q->lastError());
         throw DatabaseError(QStringLiteral("%1: erro no comando SQL: %2").arg(label(), dbText),
                             dbText);
     }
-    const QSqlRecord rec = q.record();
-    const int n = rec.count();
-    const QList<bool> textBlob = textBlobColumns(q, n);
     QList<ColumnSpec> columns;
-    QList<FieldType> types;
-    for (int i = 0; i < n; ++i) {
-        ColumnSpec c;
-        c.name = rec.fieldName(i);
-        c.type = textBlob[i] ? FieldType::Memo : typeOf(rec.field(i).metaType());
-        columns << c;
-        types << c.type;
+    m_types.clear();
+    if (const std::optional<QList<StatementColumn>> described = describeColumns(*q)) {
+        for (const StatementColumn& d : *described) {
+            ColumnSpec c;
+            c.name = d.name;
+            c.type = d.type;
+            columns << c;
+            m_types << c.type;
+        }
+    } else {
+        const QSqlRecord rec = q->record();
+        for (int i = 0; i < rec.count(); ++i) {
+            ColumnSpec c;
+            c.name = rec.fieldName(i);
+            c.type = typeOf(rec.field(i).metaType());
+            columns << c;
+            m_types << c.type;
+        }
     }
     setDataFields(columns);
+    m_cursor = std::move(q);
 
     // A write with RETURNING gives one row; the driver would hand it over again
     // on every fetch, so it is read once.
-    const QString verb = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
-    const bool singleRow = verb != QLatin1String("SELECT") && verb != QLatin1String("WITH");
+    if (!isSelect(sql))
+        return readCursor(1, false);
+    return streams() ? readCursor(pageSize(), true) : readCursor(-1, false);
+}
 
+QList<QVariantList> Query::loadMore(int count) {
+    return readCursor(count, true);
+}
+
+QList<QVariantList> Query::readCursor(int count, bool keepOpen) {
     QList<QVariantList> rows;
-    while ((!singleRow || rows.isEmpty()) && q.next()) {
+    if (!m_next.isEmpty())
+        rows.append(std::move(m_next));
+    m_next.clear();
+    if (!m_cursor)
+        return rows;
+    const int n = int(m_types.size());
+    const auto readRow = [&] {
         QVariantList row;
         row.resize(n);
         for (int i = 0; i < n; ++i)
-            row[i] = storedValue(q.value(i), types[i]);
-        rows.append(std::move(row));
+            row[i] = storedValue(m_cursor->value(i), m_types[i]);
+        return row;
+    };
+    while ((count < 0 || rows.size() < count) && m_cursor->next())
+        rows.append(readRow());
+    // One row read ahead says whether the statement has more; without more
+    // the statement ends here, and its transaction with it.
+    bool more = false;
+    if (keepOpen && rows.size() == count && m_cursor->next()) {
+        m_next = readRow();
+        more = true;
     }
-    if (q.lastError().isValid()) {
-        const QString dbText = errorText(q.lastError());
+    if (m_cursor->lastError().isValid()) {
+        const QString dbText = errorText(m_cursor->lastError());
+        releaseRows();
         throw DatabaseError(QStringLiteral("%1: erro ao ler as linhas: %2").arg(label(), dbText),
                             dbText);
     }
+    if (!more)
+        m_cursor.reset();
     return rows;
 }
 

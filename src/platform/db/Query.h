@@ -4,6 +4,9 @@
 
 #include <QVariantMap>
 
+#include <memory>
+
+class QSqlQuery;
 class Connection;
 
 // An SQL statement on one connection: a cursor over the rows of a SELECT, or a
@@ -18,6 +21,9 @@ class Connection;
 // Changing the SQL closes the query; parameter values stay until changed.
 // The rows are read-only (setReadOnly(false) allows edits that stay in memory).
 // open() and execute() throw DatabaseError with the database's message.
+// With a page size (setPageSize) and no sort fields, a SELECT hands over its
+// rows a page at a time as they are used (a grid scrolling, next() past the
+// last row read), its statement staying open until close().
 class Query : public Dataset {
     Q_OBJECT
 public:
@@ -38,12 +44,26 @@ public:
 
 protected:
     QList<QVariantList> loadRows() override;
+    bool streamsRows() const override;
+    QList<QVariantList> loadMore(int count) override;
+    bool hasMoreToLoad() const override { return m_cursor != nullptr; }
+    void releaseRows() override;
 
 private:
     // The SQL with ? in place of each :NAME, and the parameters' values in order.
     QString positional(QVariantList& values) const;
 
+    static bool isSelect(const QString& sql);
+    // Up to `count` rows (all: -1) of the open statement; keepOpen keeps it
+    // for more when it has any.
+    QList<QVariantList> readCursor(int count, bool keepOpen);
+
     Connection& m_connection;
+    // The statement whose rows are still coming (fetch on demand), its
+    // columns' types and the row read ahead of the rows handed over.
+    std::unique_ptr<QSqlQuery> m_cursor;
+    QList<FieldType> m_types;
+    QVariantList m_next;
     QString m_sql;
     QVariantMap m_params; // keyed by upper-case name
 };

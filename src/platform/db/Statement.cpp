@@ -41,9 +41,10 @@ int bytesPerCharacter(short subType) {
 }
 
 // The engine's description of the statement the driver prepared (its
-// parameters, or its columns), one XSQLVAR each; empty when the driver is not
-// Firebird's or the engine says nothing.
-QList<XSQLVAR> describe(const QSqlQuery& query, int count, bool parameters) {
+// parameters, or its columns), one XSQLVAR each for at most `count` of them;
+// empty when the driver is not Firebird's or the engine says nothing. `total`
+// gets how many the statement has (left alone when it could not be described).
+QList<XSQLVAR> describe(const QSqlQuery& query, int count, bool parameters, int* total = nullptr) {
     if (count <= 0 || !query.driver() || query.driver()->dbmsType() != QSqlDriver::Interbase ||
         !query.result())
         return {};
@@ -63,6 +64,8 @@ QList<XSQLVAR> describe(const QSqlQuery& query, int count, bool parameters) {
                    : isc_dsql_describe(status, &statement, SQLDA_VERSION1, sqlda);
     if (failed)
         return {};
+    if (total)
+        *total = sqlda->sqld;
     const int described = std::min<int>(count, std::min(sqlda->sqld, sqlda->sqln));
     return QList<XSQLVAR>(sqlda->sqlvar, sqlda->sqlvar + described);
 }
@@ -146,15 +149,55 @@ QString errorText(const QSqlError& error) {
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-QList<bool> textBlobColumns(const QSqlQuery& query, int columnCount) {
-    QList<bool> text(columnCount, false);
-    // The engine describes the columns of the statement it prepared, sub-types included.
-    const QList<XSQLVAR> described = describe(query, columnCount, false);
-    for (qsizetype i = 0; i < described.size(); ++i) {
-        const XSQLVAR& column = described[i];
-        text[i] = (column.sqltype & ~1) == SQL_BLOB && column.sqlsubtype == isc_blob_text;
+namespace {
+
+// The field type Qt's driver gives a column of this description, so that a
+// value read keeps the type its field says.
+FieldType typeOfColumn(const XSQLVAR& column) {
+    switch (column.sqltype & ~1) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+        return FieldType::Text;
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+        return column.sqlscale < 0 ? FieldType::Float : FieldType::Integer;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return FieldType::Float;
+    case SQL_TYPE_DATE:
+        return FieldType::Date;
+    case SQL_TYPE_TIME:
+        return FieldType::Time;
+    case SQL_TIMESTAMP:
+        return FieldType::DateTime;
+    case SQL_BLOB:
+        return column.sqlsubtype == isc_blob_text ? FieldType::Memo : FieldType::Blob;
+    case SQL_BOOLEAN:
+        return FieldType::Integer;
+    default:
+        return FieldType::Unknown;
     }
-    return text;
+}
+
+} // namespace
+
+std::optional<QList<StatementColumn>> describeColumns(const QSqlQuery& query) {
+    // Most statements fit the first area; a wider one is described again.
+    int total = -1;
+    QList<XSQLVAR> described = describe(query, 32, false, &total);
+    if (total < 0)
+        return std::nullopt;
+    if (total > described.size())
+        described = describe(query, total, false);
+    QList<StatementColumn> columns;
+    for (const XSQLVAR& column : std::as_const(described)) {
+        columns << StatementColumn{
+            QString::fromUtf8(column.aliasname, column.aliasname_length).simplified(),
+            typeOfColumn(column)};
+    }
+    return columns;
 }
 
 QVariant storedValue(QVariant value, FieldType type) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 class Connection;
 class QSqlError;
 class QSqlQuery;
@@ -24,12 +26,19 @@ bool runStatement(QSqlQuery& query, const QString& sql, const QVariantList& valu
 // The engine's own message of an error, or Qt's when the engine gave none.
 QString errorText(const QSqlError& error);
 
-// Which columns of a prepared statement are text blobs (BLOB SUB_TYPE TEXT).
-// Qt's driver hands every blob over as bytes and names none by sub-type; the
-// engine's own description of the statement tells a note from a picture, for
-// table columns, aliases and expressions alike. All false when the driver is
-// not Firebird's.
-QList<bool> textBlobColumns(const QSqlQuery& query, int columnCount);
+// A column of a statement's result, as the engine describes it.
+struct StatementColumn {
+    QString name; // the alias, as Qt's driver names the column
+    FieldType type = FieldType::Unknown;
+};
+
+// The columns of a prepared statement from the engine's own description of
+// it, the one Qt's driver made at the prepare. QSqlQuery::record() would read
+// the system catalogue once per column for sizes the datasets do not use; the
+// description also tells a text blob (BLOB SUB_TYPE TEXT) from a binary one,
+// which the driver does not, for table columns, aliases and expressions
+// alike. nullopt when the driver is not Firebird's.
+std::optional<QList<StatementColumn>> describeColumns(const QSqlQuery& query);
 
 // A value as the driver read it, in the form the datasets keep: NULL as an
 // invalid QVariant, a text blob as text. The connections speak UTF-8, so a text

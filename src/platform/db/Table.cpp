@@ -148,6 +148,11 @@ const Table::Column* Table::columnOf(int field) const {
 QList<QVariantList> Table::loadRows() {
     if (!m_schemaRead)
         readSchema();
+    return selectRows({}, {}, {});
+}
+
+QList<QVariantList> Table::selectRows(const QString& condition, const QVariantList& params,
+                                      const QString& order) const {
     const int fieldCount = dataFieldCount();
 
     // Which data field each selected column fills; blobs of a keyed table wait.
@@ -174,37 +179,127 @@ QList<QVariantList> Table::loadRows() {
     QString sql = QStringLiteral("SELECT ") + select.join(u", ") + QStringLiteral(" FROM ") +
                   quoted(m_tableName.toUpper());
     const SqlCondition where = whereClause();
+    QStringList conditions;
     if (!where.sql.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.sql;
+        conditions << u'(' + where.sql + u')';
+    if (!condition.isEmpty())
+        conditions << condition;
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (!order.isEmpty())
+        sql += u' ' + order;
 
     QList<QVariantList> rows;
-    {
-        QSqlQuery q(openDatabase(m_connection, label()));
-        q.setForwardOnly(true);
-        if (!runStatement(q, sql, where.params)) {
-            const QString dbText = errorText(q.lastError());
-            throw DatabaseError(
-                QStringLiteral("%1: não foi possível ler %2: %3").arg(label(), m_tableName, dbText),
-                dbText);
-        }
-        const int n = int(target.size());
-        QVariantList blank;
-        blank.resize(fieldCount);
-        for (int f : std::as_const(deferredFields))
-            blank[f] = deferred();
-        while (q.next()) {
-            QVariantList row = blank;
-            for (int i = 0; i < n; ++i)
-                row[target[i]] = storedValue(q.value(i), targetTypes[i]);
-            rows.append(std::move(row));
-        }
-        if (q.lastError().isValid()) {
-            const QString dbText = errorText(q.lastError());
-            throw DatabaseError(
-                QStringLiteral("%1: erro ao ler %2: %3").arg(label(), m_tableName, dbText), dbText);
-        }
+    QSqlQuery q(openDatabase(m_connection, label()));
+    q.setForwardOnly(true);
+    if (!runStatement(q, sql, where.params + params)) {
+        const QString dbText = errorText(q.lastError());
+        throw DatabaseError(
+            QStringLiteral("%1: não foi possível ler %2: %3").arg(label(), m_tableName, dbText),
+            dbText);
+    }
+    const int n = int(target.size());
+    QVariantList blank;
+    blank.resize(fieldCount);
+    for (int f : std::as_const(deferredFields))
+        blank[f] = deferred();
+    while (q.next()) {
+        QVariantList row = blank;
+        for (int i = 0; i < n; ++i)
+            row[target[i]] = storedValue(q.value(i), targetTypes[i]);
+        rows.append(std::move(row));
+    }
+    if (q.lastError().isValid()) {
+        const QString dbText = errorText(q.lastError());
+        throw DatabaseError(
+            QStringLiteral("%1: erro ao ler %2: %3").arg(label(), m_tableName, dbText), dbText);
     }
     return rows;
+}
+
+// ---------------------------------------------------------------- fetch on demand
+
+int Table::pageField() const {
+    if (!hasKey())
+        return -1;
+    const QStringList sort = sortFields().split(u';', Qt::SkipEmptyParts);
+    if (sort.isEmpty())
+        return m_keyIndex;
+    if (sort.size() != 1)
+        return -1;
+    const int f = fieldIndex(sort.first().trimmed());
+    const Column* c = columnOf(f);
+    if (!c || c->type == FieldType::Memo || c->type == FieldType::Blob ||
+        c->type == FieldType::Unknown)
+        return -1;
+    return f;
+}
+
+bool Table::canPage() const {
+    return pageField() >= 0;
+}
+
+QString Table::pageColumn() const {
+    return quoted(columnOf(pageField())->name);
+}
+
+QList<QVariantList> Table::loadPage(const std::optional<QVariant>& boundary, bool forward,
+                                    int count) const {
+    // Ascending order puts nulls first and descending last, in memory as on
+    // the engine; the indexes on the code columns (both directions) serve
+    // the order and the bound.
+    const QString column = pageColumn();
+    QString condition;
+    QVariantList params;
+    if (boundary) {
+        if (values::isNull(*boundary)) {
+            if (!forward)
+                return {};
+            condition = column + QStringLiteral(" IS NOT NULL");
+        } else {
+            condition = forward ? column + QStringLiteral(" > ?")
+                                : QStringLiteral("(%1 < ? OR %1 IS NULL)").arg(column);
+            params << *boundary;
+        }
+    }
+    return selectRows(condition, params,
+                      QStringLiteral("ORDER BY %1%2 ROWS %3")
+                          .arg(column, forward ? QString() : QStringLiteral(" DESC"))
+                          .arg(count));
+}
+
+QList<QVariantList> Table::loadGroup(const QVariant& value) const {
+    // No ORDER BY on the key: the engine would walk the key's index over the
+    // whole table to deliver a handful of rows in order; they are ordered in
+    // memory instead.
+    const QString column = pageColumn();
+    if (values::isNull(value))
+        return selectRows(column + QStringLiteral(" IS NULL"), {}, {});
+    return selectRows(column + QStringLiteral(" = ?"), {value}, {});
+}
+
+std::optional<QVariantList> Table::loadMatching(const QList<int>& fields,
+                                                const QVariantList& keys) const {
+    QStringList conditions;
+    QVariantList params;
+    for (int i = 0; i < fields.size(); ++i) {
+        const Column* c = columnOf(fields[i]);
+        if (!c)
+            return std::nullopt; // a column the table lacks holds only nulls
+        if (values::isNull(keys[i])) {
+            conditions << quoted(c->name) + QStringLiteral(" IS NULL");
+        } else {
+            conditions << quoted(c->name) + QStringLiteral(" = ?");
+            params << keys[i];
+        }
+    }
+    const QList<QVariantList> rows =
+        selectRows(conditions.join(QStringLiteral(" AND ")), params,
+                   QStringLiteral("ORDER BY %1, %2 ROWS 1")
+                       .arg(pageColumn(), quoted(m_schema[m_fieldColumn[m_keyIndex]].name)));
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
 }
 
 QVariant Table::loadDeferred(int row, int field) const {

@@ -38,6 +38,11 @@ class Connection;
 // first asked for, one row at a time, so opening a table with notes or pictures
 // does not fetch them all.
 //
+// Fetch on demand (Dataset::setPageSize): in the order of its one sort field
+// (or of its key), the rows of equal value in key order, a page at a time.
+// An insert into rows not read yet reads nothing: the new row is written by
+// itself and the others are read when a use needs them.
+//
 // After a rolled-back transaction the rows in memory may show writes the
 // database no longer has: refresh() the tables written in it.
 class Table : public Dataset {
@@ -66,6 +71,15 @@ protected:
     void applyFilter() override;
     QVariant rowKey(const QVariantList& row) const override;
     QVariant loadDeferred(int row, int field) const override;
+    bool canPage() const override;
+    int pageField() const override;
+    int keyFieldIndex() const override { return m_keyIndex; }
+    QList<QVariantList> loadPage(const std::optional<QVariant>& boundary, bool forward,
+                                 int count) const override;
+    QList<QVariantList> loadGroup(const QVariant& value) const override;
+    std::optional<QVariantList> loadMatching(const QList<int>& fields,
+                                             const QVariantList& values) const override;
+    bool insertsWithoutReading() const override { return hasKey(); }
 
 private:
     struct Column {
@@ -76,6 +90,10 @@ private:
     };
 
     void readSchema();
+    // The rows of the table (its filter and `condition` met) in `order`.
+    QList<QVariantList> selectRows(const QString& condition, const QVariantList& params,
+                                   const QString& order) const;
+    QString pageColumn() const;
     SqlCondition whereClause() const;
     const Column* columnOf(int field) const;
     void execute(const QString& sql, const QVariantList& params, const QString& what,

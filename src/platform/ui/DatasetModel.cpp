@@ -5,9 +5,25 @@
 
 DatasetModel::DatasetModel(Dataset& dataset, QObject* parent)
     : QAbstractTableModel(parent), m_dataset(&dataset) {
+    m_rowCount = dataset.isOpen() ? dataset.loadedRowCount() : 0;
     connect(&dataset, &Dataset::reset, this, &DatasetModel::resetAll);
-    connect(&dataset, &Dataset::rowInserted, this, &DatasetModel::resetAll);
-    connect(&dataset, &Dataset::rowRemoved, this, &DatasetModel::resetAll);
+    // One row in or out tells the views about that row alone: a reset would
+    // make them walk every row again, under a large grid at each insert.
+    connect(&dataset, &Dataset::rowInserted, this, [this](int row) {
+        beginInsertRows({}, row, row);
+        m_rowCount = m_dataset ? m_dataset->loadedRowCount() : 0;
+        endInsertRows();
+    });
+    connect(&dataset, &Dataset::rowRemoved, this, [this](int row) {
+        beginRemoveRows({}, row, row);
+        m_rowCount = m_dataset ? m_dataset->loadedRowCount() : 0;
+        endRemoveRows();
+    });
+    connect(&dataset, &Dataset::rowsInserted, this, [this](int first, int last) {
+        beginInsertRows({}, first, last);
+        m_rowCount = m_dataset ? m_dataset->loadedRowCount() : 0;
+        endInsertRows();
+    });
     connect(&dataset, &Dataset::valueChanged, this, [this](int row, int) {
         // Calculated columns depend on the others: the whole row is repainted.
         if (row >= 0 && row < rowCount() && columnCount() > 0)
@@ -16,11 +32,16 @@ DatasetModel::DatasetModel(Dataset& dataset, QObject* parent)
     connect(&dataset, &Dataset::stateChanged, this, [this] {
         if (m_dataset && !m_dataset->isOpen())
             resetAll();
+        // A row written into rows never read: the others are read now that
+        // the row is stored, so the grid shows them all again.
+        else if (m_dataset && m_dataset->isPartial() && !m_dataset->isEditing())
+            requestRead();
     });
 }
 
 void DatasetModel::resetAll() {
     beginResetModel();
+    m_rowCount = m_dataset && m_dataset->isOpen() ? m_dataset->loadedRowCount() : 0;
     endResetModel();
     if (m_dataset && m_dataset->isOpen() && m_dataset->isPending())
         requestRead();
@@ -50,12 +71,14 @@ void DatasetModel::requestRead() const {
 
 void DatasetModel::addColumn(const QString& fieldName, const QString& title) {
     beginResetModel();
+    m_rowCount = m_dataset && m_dataset->isOpen() ? m_dataset->loadedRowCount() : 0;
     m_columns << Column{fieldName, title};
     endResetModel();
 }
 
 void DatasetModel::clearColumns() {
     beginResetModel();
+    m_rowCount = m_dataset && m_dataset->isOpen() ? m_dataset->loadedRowCount() : 0;
     m_columns.clear();
     endResetModel();
 }
@@ -75,9 +98,24 @@ int DatasetModel::fieldOf(int column) const {
 int DatasetModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !m_dataset || !m_dataset->isOpen())
         return 0;
-    if (m_dataset->isPending())
+    if (m_dataset->isPending() || (m_dataset->isPartial() && !m_dataset->isEditing()))
         requestRead();
-    return m_dataset->loadedRowCount();
+    return m_rowCount;
+}
+
+bool DatasetModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && m_dataset && m_dataset->isOpen() && !m_dataset->isPending() &&
+           m_dataset->hasRowsAfter();
+}
+
+void DatasetModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent))
+        return;
+    try {
+        m_dataset->fetchMore();
+    } catch (const DatabaseError& e) {
+        showErrorBox(e.text());
+    }
 }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const {

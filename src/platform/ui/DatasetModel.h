@@ -11,6 +11,9 @@
 // Editing a cell moves the dataset to that row, sets the field and posts at once;
 // a refused value shows the error box and leaves the row as it was.
 // A table whose rows wait for their first use is read from the event loop.
+// Rows inserted and removed are signalled one by one (no reset), and a dataset
+// read a page at a time (Dataset::setPageSize) reads its next page as the
+// view scrolls to its end (canFetchMore/fetchMore).
 class DatasetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -30,6 +33,8 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
 private:
     struct Column {
@@ -43,5 +48,7 @@ private:
     QPointer<Dataset> m_dataset;
     QList<Column> m_columns;
     bool m_readOnly = false;
+    // The rows the views were told about; changes only inside begin/end pairs.
+    int m_rowCount = 0;
     mutable bool m_readRequested = false;
 };

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <numeric>
@@ -15,6 +16,33 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent) {
     setEditTriggers(NoEditTriggers);
     setWordWrap(false);
     verticalHeader()->hide();
+    // A dataset read a page at a time from its end (the newest rows first)
+    // reads the page before its first row when the grid is scrolled to the top.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == verticalScrollBar()->minimum())
+            readRowsBefore();
+    });
+}
+
+void DbGrid::readRowsBefore() {
+    Dataset* d = dataset();
+    if (!d || !d->isOpen() || d->isPending() || !d->hasRowsBefore() || d->isEditing())
+        return;
+    try {
+        // The current row keeps its selection through the insert; the grid
+        // stays where the operator scrolled instead of going back to it.
+        m_syncing = true;
+        const int read = d->fetchBefore();
+        m_syncing = false;
+        // The rows on screen stay where they were.
+        if (read > 0 && verticalScrollMode() == ScrollPerItem) {
+            updateGeometries(); // the scroll bar's range takes the new rows now
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + read);
+        }
+    } catch (const DatabaseError& e) {
+        m_syncing = false;
+        showErrorBox(e.text());
+    }
 }
 
 void DbGrid::setDataset(Dataset& dataset) {
@@ -224,6 +252,18 @@ void DbGrid::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         state() != EditingState) {
         emit enterPressed();
+        event->accept();
+        return;
+    }
+    // Up from the first row read moves to the row before it, read now.
+    Dataset* d = dataset();
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_PageUp) && d && d->isOpen() &&
+        !d->isPending() && d->hasRowsBefore() && d->currentRow() == 0 && state() != EditingState) {
+        try {
+            d->prior();
+        } catch (const DatabaseError& e) {
+            showErrorBox(e.text());
+        }
         event->accept();
         return;
     }

@@ -11,7 +11,9 @@
 // becomes the dataset's current row. Read-only unless setReadOnly(false).
 // A table whose rows are read at first use (Table after open or a change of
 // filter) is read when bound; later the grid asks for the read and shows the
-// rows once the event loop has run it.
+// rows once the event loop has run it. A dataset read a page at a time reads
+// the next page as the grid scrolls to its end, and the page before when it
+// is scrolled to its top or Up is pressed on its first row.
 //
 //   DbGrid grade;
 //   grade.setDataset(Tabela->TabCabMesa);
@@ -54,6 +56,7 @@ private:
     void followDataset();
     void followView(const QModelIndex& current);
     int spareWeight(int column, int wantedWidth) const;
+    void readRowsBefore();
 
     DatasetModel* m_model = nullptr;
     bool m_syncing = false;
