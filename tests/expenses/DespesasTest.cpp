@@ -3,6 +3,8 @@
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
 
+#include "cash/RelatorioCaixa.h"
+#include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "expenses/UnitDesp.h"
 #include "platform/ui/DbEdit.h"
@@ -77,6 +79,11 @@ TEST_F(DespesasTest, DespesaDigitadaEmMinusculasGravaMaiusculasNoCaixaAberto) {
     EXPECT_EQ(linhas[0][QStringLiteral("CAIXA")].toInt(), 7);
     EXPECT_EQ(linhas[0][QStringLiteral("DATA")].toDate(), QDate::currentDate());
     EXPECT_EQ(janela.EditHistorico->text(), QStringLiteral("CAFE E ACUCAR"));
+    // The cash report of the open cash takes it off.
+    const MovimentoCaixa movimento = leMovimentoCaixa(LOGON->Logon, 7);
+    ASSERT_EQ(movimento.despesas.size(), 1);
+    EXPECT_EQ(movimento.despesas[0].historico, QStringLiteral("CAFE E ACUCAR"));
+    EXPECT_DOUBLE_EQ(movimento.totalDespesas(), 12.5);
 
     pressionaEnter(janela.BotaoConfirme);
     EXPECT_TRUE(janela.BotaoNovo->hasFocus());
