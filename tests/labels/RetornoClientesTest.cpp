@@ -1,6 +1,7 @@
 #include "BancoDeEtiquetas.h"
 
 #include "support/Mensagens.h"
+#include "support/Teclado.h"
 
 #include "labels/EtiHist.h"
 #include "labels/UnitEmails.h"
@@ -147,6 +148,28 @@ TEST_F(RetornoClientesTest, AgendaSemColunasSobrepostas) {
     EXPECT_LT(bordas[QStringLiteral("CARVAL")].second, bordas[QStringLiteral("MARIA")].first);
     EXPECT_LT(bordas[QStringLiteral("APARECIDA")].second,
               bordas[QStringLiteral("(81)3000-0012")].first);
+}
+
+// Enter goes from the first date to the second, then to "&Confirme", which
+// Enter presses.
+TEST_F(RetornoClientesTest, AgendaPeloTeclado) {
+    retorno(5, kDia);
+    TFormVisHisto agenda;
+    mostra(agenda);
+    agenda.MaskEdit1->setFocus();
+    digita(agenda.MaskEdit1, QStringLiteral("100325"));
+    pressionaEnter(agenda.MaskEdit1);
+    EXPECT_TRUE(agenda.MaskEdit2->hasFocus());
+    digita(agenda.MaskEdit2, QStringLiteral("100325"));
+    pressionaEnter(agenda.MaskEdit2);
+    ASSERT_TRUE(agenda.BotaoImprimir->hasFocus());
+    Impresso impresso;
+    respondePrevia(impresso);
+    pressionaEnter(agenda.BotaoImprimir);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_TRUE(impresso.linhas.join(u' ').contains(QStringLiteral("Ana Souza")))
+        << impresso.linhas.join(u'\n').toStdString();
+    EXPECT_EQ(agenda.result(), QDialog::Accepted);
 }
 
 // One label per booking, as the client register keeps the address.
