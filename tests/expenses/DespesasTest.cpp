@@ -35,6 +35,25 @@ protected:
                    {historico, valor, caixa});
     }
 
+    // "&Novo", the history and the value typed, Enter in the value: the
+    // database refuses the row. Returns the error shown.
+    QString lancaRecusada(TFormDesp& janela, const QString& historico, const QString& valor) {
+        mostra(janela);
+        janela.BotaoNovo->setFocus();
+        pressionaEnter(janela.BotaoNovo);
+        digita(janela.EditHistorico, historico);
+        pressionaEnter(janela.EditHistorico);
+        digita(janela.EditValor, valor);
+        QString erro;
+        respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
+            erro = caixa.text();
+            caixa.accept();
+        });
+        pressionaEnter(janela.EditValor);
+        EXPECT_EQ(respostas().pendentes(), 0);
+        return erro;
+    }
+
     QList<QVariantMap> despesas() {
         return linhasSql(bancoPrincipal(),
                          QStringLiteral("SELECT DATA, HISTORICO, VALOR, CAIXA FROM DESPLOJA "
@@ -147,19 +166,7 @@ TEST_F(DespesasTest, RecusaDoBancoMostraOErroEMantemODigitado) {
                QStringLiteral("CREATE TRIGGER TRAVA_DESPESA FOR DESPLOJA BEFORE INSERT AS "
                               "BEGIN IF (NEW.VALOR > 100) THEN EXCEPTION DESPESA_ALTA; END"));
     TFormDesp janela;
-    mostra(janela);
-    janela.BotaoNovo->setFocus();
-    pressionaEnter(janela.BotaoNovo);
-    digita(janela.EditHistorico, QStringLiteral("aluguel"));
-    pressionaEnter(janela.EditHistorico);
-    digita(janela.EditValor, QStringLiteral("900"));
-    QString erro;
-    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
-    pressionaEnter(janela.EditValor);
-    EXPECT_EQ(respostas().pendentes(), 0);
+    const QString erro = lancaRecusada(janela, QStringLiteral("aluguel"), QStringLiteral("900"));
     EXPECT_TRUE(erro.contains(QStringLiteral("despesa alta demais"))) << erro.toStdString();
     EXPECT_TRUE(janela.EditValor->isEnabled());
     EXPECT_EQ(janela.EditHistorico->text(), QStringLiteral("ALUGUEL"));
@@ -173,6 +180,24 @@ TEST_F(DespesasTest, RecusaDoBancoMostraOErroEMantemODigitado) {
     EXPECT_EQ(respostas().exibidos().size(), 1);
     ASSERT_EQ(despesas().size(), 1);
     EXPECT_DOUBLE_EQ(despesas()[0][QStringLiteral("VALOR")].toDouble(), 90);
+}
+
+// A value the column cannot hold is refused with the database's error, never
+// stored as some other amount that the cash report would then take off.
+TEST_F(DespesasTest, ValorGrandeDemaisERecusado) {
+    TFormDesp janela;
+    const QString erro =
+        lancaRecusada(janela, QStringLiteral("cafe"), QStringLiteral("99999999999999999"));
+    EXPECT_TRUE(erro.contains(QStringLiteral("numeric"))) << erro.toStdString();
+    EXPECT_TRUE(janela.EditValor->isEnabled());
+    EXPECT_TRUE(despesas().isEmpty())
+        << despesas()[0][QStringLiteral("VALOR")].toString().toStdString();
+
+    // Leaving without a correction shows the refusal again and drops the row.
+    respostas().responde<ErrorBox>([](ErrorBox& caixa) { caixa.accept(); });
+    pressionaEnter(janela.BotaoRetornar);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_TRUE(despesas().isEmpty());
 }
 
 // Without the open cash's number nothing can be booked: the error is shown and
