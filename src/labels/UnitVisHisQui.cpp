@@ -9,11 +9,13 @@ using namespace report;
 
 namespace {
 
+// Left edges of the columns, in report pixels: a name cut to 15 capitals takes
+// about 108 of them.
 constexpr double kData = 0;
-constexpr double kRetorno = 56;
-constexpr double kAtendente = 112;
-constexpr double kCliente = 210;
-constexpr double kFone = 318;
+constexpr double kRetorno = 54;
+constexpr double kAtendente = 108;
+constexpr double kCliente = 222;
+constexpr double kFone = 334;
 constexpr double kServico = 424;
 constexpr double kObservacao = 570;
 
@@ -45,11 +47,11 @@ TFormVisHistQui::TFormVisHistQui(std::shared_ptr<const ReportSource> linhas,
     colunas.addHorizontalLine(0, 19, largura);
 
     Band& detalhe = r.addBand(BandType::Detail, 30);
-    Label& data = detalhe.addLabel({kData, 0, 54, 14});
-    Label& retorno = detalhe.addLabel({kRetorno, 0, 54, 14});
-    detalhe.addField({kAtendente, 0, 96, 14}, QStringLiteral("FUNCIONARIO"));
-    detalhe.addField({kCliente, 0, 106, 14}, QStringLiteral("NOME"));
-    detalhe.addField({kFone, 0, 104, 14}, QStringLiteral("FONE")).setClipped();
+    Label& data = detalhe.addLabel({kData, 0, kRetorno - kData, 14});
+    Label& retorno = detalhe.addLabel({kRetorno, 0, kAtendente - kRetorno, 14});
+    detalhe.addField({kAtendente, 0, kCliente - kAtendente, 14}, QStringLiteral("FUNCIONARIO"));
+    detalhe.addField({kCliente, 0, kFone - kCliente, 14}, QStringLiteral("NOME"));
+    detalhe.addField({kFone, 0, kServico - kFone, 14}, QStringLiteral("FONE")).setClipped();
     detalhe.addField({kServico, 0, 144, 14}, QStringLiteral("SERVICO"));
     detalhe.addField({kObservacao, 0, largura - kObservacao, 14}, QStringLiteral("OBS1"));
     detalhe.addField({kServico, 14, largura - kServico, 14}, QStringLiteral("EMAIL"));

@@ -3,6 +3,8 @@
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
 
+#include "cash/RelatorioCaixa.h"
+#include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "expenses/UnitDesp.h"
 #include "platform/ui/DbEdit.h"
@@ -31,6 +33,25 @@ protected:
                    QStringLiteral("INSERT INTO DESPLOJA (ID, DATA, HISTORICO, VALOR, CAIXA) "
                                   "VALUES (GEN_ID(DESPLOJA, 1), CURRENT_DATE, ?, ?, ?)"),
                    {historico, valor, caixa});
+    }
+
+    // "&Novo", the history and the value typed, Enter in the value: the
+    // database refuses the row. Returns the error shown.
+    QString lancaRecusada(TFormDesp& janela, const QString& historico, const QString& valor) {
+        mostra(janela);
+        janela.BotaoNovo->setFocus();
+        pressionaEnter(janela.BotaoNovo);
+        digita(janela.EditHistorico, historico);
+        pressionaEnter(janela.EditHistorico);
+        digita(janela.EditValor, valor);
+        QString erro;
+        respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
+            erro = caixa.text();
+            caixa.accept();
+        });
+        pressionaEnter(janela.EditValor);
+        EXPECT_EQ(respostas().pendentes(), 0);
+        return erro;
     }
 
     QList<QVariantMap> despesas() {
@@ -77,6 +98,11 @@ TEST_F(DespesasTest, DespesaDigitadaEmMinusculasGravaMaiusculasNoCaixaAberto) {
     EXPECT_EQ(linhas[0][QStringLiteral("CAIXA")].toInt(), 7);
     EXPECT_EQ(linhas[0][QStringLiteral("DATA")].toDate(), QDate::currentDate());
     EXPECT_EQ(janela.EditHistorico->text(), QStringLiteral("CAFE E ACUCAR"));
+    // The cash report of the open cash takes it off.
+    const MovimentoCaixa movimento = leMovimentoCaixa(LOGON->Logon, 7);
+    ASSERT_EQ(movimento.despesas.size(), 1);
+    EXPECT_EQ(movimento.despesas[0].historico, QStringLiteral("CAFE E ACUCAR"));
+    EXPECT_DOUBLE_EQ(movimento.totalDespesas(), 12.5);
 
     pressionaEnter(janela.BotaoConfirme);
     EXPECT_TRUE(janela.BotaoNovo->hasFocus());
@@ -140,19 +166,7 @@ TEST_F(DespesasTest, RecusaDoBancoMostraOErroEMantemODigitado) {
                QStringLiteral("CREATE TRIGGER TRAVA_DESPESA FOR DESPLOJA BEFORE INSERT AS "
                               "BEGIN IF (NEW.VALOR > 100) THEN EXCEPTION DESPESA_ALTA; END"));
     TFormDesp janela;
-    mostra(janela);
-    janela.BotaoNovo->setFocus();
-    pressionaEnter(janela.BotaoNovo);
-    digita(janela.EditHistorico, QStringLiteral("aluguel"));
-    pressionaEnter(janela.EditHistorico);
-    digita(janela.EditValor, QStringLiteral("900"));
-    QString erro;
-    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
-    pressionaEnter(janela.EditValor);
-    EXPECT_EQ(respostas().pendentes(), 0);
+    const QString erro = lancaRecusada(janela, QStringLiteral("aluguel"), QStringLiteral("900"));
     EXPECT_TRUE(erro.contains(QStringLiteral("despesa alta demais"))) << erro.toStdString();
     EXPECT_TRUE(janela.EditValor->isEnabled());
     EXPECT_EQ(janela.EditHistorico->text(), QStringLiteral("ALUGUEL"));
@@ -166,6 +180,24 @@ TEST_F(DespesasTest, RecusaDoBancoMostraOErroEMantemODigitado) {
     EXPECT_EQ(respostas().exibidos().size(), 1);
     ASSERT_EQ(despesas().size(), 1);
     EXPECT_DOUBLE_EQ(despesas()[0][QStringLiteral("VALOR")].toDouble(), 90);
+}
+
+// A value the column cannot hold is refused with the database's error, never
+// stored as some other amount that the cash report would then take off.
+TEST_F(DespesasTest, ValorGrandeDemaisERecusado) {
+    TFormDesp janela;
+    const QString erro =
+        lancaRecusada(janela, QStringLiteral("cafe"), QStringLiteral("99999999999999999"));
+    EXPECT_TRUE(erro.contains(QStringLiteral("numeric"))) << erro.toStdString();
+    EXPECT_TRUE(janela.EditValor->isEnabled());
+    EXPECT_TRUE(despesas().isEmpty())
+        << despesas()[0][QStringLiteral("VALOR")].toString().toStdString();
+
+    // Leaving without a correction shows the refusal again and drops the row.
+    respostas().responde<ErrorBox>([](ErrorBox& caixa) { caixa.accept(); });
+    pressionaEnter(janela.BotaoRetornar);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_TRUE(despesas().isEmpty());
 }
 
 // Without the open cash's number nothing can be booked: the error is shown and

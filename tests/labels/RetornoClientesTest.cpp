@@ -1,6 +1,7 @@
 #include "BancoDeEtiquetas.h"
 
 #include "support/Mensagens.h"
+#include "support/Teclado.h"
 
 #include "labels/EtiHist.h"
 #include "labels/UnitEmails.h"
@@ -12,6 +13,8 @@
 
 #include <QDate>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -111,6 +114,62 @@ TEST_F(RetornoClientesTest, RetornoDeClienteApagado) {
     periodo(emails, QStringLiteral("10/03/25"), QStringLiteral("10/03/25"));
     emails.ConfirmeClick();
     EXPECT_EQ(emails.Memo1->toPlainText(), QStringLiteral("bia@exemplo.com;\n"));
+}
+
+// A professional's and a client's name cut to 15 capitals each keep to their
+// own column: the phone and the names stay readable side by side.
+TEST_F(RetornoClientesTest, AgendaSemColunasSobrepostas) {
+    cliente(12, QStringLiteral("MARIA APARECIDA SOUZA"),
+            {{QStringLiteral("FONE"), QStringLiteral("(81)3000-0012")}});
+    retorno(12, kDia, QStringLiteral("CORTE"), QStringLiteral("FERNANDA CARVALHO"));
+    TFormVisHisto agenda;
+    periodo(agenda, QStringLiteral("10/03/25"), QStringLiteral("10/03/25"));
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("agenda.pdf"));
+    respostas().responde<report::ReportPreview>([&pdf](report::ReportPreview& p) {
+        EXPECT_TRUE(p.saveTo(pdf, report::ExportFormat::Pdf));
+        p.accept();
+    });
+    agenda.imprime();
+    ASSERT_EQ(respostas().pendentes(), 0);
+
+    // Each word's left and right edge, by its text.
+    QHash<QString, std::pair<double, double>> bordas;
+    static const QRegularExpression palavra(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    const QString html = saidaDoPoppler(QStringLiteral("pdftotext"),
+                                        {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (auto it = palavra.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        bordas.insert(m.captured(3), {m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    for (const char* p : {"CARVAL", "MARIA", "APARECIDA", "(81)3000-0012"})
+        ASSERT_TRUE(bordas.contains(QString::fromLatin1(p))) << p << html.toStdString();
+    EXPECT_LT(bordas[QStringLiteral("CARVAL")].second, bordas[QStringLiteral("MARIA")].first);
+    EXPECT_LT(bordas[QStringLiteral("APARECIDA")].second,
+              bordas[QStringLiteral("(81)3000-0012")].first);
+}
+
+// Enter goes from the first date to the second, then to "&Confirme", which
+// Enter presses.
+TEST_F(RetornoClientesTest, AgendaPeloTeclado) {
+    retorno(5, kDia);
+    TFormVisHisto agenda;
+    mostra(agenda);
+    agenda.MaskEdit1->setFocus();
+    digita(agenda.MaskEdit1, QStringLiteral("100325"));
+    pressionaEnter(agenda.MaskEdit1);
+    EXPECT_TRUE(agenda.MaskEdit2->hasFocus());
+    digita(agenda.MaskEdit2, QStringLiteral("100325"));
+    pressionaEnter(agenda.MaskEdit2);
+    ASSERT_TRUE(agenda.BotaoImprimir->hasFocus());
+    Impresso impresso;
+    respondePrevia(impresso);
+    pressionaEnter(agenda.BotaoImprimir);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_TRUE(impresso.linhas.join(u' ').contains(QStringLiteral("Ana Souza")))
+        << impresso.linhas.join(u'\n').toStdString();
+    EXPECT_EQ(agenda.result(), QDialog::Accepted);
 }
 
 // One label per booking, as the client register keeps the address.

@@ -71,6 +71,13 @@ TEST_F(ListagensTest, FornecedoresDuasVezesDoMesmoDialogo) {
                QStringLiteral("INSERT INTO FORNECEDOR (ID, CODIGO, NOME, CNPJ) VALUES "
                               "(1, 7, 'DISTRIBUIDORA BELEZA', '11.222.333/0001-44')"));
     TFormRelFor dialogo;
+    QString janela;
+    respostas().responde<report::ReportPreview>([&janela](report::ReportPreview& p) {
+        janela = p.windowTitle();
+        p.accept();
+    });
+    dialogo.imprime();
+    EXPECT_EQ(janela, QStringLiteral("Visualização - Listagem Fornecedor"));
     const QStringList primeira = imprime(dialogo);
     EXPECT_NE(dialogo.result(), QDialog::Accepted) << "o diálogo fica aberto";
     EXPECT_TRUE(dialogo.BotaoImprimir->isEnabled());

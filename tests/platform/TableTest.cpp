@@ -451,6 +451,29 @@ TEST_F(TabelaTest, ValorMaiorQueAColunaSelecionaSemFalhar) {
               QStringLiteral("BIA"));
 }
 
+// An amount beyond what a NUMERIC(15,2) column stores is refused by the
+// database, and compared as the number it is, never wrapped around into some
+// other amount.
+TEST_F(TabelaTest, NumeroAlemDaColunaRecusadoSemDarAVolta) {
+    cliente(1, 1, QStringLiteral("ANA"));
+    auto t = clientes();
+    t->open();
+    t->edit();
+    t->fieldByName(QStringLiteral("LIMITE")).setFloat(1e17);
+    EXPECT_THROW(t->post(), DatabaseError);
+    EXPECT_TRUE(coluna(QStringLiteral("SELECT LIMITE FROM CLIENTES WHERE ID = 1")).isNull());
+    t->fieldByName(QStringLiteral("LIMITE")).setFloat(1234.56);
+    t->post();
+    EXPECT_DOUBLE_EQ(coluna(QStringLiteral("SELECT LIMITE FROM CLIENTES WHERE ID = 1")).toDouble(),
+                     1234.56);
+
+    Query q(*logon);
+    q.setSql(QStringLiteral("SELECT NOME FROM CLIENTES WHERE LIMITE < :TETO"));
+    q.setParam(QStringLiteral("TETO"), 1e17);
+    q.open();
+    EXPECT_EQ(nomes(q), QStringList{QStringLiteral("ANA")});
+}
+
 TEST_F(TabelaTest, OrdemDefinidaEmExecucaoEOrdemMantidaAposGravar) {
     cliente(1, 3, QStringLiteral("CARLA"));
     cliente(2, 1, QStringLiteral("BRUNO"));

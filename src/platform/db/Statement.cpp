@@ -12,6 +12,7 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 QSqlDatabase openDatabase(const Connection& connection, const QString& who) {
@@ -70,26 +71,47 @@ QList<XSQLVAR> describe(const QSqlQuery& query, int count, bool parameters, int*
     return QList<XSQLVAR>(sqlda->sqlvar, sqlda->sqlvar + described);
 }
 
-// How many characters each text parameter of the prepared statement holds
-// (-1 for a parameter that is no text). The engine sizes a parameter from
-// what it is compared with or stored in: `NOME LIKE ?` takes NOME's length.
-QList<int> textParameterLengths(const QSqlQuery& query, int count) {
-    QList<int> lengths(count, -1);
-    const QList<XSQLVAR> described = describe(query, count, true);
-    for (qsizetype i = 0; i < described.size(); ++i) {
-        const XSQLVAR& p = described[i];
-        const int type = p.sqltype & ~1;
-        if (type == SQL_TEXT || type == SQL_VARYING)
-            lengths[i] = p.sqllen / bytesPerCharacter(p.sqlsubtype);
-    }
-    return lengths;
+// How many characters a text parameter of the prepared statement holds (-1
+// for a parameter that is no text). The engine sizes a parameter from what it
+// is compared with or stored in: `NOME LIKE ?` takes NOME's length.
+int textParameterLength(const XSQLVAR& p) {
+    const int type = p.sqltype & ~1;
+    if (type == SQL_TEXT || type == SQL_VARYING)
+        return p.sqllen / bytesPerCharacter(p.sqlsubtype);
+    return -1;
 }
 
-// The SQL with the placeholders of `widths` (by position) cast to a text of
-// that many characters.
-QString widenPlaceholders(const QString& sql, const QHash<int, int>& widths) {
+// True when a number bound to a scaled integer parameter (NUMERIC(15,2) and the
+// like) would not fit its storage: the driver scales it into the integer
+// unchecked and stores a wrapped-around amount. Cast to a double, the engine
+// converts it and refuses it as out of range.
+bool overflowsScaledInteger(const QVariant& value, const XSQLVAR& p) {
+    if (p.sqlscale >= 0 ||
+        (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float))
+        return false;
+    double limit = 0;
+    switch (p.sqltype & ~1) {
+    case SQL_SHORT:
+        limit = 32767.0;
+        break;
+    case SQL_LONG:
+        limit = 2147483647.0;
+        break;
+    case SQL_INT64:
+        limit = 9223372036854775807.0;
+        break;
+    default:
+        return false;
+    }
+    const double scaled = std::abs(value.toDouble()) * std::pow(10.0, -p.sqlscale);
+    return !std::isfinite(scaled) || scaled >= limit;
+}
+
+// The SQL with the placeholders of `casts` (by position) cast to the type given
+// ("VARCHAR(41)", "DOUBLE PRECISION").
+QString castPlaceholders(const QString& sql, const QHash<int, QString>& casts) {
     QString out;
-    out.reserve(sql.size() + 32 * widths.size());
+    out.reserve(sql.size() + 32 * casts.size());
     QChar quote;
     int placeholder = 0;
     for (qsizetype i = 0; i < sql.size(); ++i) {
@@ -100,9 +122,9 @@ QString widenPlaceholders(const QString& sql, const QHash<int, int>& widths) {
         } else if (c == u'\'' || c == u'"') {
             quote = c;
         } else if (c == u'?') {
-            const auto width = widths.constFind(placeholder++);
-            if (width != widths.cend()) {
-                out += QStringLiteral("CAST(? AS VARCHAR(%1))").arg(*width);
+            const auto cast = casts.constFind(placeholder++);
+            if (cast != casts.cend()) {
+                out += QStringLiteral("CAST(? AS %1)").arg(*cast);
                 continue;
             }
         }
@@ -120,25 +142,31 @@ bool runStatement(QSqlQuery& query, const QString& sql, const QVariantList& valu
     // name of 40) would be refused as a truncation. Compared at its own length
     // it selects what matches: nothing that the column could hold, when it is
     // longer than the column. Stored, it is still refused as too long.
-    const bool anyText = std::any_of(values.cbegin(), values.cend(), [](const QVariant& v) {
-        return v.typeId() == QMetaType::QString;
+    const bool anyTextOrNumber = std::any_of(values.cbegin(), values.cend(), [](const QVariant& v) {
+        return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::Double ||
+               v.typeId() == QMetaType::Float;
     });
-    const QList<int> lengths =
-        anyText ? textParameterLengths(query, int(values.size())) : QList<int>();
+    const QList<XSQLVAR> described =
+        anyTextOrNumber ? describe(query, int(values.size()), true) : QList<XSQLVAR>();
     QVariantList bound = values;
-    QHash<int, int> widths;
-    for (int i = 0; i < lengths.size(); ++i) {
-        if (lengths[i] < 0 || values[i].typeId() != QMetaType::QString)
+    QHash<int, QString> casts;
+    for (int i = 0; i < described.size(); ++i) {
+        if (overflowsScaledInteger(values[i], described[i])) {
+            casts.insert(i, QStringLiteral("DOUBLE PRECISION"));
+            continue;
+        }
+        const int parameterLength = textParameterLength(described[i]);
+        if (parameterLength < 0 || values[i].typeId() != QMetaType::QString)
             continue;
         const qsizetype length = values[i].toString().size();
-        if (length <= lengths[i])
+        if (length <= parameterLength)
             continue;
         if (length <= kLongestVarchar)
-            widths.insert(i, int(length));
+            casts.insert(i, QStringLiteral("VARCHAR(%1)").arg(length));
         else if (query.isSelect())
             bound[i] = QVariant(); // longer than any text column: matches nothing
     }
-    if (!widths.isEmpty() && !query.prepare(widenPlaceholders(sql, widths)))
+    if (!casts.isEmpty() && !query.prepare(castPlaceholders(sql, casts)))
         return false;
     for (const QVariant& v : std::as_const(bound))
         query.addBindValue(v);
