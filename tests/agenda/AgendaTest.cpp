@@ -4,6 +4,7 @@
 #include "support/BancoComModulos.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 #include "support/TextoPdf.h"
 
 #include "agenda/ReservaAgenda.h"
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -296,6 +298,23 @@ TEST_F(AgendaTest, AlterarAgendamentoExcluidoPorOutraEstacaoAvisa) {
     EXPECT_EQ(linhas[0][QStringLiteral("SERVICO")], QStringLiteral("MANICURE"));
 }
 
+// The database refusing a change is shown, never taken for done.
+TEST_F(AgendaTest, AlteracaoRecusadaPeloBancoMostraOErro) {
+    agendamento(kDiaTexto, 1, QStringLiteral("08:00"), QStringLiteral("ANA CLIENTE"));
+    executaSql(bancoAgenda(), QStringLiteral("CREATE EXCEPTION AGENDA_FECHADA 'agenda fechada'"));
+    executaSql(bancoAgenda(),
+               QStringLiteral("CREATE TRIGGER AGENDA_SEM_ALTERACAO FOR AGENDA BEFORE UPDATE AS "
+                              "BEGIN EXCEPTION AGENDA_FECHADA; END"));
+    auto janela = abreAgenda();
+    janela->StringGrid1->setCurrentCell(1, 1);
+    ASSERT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Ver Agendamento"));
+    janela->Edit4->setText(QStringLiteral("OUTRA CLIENTE"));
+    esperaMensagem(QStringLiteral("** Erro no agendamento ** "), QStringLiteral("S"), kAtencao);
+    janela->ConfirmaClick();
+    EXPECT_EQ(agenda()[0][QStringLiteral("NOMECLI")], QStringLiteral("ANA CLIENTE"));
+    EXPECT_EQ(janela->Edit4->text(), QStringLiteral("OUTRA CLIENTE")); // nothing typed is lost
+}
+
 TEST_F(AgendaTest, DuasEstacoesNoMesmoHorarioAoMesmoTempo) {
     const HorarioAgenda horario{kDiaTexto, 1, QStringLiteral("11:00")};
     std::atomic<int> prontas = 0;
@@ -332,4 +351,53 @@ TEST_F(AgendaTest, DuasEstacoesNoMesmoHorarioAoMesmoTempo) {
     EXPECT_EQ(agendados, 1);
     EXPECT_EQ(recusados, 1);
     EXPECT_EQ(agenda().size(), 1);
+}
+
+// The operator without a mouse: the arrows walk the grid and show each slot in
+// the panel, Enter goes into the panel and on to "&C-Confirma ", and Enter on
+// the focused button books the slot.
+TEST_F(AgendaTest, AgendamentoSoComOTeclado) {
+    agendamento(kDiaTexto, 1, QStringLiteral("08:15"), QStringLiteral("ANA CLIENTE"));
+    auto janela = abreAgenda();
+    mostra(*janela);
+    janela->DataAgenda->setDate(kDia);
+    QTableWidget* grade = janela->StringGrid1;
+    grade->setFocus();
+    ASSERT_TRUE(grade->hasFocus());
+
+    // A new grid has no cell chosen: the first arrow lands on its corner.
+    for (int tecla : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+        pressiona(grade, tecla);
+    EXPECT_EQ(janela->LabelHora->text(), QStringLiteral("08:15"));
+    EXPECT_EQ(janela->LabelCodigo->text(), QStringLiteral("1"));
+    EXPECT_EQ(janela->Edit4->text(), QStringLiteral("ANA CLIENTE"));
+    EXPECT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Ver Agendamento"));
+
+    pressiona(grade, Qt::Key_Right); // BEATRIZ, 08:15: free
+    EXPECT_EQ(janela->LabelCodigo->text(), QStringLiteral("2"));
+    EXPECT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Novo Agendamento"));
+    EXPECT_TRUE(janela->Edit4->text().isEmpty());
+
+    pressionaEnter(grade);
+    ASSERT_TRUE(janela->Edit4->hasFocus());
+    digita(janela->Edit4, QStringLiteral("lia"));
+    pressionaEnter(janela->Edit4);
+    ASSERT_TRUE(janela->Edit5->hasFocus());
+    digita(janela->Edit5, QStringLiteral("3232"));
+    pressionaEnter(janela->Edit5);
+    digita(janela->Edit6, QStringLiteral("corte"));
+    pressionaEnter(janela->Edit6);
+    ASSERT_TRUE(janela->Edit1->hasFocus());
+    pressionaEnter(janela->Edit1);
+    ASSERT_TRUE(janela->BotaoConfirma->hasFocus());
+    pressionaEnter(janela->BotaoConfirma);
+
+    const auto linhas = agenda();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[1][QStringLiteral("NOMECLI")], QStringLiteral("LIA"));
+    EXPECT_EQ(linhas[1][QStringLiteral("HORA")], QStringLiteral("08:15"));
+    EXPECT_EQ(linhas[1][QStringLiteral("ATENTENDE")].toInt(), 2);
+    EXPECT_EQ(linhas[1][QStringLiteral("SERVICO")], QStringLiteral("CORTE"));
+    EXPECT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Ver Agendamento"));
+    EXPECT_EQ(celula(*janela, 2, 2), QStringLiteral("LIA"));
 }
