@@ -4,6 +4,7 @@
 #include "support/BancoComModulos.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 #include "support/TextoPdf.h"
 
 #include "LeituraDeBarras.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <set>
@@ -348,4 +350,30 @@ TEST_F(EtiquetasTest, EtiquetasSimplesCincoPorLinha) {
     QStringList lidas = barrasDoPdf(pdf, {documento.margins.left(), 0, 150, 300});
     lidas.sort();
     EXPECT_EQ(lidas, (QStringList{"CODE-39:000025", "CODE-39:000026"}));
+}
+
+// Enter in a control outside the Enter chain (the company line, the paper)
+// confirms the labels; it never opens the layout window beside "Confirmar".
+TEST_F(EtiquetasTest, EnterForaDasCaixasDeCodigoConfirma) {
+    produto(QStringLiteral("000001"), QStringLiteral("ESCOVA"), 12);
+    const auto confirmaComEnter = [this](QDialog& janela, QWidget* controle) {
+        mostra(janela);
+        controle->setFocus();
+        report::Document documento;
+        guardaPrevia(documento);
+        pressionaNaJanela(janela, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(documento.pageCount(), 1);
+        EXPECT_EQ(janela.result(), QDialog::Accepted);
+    };
+    {
+        SCOPED_TRACE("etiquetas de barras");
+        TFormEtiqueta janela;
+        confirmaComEnter(janela, janela.Empresa);
+    }
+    {
+        SCOPED_TRACE("etiquetas simples");
+        TFormEtiqsimples janela;
+        confirmaComEnter(janela, janela.FolhaA4);
+    }
 }
