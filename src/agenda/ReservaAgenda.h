@@ -22,6 +22,9 @@ struct DadosAgendamento {
     QString servico;
     QString obs;
     QString nomeAtendente; // written with a new booking only
+    // The booking as read (0: none read). A change is written only while that
+    // booking is still in the slot, never over one booked there since.
+    qint64 id = 0;
 };
 
 // The cuts every booking is written with.

@@ -298,6 +298,35 @@ TEST_F(AgendaTest, AlterarAgendamentoExcluidoPorOutraEstacaoAvisa) {
     EXPECT_EQ(linhas[0][QStringLiteral("SERVICO")], QStringLiteral("MANICURE"));
 }
 
+// The booking on screen was deleted at another workstation and the slot booked
+// again for another client: changing "it" must not write over that client.
+TEST_F(AgendaTest, AlterarAgendamentoTrocadoPorOutraEstacaoNaoSobrescreve) {
+    agendamento(kDiaTexto, 2, QStringLiteral("10:00"), QStringLiteral("GINA"));
+    auto janela = abreAgenda();
+    janela->StringGrid1->setCurrentCell(9, 2);
+    ASSERT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Ver Agendamento"));
+    executaSql(bancoAgenda(), QStringLiteral("DELETE FROM AGENDA"));
+    agendamento(kDiaTexto, 2, QStringLiteral("10:00"), QStringLiteral("HELENA"));
+
+    janela->Edit6->setText(QStringLiteral("MANICURE"));
+    esperaMensagem(QStringLiteral("Este agendamento foi excluído em outra estação.\n"
+                                  "Confirme de novo para agendar o horário."));
+    janela->ConfirmaClick();
+    auto linhas = agenda();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0][QStringLiteral("NOMECLI")], QStringLiteral("HELENA"));
+    EXPECT_TRUE(linhas[0][QStringLiteral("SERVICO")].toString().isEmpty());
+
+    // Confirming again books nothing over her either: the slot is taken.
+    esperaMensagem(QStringLiteral("Este horário acabou de ser agendado em outra estação.\n"
+                                  "O agendamento que está nele é mostrado."));
+    janela->ConfirmaClick();
+    linhas = agenda();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0][QStringLiteral("NOMECLI")], QStringLiteral("HELENA"));
+    EXPECT_EQ(janela->Edit4->text(), QStringLiteral("HELENA"));
+}
+
 // The database refusing a change is shown, never taken for done.
 TEST_F(AgendaTest, AlteracaoRecusadaPeloBancoMostraOErro) {
     agendamento(kDiaTexto, 1, QStringLiteral("08:00"), QStringLiteral("ANA CLIENTE"));
