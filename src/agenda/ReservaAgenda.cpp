@@ -125,9 +125,12 @@ ResultadoAgendamento confirmaAgendamento(Connection& agenda, const HorarioAgenda
     }
 }
 
-void excluiAgendamento(Connection& agenda, const HorarioAgenda& horario) {
+bool excluiAgendamento(Connection& agenda, const HorarioAgenda& horario, qint64 id) {
+    if (id == 0)
+        return true;
     Query q(agenda);
-    q.setSql(QStringLiteral("DELETE FROM AGENDA") + kOndeHorario);
+    q.setSql(QStringLiteral("DELETE FROM AGENDA") + kOndeHorario + QStringLiteral(" AND ID = :ID"));
     defineHorario(q, horario);
-    q.execute();
+    q.setParam(QStringLiteral("ID"), id);
+    return q.execute() > 0;
 }

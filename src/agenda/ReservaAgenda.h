@@ -55,5 +55,8 @@ std::optional<DadosAgendamento> leAgendamento(Connection& agenda, const HorarioA
 ResultadoAgendamento confirmaAgendamento(Connection& agenda, const HorarioAgenda& horario,
                                          const DadosAgendamento& dados, bool novo);
 
-// "&Excluir": removes the bookings of the slot, and only them.
-void excluiAgendamento(Connection& agenda, const HorarioAgenda& horario);
+// "&Excluir": removes the booking `id` read from the slot, and only it; false
+// when it is no longer there (deleted at another workstation, the slot perhaps
+// booked again since: that booking stays). A free slot (`id` 0) has nothing to
+// remove.
+bool excluiAgendamento(Connection& agenda, const HorarioAgenda& horario, qint64 id);

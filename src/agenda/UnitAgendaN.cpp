@@ -457,8 +457,11 @@ void TFormAgendaN::ExcluirClick() {
     if (LabelHora->text() == kSemHorario)
         return;
     withErrorBox([this] {
-        excluiAgendamento(LOGON->LogAgenda, horarioSelecionado());
+        const bool excluido =
+            excluiAgendamento(LOGON->LogAgenda, horarioSelecionado(), m_idMostrado);
         montaGrade();
+        if (!excluido)
+            avisa(QStringLiteral("Este agendamento foi excluído em outra estação."));
     });
 }
 

@@ -327,6 +327,32 @@ TEST_F(AgendaTest, AlterarAgendamentoTrocadoPorOutraEstacaoNaoSobrescreve) {
     EXPECT_EQ(janela->Edit4->text(), QStringLiteral("HELENA"));
 }
 
+// "&Excluir" removes the booking the panel shows, never one another
+// workstation put in the slot since (on a free slot, or after deleting it).
+TEST_F(AgendaTest, ExcluirNaoApagaOAgendamentoFeitoDepoisPorOutraEstacao) {
+    agendamento(kDiaTexto, 1, QStringLiteral("08:00"), QStringLiteral("ANA CLIENTE"));
+    auto janela = abreAgenda();
+
+    janela->StringGrid1->setCurrentCell(2, 1); // 08:15: free
+    ASSERT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Novo Agendamento"));
+    agendamento(kDiaTexto, 1, QStringLiteral("08:15"), QStringLiteral("BIA CLIENTE"));
+    janela->ExcluirClick();
+
+    janela->StringGrid1->setCurrentCell(1, 1); // 08:00: ANA
+    ASSERT_EQ(janela->Edit4->text(), QStringLiteral("ANA CLIENTE"));
+    executaSql(bancoAgenda(), QStringLiteral("DELETE FROM AGENDA WHERE HORA = '08:00'"));
+    agendamento(kDiaTexto, 1, QStringLiteral("08:00"), QStringLiteral("CIDA CLIENTE"));
+    esperaMensagem(QStringLiteral("Este agendamento foi excluído em outra estação."));
+    janela->ExcluirClick();
+
+    QStringList restam;
+    for (const QVariantMap& l : agenda())
+        restam << l[QStringLiteral("NOMECLI")].toString();
+    EXPECT_EQ(restam, (QStringList{QStringLiteral("CIDA CLIENTE"), QStringLiteral("BIA CLIENTE")}));
+    EXPECT_EQ(celula(*janela, 1, 1), QStringLiteral("CIDA CLIENTE"));
+    EXPECT_EQ(celula(*janela, 2, 1), QStringLiteral("BIA CLIENTE"));
+}
+
 // The database refusing a change is shown, never taken for done.
 TEST_F(AgendaTest, AlteracaoRecusadaPeloBancoMostraOErro) {
     agendamento(kDiaTexto, 1, QStringLiteral("08:00"), QStringLiteral("ANA CLIENTE"));
