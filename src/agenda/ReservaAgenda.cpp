@@ -19,10 +19,13 @@ void defineHorario(Query& q, const HorarioAgenda& horario) {
 const QString kOndeHorario =
     QStringLiteral(" WHERE DATA = :DATA AND ATENTENDE = :ATENTENDE AND HORA = :HORA");
 
-bool horarioOcupado(Connection& agenda, const HorarioAgenda& horario) {
+bool horarioOcupado(Connection& agenda, const HorarioAgenda& horario, qint64 id = 0) {
     Query q(agenda);
-    q.setSql(QStringLiteral("SELECT FIRST 1 ID FROM AGENDA") + kOndeHorario);
+    q.setSql(QStringLiteral("SELECT FIRST 1 ID FROM AGENDA") + kOndeHorario +
+             (id != 0 ? QStringLiteral(" AND ID = :ID") : QString()));
     defineHorario(q, horario);
+    if (id != 0)
+        q.setParam(QStringLiteral("ID"), id);
     q.open();
     return !q.isEmpty();
 }
@@ -62,8 +65,9 @@ void insere(Connection& agenda, const HorarioAgenda& horario, const DadosAgendam
 
 std::optional<DadosAgendamento> leAgendamento(Connection& agenda, const HorarioAgenda& horario) {
     Query q(agenda);
-    q.setSql(QStringLiteral("SELECT FIRST 1 NOMECLI, FONE, SERVICO, OBS, NOMEATEN FROM AGENDA") +
-             kOndeHorario + QStringLiteral(" ORDER BY ID"));
+    q.setSql(
+        QStringLiteral("SELECT FIRST 1 ID, NOMECLI, FONE, SERVICO, OBS, NOMEATEN FROM AGENDA") +
+        kOndeHorario + QStringLiteral(" ORDER BY ID"));
     defineHorario(q, horario);
     q.open();
     if (q.isEmpty())
@@ -74,6 +78,7 @@ std::optional<DadosAgendamento> leAgendamento(Connection& agenda, const HorarioA
     dados.servico = q.fieldByName(QStringLiteral("SERVICO")).asString();
     dados.obs = q.fieldByName(QStringLiteral("OBS")).asString();
     dados.nomeAtendente = q.fieldByName(QStringLiteral("NOMEATEN")).asString();
+    dados.id = q.fieldByName(QStringLiteral("ID")).asInteger();
     return dados;
 }
 
@@ -100,6 +105,10 @@ ResultadoAgendamento confirmaAgendamento(Connection& agenda, const HorarioAgenda
                 insere(agenda, horario, dados);
                 resultado = ResultadoAgendamento::Agendado;
             } else {
+                // The booking read may have been deleted and the slot booked
+                // again for another client: that one is not to be written over.
+                if (dados.id != 0 && !horarioOcupado(agenda, horario, dados.id))
+                    return ResultadoAgendamento::NaoExisteMais;
                 if (altera(agenda, horario, dados) == 0)
                     return ResultadoAgendamento::NaoExisteMais;
                 resultado = ResultadoAgendamento::Alterado;
@@ -116,9 +125,12 @@ ResultadoAgendamento confirmaAgendamento(Connection& agenda, const HorarioAgenda
     }
 }
 
-void excluiAgendamento(Connection& agenda, const HorarioAgenda& horario) {
+bool excluiAgendamento(Connection& agenda, const HorarioAgenda& horario, qint64 id) {
+    if (id == 0)
+        return true;
     Query q(agenda);
-    q.setSql(QStringLiteral("DELETE FROM AGENDA") + kOndeHorario);
+    q.setSql(QStringLiteral("DELETE FROM AGENDA") + kOndeHorario + QStringLiteral(" AND ID = :ID"));
     defineHorario(q, horario);
-    q.execute();
+    q.setParam(QStringLiteral("ID"), id);
+    return q.execute() > 0;
 }

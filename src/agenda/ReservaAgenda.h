@@ -22,6 +22,9 @@ struct DadosAgendamento {
     QString servico;
     QString obs;
     QString nomeAtendente; // written with a new booking only
+    // The booking as read (0: none read). A change is written only while that
+    // booking is still in the slot, never over one booked there since.
+    qint64 id = 0;
 };
 
 // The cuts every booking is written with.
@@ -52,5 +55,8 @@ std::optional<DadosAgendamento> leAgendamento(Connection& agenda, const HorarioA
 ResultadoAgendamento confirmaAgendamento(Connection& agenda, const HorarioAgenda& horario,
                                          const DadosAgendamento& dados, bool novo);
 
-// "&Excluir": removes the bookings of the slot, and only them.
-void excluiAgendamento(Connection& agenda, const HorarioAgenda& horario);
+// "&Excluir": removes the booking `id` read from the slot, and only it; false
+// when it is no longer there (deleted at another workstation, the slot perhaps
+// booked again since: that booking stays). A free slot (`id` 0) has nothing to
+// remove.
+bool excluiAgendamento(Connection& agenda, const HorarioAgenda& horario, qint64 id);

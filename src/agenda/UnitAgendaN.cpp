@@ -345,6 +345,7 @@ void TFormAgendaN::preencheGrade() {
 
 void TFormAgendaN::limpaPainel() {
     PainelAgendamento->setTitle(kVer);
+    m_idMostrado = 0;
     LabelHora->setText(kSemHorario);
     LabelCodigo->clear();
     LabelNome->clear();
@@ -368,6 +369,7 @@ void TFormAgendaN::mostraAgendamento() {
     const std::optional<DadosAgendamento> dados =
         leAgendamento(LOGON->LogAgenda, horarioSelecionado());
     PainelAgendamento->setTitle(dados ? kVer : kNovo);
+    m_idMostrado = dados ? dados->id : 0;
     const DadosAgendamento vazio;
     const DadosAgendamento& mostrado = dados ? *dados : vazio;
     Edit4->setText(mostrado.cliente);
@@ -416,6 +418,7 @@ void TFormAgendaN::ConfirmaClick() {
     dados.servico = Edit6->text();
     dados.obs = Edit1->text();
     dados.nomeAtendente = LabelNome->text();
+    dados.id = m_idMostrado;
     ResultadoAgendamento resultado;
     try {
         resultado = confirmaAgendamento(LOGON->LogAgenda, horarioSelecionado(), dados,
@@ -426,6 +429,13 @@ void TFormAgendaN::ConfirmaClick() {
     }
     switch (resultado) {
     case ResultadoAgendamento::Agendado:
+        // The booking just written is the one a next confirmation changes.
+        withErrorBox([this] {
+            if (const auto gravado = leAgendamento(LOGON->LogAgenda, horarioSelecionado()))
+                m_idMostrado = gravado->id;
+        });
+        PainelAgendamento->setTitle(kVer);
+        break;
     case ResultadoAgendamento::Alterado:
         PainelAgendamento->setTitle(kVer);
         break;
@@ -447,8 +457,11 @@ void TFormAgendaN::ExcluirClick() {
     if (LabelHora->text() == kSemHorario)
         return;
     withErrorBox([this] {
-        excluiAgendamento(LOGON->LogAgenda, horarioSelecionado());
+        const bool excluido =
+            excluiAgendamento(LOGON->LogAgenda, horarioSelecionado(), m_idMostrado);
         montaGrade();
+        if (!excluido)
+            avisa(QStringLiteral("Este agendamento foi excluído em outra estação."));
     });
 }
 

@@ -79,5 +79,6 @@ private:
 
     QStringList m_codigos;
     QStringList m_nomes;
+    qint64 m_idMostrado = 0; // the booking the panel shows (0: a free slot)
     EnterChain* m_enter = nullptr;
 };

@@ -34,6 +34,9 @@ TFormEtiqsimples::TFormEtiqsimples(QWidget* parent) : QDialog(parent) {
     BotaoRetornar = new QPushButton(QStringLiteral("Retornar"), this);
     connect(BotaoAjustar, &QPushButton::clicked, this, &TFormEtiqsimples::AjustarClick);
     connect(BotaoConfirmar, &QPushButton::clicked, this, &TFormEtiqsimples::ConfirmarClick);
+    // Enter in a control outside the Enter chain (the company line, the paper)
+    // confirms, instead of pressing whichever button comes first on the form.
+    BotaoConfirmar->setDefault(true);
     connect(BotaoRetornar, &QPushButton::clicked, this, &QDialog::reject);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(BotaoAjustar);

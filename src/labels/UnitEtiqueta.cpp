@@ -94,6 +94,9 @@ void TFormEtiqueta::montaTela() {
     connect(BotaoAjustar, &QPushButton::clicked, this, &TFormEtiqueta::AjustarClick);
     connect(BotaoFormatar, &QPushButton::clicked, this, &TFormEtiqueta::FormatarClick);
     connect(BotaoConfirmar, &QPushButton::clicked, this, &TFormEtiqueta::ConfirmarClick);
+    // Enter in a control outside the Enter chain (the company line, the paper)
+    // confirms, instead of pressing whichever button comes first on the form.
+    BotaoConfirmar->setDefault(true);
     connect(BotaoRetornar, &QPushButton::clicked, this, &QDialog::reject);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(BotaoAjustar);

@@ -4,6 +4,7 @@
 #include "support/BancoComModulos.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 #include "support/TextoPdf.h"
 
 #include "agenda/ReservaAgenda.h"
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -296,6 +298,78 @@ TEST_F(AgendaTest, AlterarAgendamentoExcluidoPorOutraEstacaoAvisa) {
     EXPECT_EQ(linhas[0][QStringLiteral("SERVICO")], QStringLiteral("MANICURE"));
 }
 
+// The booking on screen was deleted at another workstation and the slot booked
+// again for another client: changing "it" must not write over that client.
+TEST_F(AgendaTest, AlterarAgendamentoTrocadoPorOutraEstacaoNaoSobrescreve) {
+    agendamento(kDiaTexto, 2, QStringLiteral("10:00"), QStringLiteral("GINA"));
+    auto janela = abreAgenda();
+    janela->StringGrid1->setCurrentCell(9, 2);
+    ASSERT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Ver Agendamento"));
+    executaSql(bancoAgenda(), QStringLiteral("DELETE FROM AGENDA"));
+    agendamento(kDiaTexto, 2, QStringLiteral("10:00"), QStringLiteral("HELENA"));
+
+    janela->Edit6->setText(QStringLiteral("MANICURE"));
+    esperaMensagem(QStringLiteral("Este agendamento foi excluído em outra estação.\n"
+                                  "Confirme de novo para agendar o horário."));
+    janela->ConfirmaClick();
+    auto linhas = agenda();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0][QStringLiteral("NOMECLI")], QStringLiteral("HELENA"));
+    EXPECT_TRUE(linhas[0][QStringLiteral("SERVICO")].toString().isEmpty());
+
+    // Confirming again books nothing over her either: the slot is taken.
+    esperaMensagem(QStringLiteral("Este horário acabou de ser agendado em outra estação.\n"
+                                  "O agendamento que está nele é mostrado."));
+    janela->ConfirmaClick();
+    linhas = agenda();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0][QStringLiteral("NOMECLI")], QStringLiteral("HELENA"));
+    EXPECT_EQ(janela->Edit4->text(), QStringLiteral("HELENA"));
+}
+
+// "&Excluir" removes the booking the panel shows, never one another
+// workstation put in the slot since (on a free slot, or after deleting it).
+TEST_F(AgendaTest, ExcluirNaoApagaOAgendamentoFeitoDepoisPorOutraEstacao) {
+    agendamento(kDiaTexto, 1, QStringLiteral("08:00"), QStringLiteral("ANA CLIENTE"));
+    auto janela = abreAgenda();
+
+    janela->StringGrid1->setCurrentCell(2, 1); // 08:15: free
+    ASSERT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Novo Agendamento"));
+    agendamento(kDiaTexto, 1, QStringLiteral("08:15"), QStringLiteral("BIA CLIENTE"));
+    janela->ExcluirClick();
+
+    janela->StringGrid1->setCurrentCell(1, 1); // 08:00: ANA
+    ASSERT_EQ(janela->Edit4->text(), QStringLiteral("ANA CLIENTE"));
+    executaSql(bancoAgenda(), QStringLiteral("DELETE FROM AGENDA WHERE HORA = '08:00'"));
+    agendamento(kDiaTexto, 1, QStringLiteral("08:00"), QStringLiteral("CIDA CLIENTE"));
+    esperaMensagem(QStringLiteral("Este agendamento foi excluído em outra estação."));
+    janela->ExcluirClick();
+
+    QStringList restam;
+    for (const QVariantMap& l : agenda())
+        restam << l[QStringLiteral("NOMECLI")].toString();
+    EXPECT_EQ(restam, (QStringList{QStringLiteral("CIDA CLIENTE"), QStringLiteral("BIA CLIENTE")}));
+    EXPECT_EQ(celula(*janela, 1, 1), QStringLiteral("CIDA CLIENTE"));
+    EXPECT_EQ(celula(*janela, 2, 1), QStringLiteral("BIA CLIENTE"));
+}
+
+// The database refusing a change is shown, never taken for done.
+TEST_F(AgendaTest, AlteracaoRecusadaPeloBancoMostraOErro) {
+    agendamento(kDiaTexto, 1, QStringLiteral("08:00"), QStringLiteral("ANA CLIENTE"));
+    executaSql(bancoAgenda(), QStringLiteral("CREATE EXCEPTION AGENDA_FECHADA 'agenda fechada'"));
+    executaSql(bancoAgenda(),
+               QStringLiteral("CREATE TRIGGER AGENDA_SEM_ALTERACAO FOR AGENDA BEFORE UPDATE AS "
+                              "BEGIN EXCEPTION AGENDA_FECHADA; END"));
+    auto janela = abreAgenda();
+    janela->StringGrid1->setCurrentCell(1, 1);
+    ASSERT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Ver Agendamento"));
+    janela->Edit4->setText(QStringLiteral("OUTRA CLIENTE"));
+    esperaMensagem(QStringLiteral("** Erro no agendamento ** "), QStringLiteral("S"), kAtencao);
+    janela->ConfirmaClick();
+    EXPECT_EQ(agenda()[0][QStringLiteral("NOMECLI")], QStringLiteral("ANA CLIENTE"));
+    EXPECT_EQ(janela->Edit4->text(), QStringLiteral("OUTRA CLIENTE")); // nothing typed is lost
+}
+
 TEST_F(AgendaTest, DuasEstacoesNoMesmoHorarioAoMesmoTempo) {
     const HorarioAgenda horario{kDiaTexto, 1, QStringLiteral("11:00")};
     std::atomic<int> prontas = 0;
@@ -332,4 +406,53 @@ TEST_F(AgendaTest, DuasEstacoesNoMesmoHorarioAoMesmoTempo) {
     EXPECT_EQ(agendados, 1);
     EXPECT_EQ(recusados, 1);
     EXPECT_EQ(agenda().size(), 1);
+}
+
+// The operator without a mouse: the arrows walk the grid and show each slot in
+// the panel, Enter goes into the panel and on to "&C-Confirma ", and Enter on
+// the focused button books the slot.
+TEST_F(AgendaTest, AgendamentoSoComOTeclado) {
+    agendamento(kDiaTexto, 1, QStringLiteral("08:15"), QStringLiteral("ANA CLIENTE"));
+    auto janela = abreAgenda();
+    mostra(*janela);
+    janela->DataAgenda->setDate(kDia);
+    QTableWidget* grade = janela->StringGrid1;
+    grade->setFocus();
+    ASSERT_TRUE(grade->hasFocus());
+
+    // A new grid has no cell chosen: the first arrow lands on its corner.
+    for (int tecla : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+        pressiona(grade, tecla);
+    EXPECT_EQ(janela->LabelHora->text(), QStringLiteral("08:15"));
+    EXPECT_EQ(janela->LabelCodigo->text(), QStringLiteral("1"));
+    EXPECT_EQ(janela->Edit4->text(), QStringLiteral("ANA CLIENTE"));
+    EXPECT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Ver Agendamento"));
+
+    pressiona(grade, Qt::Key_Right); // BEATRIZ, 08:15: free
+    EXPECT_EQ(janela->LabelCodigo->text(), QStringLiteral("2"));
+    EXPECT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Novo Agendamento"));
+    EXPECT_TRUE(janela->Edit4->text().isEmpty());
+
+    pressionaEnter(grade);
+    ASSERT_TRUE(janela->Edit4->hasFocus());
+    digita(janela->Edit4, QStringLiteral("lia"));
+    pressionaEnter(janela->Edit4);
+    ASSERT_TRUE(janela->Edit5->hasFocus());
+    digita(janela->Edit5, QStringLiteral("3232"));
+    pressionaEnter(janela->Edit5);
+    digita(janela->Edit6, QStringLiteral("corte"));
+    pressionaEnter(janela->Edit6);
+    ASSERT_TRUE(janela->Edit1->hasFocus());
+    pressionaEnter(janela->Edit1);
+    ASSERT_TRUE(janela->BotaoConfirma->hasFocus());
+    pressionaEnter(janela->BotaoConfirma);
+
+    const auto linhas = agenda();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[1][QStringLiteral("NOMECLI")], QStringLiteral("LIA"));
+    EXPECT_EQ(linhas[1][QStringLiteral("HORA")], QStringLiteral("08:15"));
+    EXPECT_EQ(linhas[1][QStringLiteral("ATENTENDE")].toInt(), 2);
+    EXPECT_EQ(linhas[1][QStringLiteral("SERVICO")], QStringLiteral("CORTE"));
+    EXPECT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Ver Agendamento"));
+    EXPECT_EQ(celula(*janela, 2, 2), QStringLiteral("LIA"));
 }

@@ -4,6 +4,7 @@
 #include "support/BancoComModulos.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 #include "support/TextoPdf.h"
 
 #include "LeituraDeBarras.h"
@@ -14,7 +15,9 @@
 #include "labels/ProdutosEtiqueta.h"
 #include "labels/UnitAjuEti1.h"
 #include "labels/UnitEtiqBar.h"
+#include "labels/UnitEtiqBar3.h"
 #include "labels/UnitEtiqForm.h"
+#include "labels/UnitEtiqSimpQui.h"
 #include "labels/UnitEtiqSimples.h"
 #include "labels/UnitEtiqueta.h"
 #include "platform/report/ReportPreview.h"
@@ -25,6 +28,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <set>
@@ -84,6 +88,20 @@ std::set<double> esquerdas(const report::Document& d, report::Item::Kind tipo) {
         if (item.kind == tipo)
             xs.insert(std::round(item.rect.left() - d.margins.left()));
     return xs;
+}
+
+// From the first row of labels to the second: the band height of the layout.
+double distanciaDasLinhas(const report::Document& d) {
+    std::set<double> topos;
+    for (const report::Item& item : d.pages.at(0).items)
+        if (item.kind == report::Item::Text && !item.text.isEmpty())
+            topos.insert(std::round(item.rect.top()));
+    if (topos.empty())
+        return 0;
+    // The texts of one label stand closer together than any row to the next.
+    const double primeira = *topos.begin();
+    const auto segunda = topos.lower_bound(primeira + 40);
+    return segunda == topos.end() ? 0 : *segunda - primeira;
 }
 
 } // namespace
@@ -166,7 +184,7 @@ TEST_F(EtiquetasTest, LayoutDaFolhaNasEtiquetasDeBarras) {
     produto(QStringLiteral("000001"), QStringLiteral("ESCOVA"), 12);
     const auto renderiza = [] {
         TFormEtiqBar relatorio(fonteDasEtiquetas(linhasEtiquetasBarras(
-            {{QStringLiteral("000001"), QStringLiteral("ESCOVA"), 12}}, 0, 4, false)));
+            {{QStringLiteral("000001"), QStringLiteral("ESCOVA"), 12}}, 1, 4, false)));
         relatorio.defineEmpresa(QStringLiteral("SALAO"));
         return relatorio.QuickRep1.render();
     };
@@ -177,6 +195,7 @@ TEST_F(EtiquetasTest, LayoutDaFolhaNasEtiquetasDeBarras) {
     EXPECT_EQ(esquerdas(d, report::Item::Barcode), (std::set<double>{8, 184, 360, 536}));
     EXPECT_NEAR(d.margins.top(), 7 * kPixelsPorMm, 0.5);
     EXPECT_EQ(d.font(d.pages[0].items[0].font).pointSize(), 7);
+    EXPECT_NEAR(distanciaDasLinhas(d), 71, 1);
 
     // "Restaurar Padrão" and "Confirmar" write the sheet's defaults.
     {
@@ -195,6 +214,61 @@ TEST_F(EtiquetasTest, LayoutDaFolhaNasEtiquetasDeBarras) {
     EXPECT_EQ(esquerdas(d, report::Item::Barcode), (std::set<double>{30, 213, 385, 565}));
     EXPECT_NEAR(d.margins.top(), 11 * kPixelsPorMm, 0.5);
     EXPECT_EQ(d.font(d.pages[0].items[0].font).pointSize(), 6);
+    EXPECT_NEAR(distanciaDasLinhas(d), 64, 1);
+}
+
+// The typed page reads etiqueta1.INI and the simple labels etiqueta2.INI, each
+// with its own values for a missing file and for a missing or unreadable line.
+TEST_F(EtiquetasTest, LayoutDaPaginaDigitadaEDasEtiquetasSimples) {
+    const ProdutoEtiqueta escova{QStringLiteral("000001"), QStringLiteral("ESCOVA"), 12};
+    const auto paginaDigitada = [&] {
+        TFormEtiqBar3 relatorio(
+            fonteDasEtiquetas({linhaDaPagina(1, &escova), linhaDaPagina(2, &escova)}),
+            QStringLiteral("SALAO"));
+        return relatorio.QuickRep1.render();
+    };
+    const auto simples = [&] {
+        TFormEtiqSimpQui relatorio(fonteDasEtiquetas(linhasEtiquetasSimples({escova, escova})));
+        return relatorio.QuickRep1.render();
+    };
+    const struct {
+        const char* caso;
+        bool digitada;      // else the simple labels
+        QByteArray arquivo; // empty: no file
+        double altura;
+        std::set<double> esquerdas;
+        int topoMm;
+    } casos[] = {
+        {"digitada sem arquivo", true, {}, 71, {8, 184, 360, 536}, 7},
+        {"digitada ajustada",
+         true,
+         "64\r\n30\r\n213\r\n385\r\n565\r\n11\r\n",
+         64,
+         {30, 213, 385, 565},
+         11},
+        {"digitada arquivo curto", true, "x\r\n10\r\n", 71, {10, 184, 360, 536}, 7},
+        {"simples sem arquivo", false, {}, 80, {1, 150, 300, 450, 600}, 12},
+        {"simples ajustada",
+         false,
+         "57\r\n4\r\n109\r\n213\r\n322\r\n428\r\n534\r\n640\r\n9\r\n",
+         57,
+         {4, 109, 213, 322, 428},
+         9},
+        {"simples arquivo curto", false, "x\r\n5\r\n", 80, {5, 150, 300, 450, 600}, 12},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString arquivo = c.digitada ? arquivoEtiqueta1() : arquivoEtiqueta2();
+        QFile::remove(arquivoEtiqueta1());
+        QFile::remove(arquivoEtiqueta2());
+        if (!c.arquivo.isEmpty())
+            escreve(arquivo, c.arquivo);
+        const report::Document d = c.digitada ? paginaDigitada() : simples();
+        EXPECT_EQ(esquerdas(d, report::Item::Text), c.esquerdas);
+        EXPECT_EQ(esquerdas(d, report::Item::Barcode), c.esquerdas);
+        EXPECT_NEAR(d.margins.top(), c.topoMm * kPixelsPorMm, 0.5);
+        EXPECT_NEAR(distanciaDasLinhas(d), c.altura, 1);
+    }
 }
 
 TEST_F(EtiquetasTest, JanelaDeLayoutComArquivoCurtoERecusaDeTexto) {
@@ -276,4 +350,30 @@ TEST_F(EtiquetasTest, EtiquetasSimplesCincoPorLinha) {
     QStringList lidas = barrasDoPdf(pdf, {documento.margins.left(), 0, 150, 300});
     lidas.sort();
     EXPECT_EQ(lidas, (QStringList{"CODE-39:000025", "CODE-39:000026"}));
+}
+
+// Enter in a control outside the Enter chain (the company line, the paper)
+// confirms the labels; it never opens the layout window beside "Confirmar".
+TEST_F(EtiquetasTest, EnterForaDasCaixasDeCodigoConfirma) {
+    produto(QStringLiteral("000001"), QStringLiteral("ESCOVA"), 12);
+    const auto confirmaComEnter = [this](QDialog& janela, QWidget* controle) {
+        mostra(janela);
+        controle->setFocus();
+        report::Document documento;
+        guardaPrevia(documento);
+        pressionaNaJanela(janela, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(documento.pageCount(), 1);
+        EXPECT_EQ(janela.result(), QDialog::Accepted);
+    };
+    {
+        SCOPED_TRACE("etiquetas de barras");
+        TFormEtiqueta janela;
+        confirmaComEnter(janela, janela.Empresa);
+    }
+    {
+        SCOPED_TRACE("etiquetas simples");
+        TFormEtiqsimples janela;
+        confirmaComEnter(janela, janela.FolhaA4);
+    }
 }
