@@ -4,6 +4,8 @@
 
 #include "platform/ui/KeyboardRules.h"
 
+#include "platform/ui/DateEdit.h"
+
 #include "support/Teclado.h"
 
 #include <QApplication>
@@ -184,4 +186,34 @@ TEST(KeyboardRulesTest, BotaoSemFocoQuePoeUmValorNoEditSelecionaOValor) {
     EXPECT_EQ(QApplication::focusWidget(), f.quantidade);
     digita(f.quantidade, QStringLiteral("07"));
     EXPECT_EQ(f.quantidade->text(), QStringLiteral("07"));
+}
+
+// A proposed date (today's, in an opening or a due date) is typed over from its
+// first digit, whichever way the focus came: the mask keeps its slashes.
+TEST(KeyboardRulesTest, DataPropostaEDigitadaPorCima) {
+    const Qt::FocusReason motivos[] = {Qt::OtherFocusReason, Qt::TabFocusReason,
+                                       Qt::ShortcutFocusReason};
+    for (const Qt::FocusReason motivo : motivos) {
+        SCOPED_TRACE(int(motivo));
+        Formulario f;
+        auto* data = new DateEdit(&f.janela);
+        data->show();
+        data->setDate(QDate(2026, 12, 12));
+        data->setFocus(motivo);
+        ASSERT_EQ(QApplication::focusWidget(), data);
+        digita(data, QStringLiteral("010126"));
+        EXPECT_EQ(data->maskedText(), QStringLiteral("01/01/26"));
+    }
+}
+
+TEST(KeyboardRulesTest, JanelaQueAbreNumaDataPropostaDigitaPorCima) {
+    QDialog janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* data = new DateEdit(&janela);
+    layout->addWidget(data);
+    data->setDate(QDate(2026, 12, 12));
+    mostra(janela);
+    ASSERT_EQ(QApplication::focusWidget(), data);
+    digita(data, QStringLiteral("0302"));
+    EXPECT_EQ(data->maskedText(), QStringLiteral("03/02/26"));
 }

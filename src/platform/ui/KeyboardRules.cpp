@@ -79,12 +79,16 @@ protected:
             if (auto* widget = qobject_cast<QWidget*>(watched))
                 widget->window()->setProperty(kLastFocusIn, QVariant::fromValue<QObject*>(widget));
             auto* edit = qobject_cast<QLineEdit*>(watched);
-            // A masked edit puts its caret on the first blank, as on Tab; the
-            // edit's own focus handling runs after this and keeps the selection.
             if (edit &&
-                entersByKeyboardOrProgram(*edit, static_cast<QFocusEvent*>(event)->reason()) &&
-                edit->inputMask().isEmpty())
-                edit->selectAll();
+                entersByKeyboardOrProgram(*edit, static_cast<QFocusEvent*>(event)->reason())) {
+                // A masked edit (a date) is typed over from its first position,
+                // as Qt does on Tab only: the caret left at the end of a proposed
+                // date would take no key at all.
+                if (edit->inputMask().isEmpty())
+                    edit->selectAll();
+                else
+                    edit->setCursorPosition(0);
+            }
         }
         return QObject::eventFilter(watched, event);
     }

@@ -8,7 +8,9 @@
 //   walked with Enter and end on their button; a second Enter must act on it.
 // - An edit that the focus enters by the keyboard or by the program selects its
 //   whole text, so what is typed replaces a proposed value ("1" in a quantity,
-//   the next free code), also the first edit of a window that opens. A mouse
+//   the next free code), also the first edit of a window that opens; a masked
+//   edit (a date) takes its caret to its first position instead, so that the
+//   digits typed go over the proposed date, mask and all. A mouse
 //   click keeps the caret where it puts it, and a window that only gets its
 //   focus back (after a message or a picker) on the control the operator was
 //   in keeps the caret too; back on another control (the program moved on while
