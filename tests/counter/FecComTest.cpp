@@ -573,3 +573,28 @@ TEST_F(FecComTest, FechaSoComOTecladoComDuasFormasETroco) {
     EXPECT_DOUBLE_EQ(titulos[1][QStringLiteral("VALOR")].toDouble(), 60);
     janela->hide();
 }
+
+// The usual sale: the whole amount in cash, as the window proposes it. The
+// window opens in the client code; Enter after the amount that leaves nothing
+// to pay lands on the closing button, and Enter there closes once.
+TEST_F(FecComTest, TudoEmDinheiroSoComEnter) {
+    auto janela = abreFechamento();
+    mostra(*janela);
+    const auto foco = [] { return QApplication::focusWidget(); };
+    ASSERT_EQ(foco(), janela->Edit12);
+    for (QWidget* campo :
+         {static_cast<QWidget*>(janela->Edit12), static_cast<QWidget*>(janela->MaskEdit2),
+          static_cast<QWidget*>(janela->Edit6), static_cast<QWidget*>(janela->Edit9),
+          static_cast<QWidget*>(janela->ComboBox1)}) {
+        ASSERT_EQ(foco(), campo) << foco()->objectName().toStdString();
+        pressionaEnter(campo);
+    }
+    ASSERT_EQ(foco(), janela->Edit3);
+    EXPECT_EQ(janela->Edit3->text(), QStringLiteral("151,00"));
+    pressionaEnter(janela->Edit3);
+    ASSERT_EQ(foco(), janela->BitBtn1) << foco()->objectName().toStdString();
+    pressionaEnter(janela->BitBtn1);
+    EXPECT_EQ(janela->result(), QDialog::Accepted);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT VALOR FROM RECARQ")).size(), 1);
+    janela->hide();
+}
