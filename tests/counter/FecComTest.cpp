@@ -598,3 +598,22 @@ TEST_F(FecComTest, TudoEmDinheiroSoComEnter) {
     EXPECT_EQ(linhas(QStringLiteral("SELECT VALOR FROM RECARQ")).size(), 1);
     janela->hide();
 }
+
+// A client code nobody has, typed and left with Enter: after the message the
+// cashier is back in the code, and the right code typed replaces the wrong one.
+TEST_F(FecComTest, CodigoDeClienteRecusadoEDigitadoPorCima) {
+    auto janela = abreFechamento();
+    mostra(*janela);
+    ASSERT_EQ(QApplication::focusWidget(), janela->Edit12);
+    digita(janela->Edit12, QStringLiteral("999"));
+    esperaMensagem(QStringLiteral("    Cliente Não Localizado..       |"), QStringLiteral("S"),
+                   kAtencao);
+    pressionaEnter(janela->Edit12);
+    ASSERT_EQ(QApplication::focusWidget(), janela->Edit12);
+    digita(janela->Edit12, QStringLiteral("20"));
+    EXPECT_EQ(janela->Edit12->text(), QStringLiteral("20"));
+    pressionaEnter(janela->Edit12);
+    EXPECT_EQ(janela->LabelNomeCliente->text(), QStringLiteral("JOANA PRADO"));
+    EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit2);
+    janela->hide();
+}

@@ -16,5 +16,7 @@
 //   in keeps the caret too; back on another control (the program moved on while
 //   the picker was open), that control's value is selected. A button
 //   that takes no focus and puts a new value into the edit the caret is in
-//   selects that value the same way.
+//   selects that value the same way, and so does an edit whose exit refuses
+//   its value and puts the focus back in it (a code nobody has, after the
+//   message): the right value typed replaces the wrong one.
 void installKeyboardRules();
