@@ -6,12 +6,14 @@
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
 
+#include "data/UnitTabela.h"
 #include "dialogs/Guardas.h"
 #include "dialogs/UnitAcessos.h"
 #include "dialogs/UnitBuscaFor.h"
 #include "payables/UnitBusDupX.h"
 #include "payables/UnitCadDupX.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/DbGrid.h"
 #include "platform/ui/ErrorBox.h"
 
 #include <QApplication>
@@ -406,3 +408,25 @@ TEST_F(CadDupXTest, TeclasDoCadastroSoComEleNaFrente) {
 }
 
 } // namespace
+
+// The title search from the keyboard: Enter in the search box goes to
+// "&Localiza" without searching yet, Enter there finds the title and goes to
+// the grid, and Enter in the grid hands the title to the register.
+TEST_F(CadDupXTest, PesquisaDeTitulosPeloTeclado) {
+    TFormBusDupX busca;
+    mostra(busca);
+    ASSERT_EQ(QApplication::focusWidget(), busca.EditBusca);
+    digita(busca.EditBusca, QStringLiteral("NF100-B"));
+    pressionaEnter(busca.EditBusca);
+    ASSERT_EQ(QApplication::focusWidget(), busca.BotaoLocaliza);
+    EXPECT_NE(Tabela->TabPagArq.fieldByName(QStringLiteral("DUPLICATA")).asString(),
+              QStringLiteral("NF100-B"))
+        << "Enter na busca só vai ao botão";
+    pressionaEnter(busca.BotaoLocaliza);
+    ASSERT_EQ(QApplication::focusWidget(), busca.Grade);
+    EXPECT_EQ(Tabela->TabPagArq.fieldByName(QStringLiteral("DUPLICATA")).asString(),
+              QStringLiteral("NF100-B"));
+    pressionaEnter(busca.Grade);
+    EXPECT_EQ(busca.result(), QDialog::Accepted);
+    EXPECT_TRUE(busca.IdEscolhido.isValid());
+}
