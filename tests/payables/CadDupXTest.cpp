@@ -17,6 +17,7 @@
 #include "platform/ui/ErrorBox.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -429,4 +430,20 @@ TEST_F(CadDupXTest, PesquisaDeTitulosPeloTeclado) {
     pressionaEnter(busca.Grade);
     EXPECT_EQ(busca.result(), QDialog::Accepted);
     EXPECT_TRUE(busca.IdEscolhido.isValid());
+}
+
+// Enter in the settlement-type list moves on to "Tipo" with the type chosen,
+// as leaving the list does; it does not press "F6/&Baixar".
+TEST_F(CadDupXTest, EnterNaListaDeTiposVaiAoTipoSemBaixar) {
+    sql(QStringLiteral("INSERT INTO TIPBAIXA (ID, CODIGO, NOME) VALUES (1, 7, 'BOLETO')"));
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-A"));
+    janela.ComboTipos->setFocus(Qt::TabFocusReason);
+    pressiona(janela.ComboTipos, Qt::Key_Down);
+    ASSERT_EQ(janela.ComboTipos->currentText(), QStringLiteral("007 BOLETO"));
+    pressionaEnter(janela.ComboTipos);
+    EXPECT_EQ(QApplication::focusWidget(), janela.EditTipo);
+    EXPECT_EQ(janela.EditTipo->text(), QStringLiteral("007"));
+    EXPECT_EQ(janela.BaixaPendente, QStringLiteral("N"));
 }
