@@ -108,6 +108,10 @@ void DialogoRelatorio::registraCampo(QWidget* campo) {
     m_campos.emplace_back(campo);
 }
 
+void DialogoRelatorio::enterVaiAoImprimir(QWidget* controle) {
+    m_paraImprimir.emplace_back(controle);
+}
+
 QGroupBox* DialogoRelatorio::grupoOpcao(const QString& titulo) {
     GrupoOpcao = new QGroupBox(titulo, this);
     auto* itens = new QVBoxLayout(GrupoOpcao);
@@ -118,6 +122,8 @@ QGroupBox* DialogoRelatorio::grupoOpcao(const QString& titulo) {
     m_opcoes = new QButtonGroup(this);
     m_opcoes->addButton(OpcaoImpressora, 0);
     m_opcoes->addButton(OpcaoVideo, 1);
+    enterVaiAoImprimir(OpcaoImpressora);
+    enterVaiAoImprimir(OpcaoVideo);
     OpcaoVideo->setChecked(true);
     m_corpo->addWidget(GrupoOpcao);
     return GrupoOpcao;
@@ -186,6 +192,10 @@ void DialogoRelatorio::encadeiaEnter() {
     }
     if (anterior && BotaoImprimir)
         m_enter->link(anterior, BotaoImprimir);
+    for (const QPointer<QWidget>& controle : m_paraImprimir) {
+        if (controle && BotaoImprimir)
+            m_enter->link(controle, BotaoImprimir);
+    }
 }
 
 int DialogoRelatorio::opcao() const {

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -228,4 +229,25 @@ TEST_F(TitulosTest, ListagensPeloTecladoDoPrimeiroCampoAoImprimir) {
         EXPECT_TRUE(linhas.join(u'\n').contains(QStringLiteral("01/03/24 A 31/03/24")))
             << linhas.join(u'\n').toStdString();
     }
+}
+
+// Enter in the "Tipo" list or on an "Opção" choice goes to "&Imprimir" like
+// the last field does; only the Enter on the button prints.
+TEST_F(TitulosTest, EnterNaListaOuNaOpcaoSoVaiAoImprimir) {
+    titulo(QStringLiteral("01-000500"), 12, QStringLiteral("MARIA DA SILVA"), QDate(2024, 3, 5),
+           QDate(2024, 3, 5), kSemData, 10);
+    TFormRelPeriodo dialogo;
+    mostra(dialogo);
+    periodo(dialogo.MaskEdit1, dialogo.MaskEdit2, QStringLiteral("010324"),
+            QStringLiteral("310324"));
+    const QList<QWidget*> campos{static_cast<QWidget*>(dialogo.ComboTipo), dialogo.OpcaoVideo};
+    for (QWidget* campo : campos) {
+        SCOPED_TRACE(campo->metaObject()->className());
+        campo->setFocus(Qt::TabFocusReason);
+        pressionaEnter(campo);
+        EXPECT_EQ(QApplication::focusWidget(), dialogo.BotaoImprimir);
+        EXPECT_TRUE(respostas().exibidos().isEmpty()) << "imprimiu sem o Enter no botão";
+    }
+    const QStringList linhas = imprimeELe(dialogo.BotaoImprimir);
+    EXPECT_TRUE(linhas.join(u'\n').contains(QStringLiteral("01/03/24 A 31/03/24")));
 }
