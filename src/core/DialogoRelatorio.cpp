@@ -122,8 +122,6 @@ QGroupBox* DialogoRelatorio::grupoOpcao(const QString& titulo) {
     m_opcoes = new QButtonGroup(this);
     m_opcoes->addButton(OpcaoImpressora, 0);
     m_opcoes->addButton(OpcaoVideo, 1);
-    enterVaiAoImprimir(OpcaoImpressora);
-    enterVaiAoImprimir(OpcaoVideo);
     OpcaoVideo->setChecked(true);
     m_corpo->addWidget(GrupoOpcao);
     return GrupoOpcao;
@@ -192,10 +190,15 @@ void DialogoRelatorio::encadeiaEnter() {
     }
     if (anterior && BotaoImprimir)
         m_enter->link(anterior, BotaoImprimir);
+    if (!BotaoImprimir)
+        return;
     for (const QPointer<QWidget>& controle : m_paraImprimir) {
-        if (controle && BotaoImprimir)
+        if (controle)
             m_enter->link(controle, BotaoImprimir);
     }
+    // The choices ("Opção" and the like) end the form too.
+    for (QRadioButton* escolha : findChildren<QRadioButton*>())
+        m_enter->link(escolha, BotaoImprimir);
 }
 
 int DialogoRelatorio::opcao() const {

@@ -118,8 +118,9 @@ protected:
     QLineEdit* campoCaixa();
     // Any other control that takes part in the Enter chain.
     void registraCampo(QWidget* campo);
-    // A control outside the chain (a list, an option) from which Enter goes to
-    // "&Imprimir": left to the dialog, the key would press it at once.
+    // A control outside the chain (a list) from which Enter goes to
+    // "&Imprimir", as it does from every choice of the dialog: left to the
+    // dialog, the key would press the button at once.
     void enterVaiAoImprimir(QWidget* controle);
     // The "Opção" group, set to "Video/Impressora" (one dialog titles it "| Opção |").
     QGroupBox* grupoOpcao(const QString& titulo = QStringLiteral("Opção"));

@@ -240,7 +240,8 @@ TEST_F(TitulosTest, EnterNaListaOuNaOpcaoSoVaiAoImprimir) {
     mostra(dialogo);
     periodo(dialogo.MaskEdit1, dialogo.MaskEdit2, QStringLiteral("010324"),
             QStringLiteral("310324"));
-    const QList<QWidget*> campos{static_cast<QWidget*>(dialogo.ComboTipo), dialogo.OpcaoVideo};
+    const QList<QWidget*> campos{static_cast<QWidget*>(dialogo.ComboTipo), dialogo.OpcaoVideo,
+                                 dialogo.GrupoSituacao->findChildren<QRadioButton*>().value(1)};
     for (QWidget* campo : campos) {
         SCOPED_TRACE(campo->metaObject()->className());
         campo->setFocus(Qt::TabFocusReason);
