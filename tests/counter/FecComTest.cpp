@@ -617,3 +617,21 @@ TEST_F(FecComTest, CodigoDeClienteRecusadoEDigitadoPorCima) {
     EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit2);
     janela->hide();
 }
+
+// The method lists drop the letters typed, not the keys that move or leave:
+// Tab goes on to another control and Esc leaves the closing, the ticket open.
+TEST_F(FecComTest, ListaDeFormasIgnoraLetrasMasNaoTabNemEsc) {
+    auto janela = abreFechamento();
+    mostra(*janela);
+    janela->ComboBox1->setFocus(Qt::TabFocusReason);
+    const int forma = janela->ComboBox1->currentIndex();
+    digita(janela->ComboBox1, QStringLiteral("c"));
+    EXPECT_EQ(janela->ComboBox1->currentIndex(), forma);
+    pressiona(janela->ComboBox1, Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_NE(QApplication::focusWidget(), janela->ComboBox1);
+    janela->ComboBox2->setFocus(Qt::TabFocusReason);
+    pressionaEsc(janela->ComboBox2);
+    EXPECT_EQ(janela->result(), QDialog::Rejected);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(numerador(), 41) << "nada gravado";
+}
