@@ -108,6 +108,10 @@ void DialogoRelatorio::registraCampo(QWidget* campo) {
     m_campos.emplace_back(campo);
 }
 
+void DialogoRelatorio::enterVaiAoImprimir(QWidget* controle) {
+    m_paraImprimir.emplace_back(controle);
+}
+
 QGroupBox* DialogoRelatorio::grupoOpcao(const QString& titulo) {
     GrupoOpcao = new QGroupBox(titulo, this);
     auto* itens = new QVBoxLayout(GrupoOpcao);
@@ -186,6 +190,15 @@ void DialogoRelatorio::encadeiaEnter() {
     }
     if (anterior && BotaoImprimir)
         m_enter->link(anterior, BotaoImprimir);
+    if (!BotaoImprimir)
+        return;
+    for (const QPointer<QWidget>& controle : m_paraImprimir) {
+        if (controle)
+            m_enter->link(controle, BotaoImprimir);
+    }
+    // The choices ("Opção" and the like) end the form too.
+    for (QRadioButton* escolha : findChildren<QRadioButton*>())
+        m_enter->link(escolha, BotaoImprimir);
 }
 
 int DialogoRelatorio::opcao() const {

@@ -118,6 +118,10 @@ protected:
     QLineEdit* campoCaixa();
     // Any other control that takes part in the Enter chain.
     void registraCampo(QWidget* campo);
+    // A control outside the chain (a list) from which Enter goes to
+    // "&Imprimir", as it does from every choice of the dialog: left to the
+    // dialog, the key would press the button at once.
+    void enterVaiAoImprimir(QWidget* controle);
     // The "Opção" group, set to "Video/Impressora" (one dialog titles it "| Opção |").
     QGroupBox* grupoOpcao(const QString& titulo = QStringLiteral("Opção"));
     // The progress bar of the copies, 0 to 100.
@@ -235,6 +239,7 @@ private:
     QButtonGroup* m_opcoes = nullptr;
     EnterChain* m_enter = nullptr;
     std::vector<QPointer<QWidget>> m_campos;
+    std::vector<QPointer<QWidget>> m_paraImprimir;
     std::vector<std::pair<QPointer<QLineEdit>, Numero>> m_numeros;
     std::vector<QPointer<DateEdit>> m_datas;
     std::vector<Arrumacao> m_arrumacoes;

@@ -781,9 +781,10 @@ bool TFormFecCom::eventFilter(QObject* objeto, QEvent* evento) {
     if (tipo == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-        // A method is chosen from the list only: typed keys are dropped.
+        // A method is chosen from the list only: typed characters are dropped,
+        // not the keys that move on or leave (Tab, Esc).
         if ((objeto == ComboBox1 || objeto == ComboBox2 || objeto == ComboBox3) && !enter &&
-            !tecla->text().isEmpty())
+            !tecla->text().isEmpty() && tecla->text().front().isPrint())
             return true;
     } else if (tipo == QEvent::FocusOut && !m_saindo) {
         // Only a move to another control of this window counts, not the window

@@ -3,6 +3,7 @@
 #include "data/UnitTabela.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/DbGrid.h"
+#include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
 
 #include <QLayout>
@@ -33,8 +34,10 @@ TFormBusDupX::TFormBusDupX(QWidget* parent) : JanelaDeBusca(parent) {
     Grade->setColumnWidth(0, 70);
     Grade->setColumnWidth(1, 200);
     EditBusca->clear();
-    connect(EditBusca, &QLineEdit::returnPressed, BotaoLocaliza,
-            [this] { BotaoLocaliza->setFocus(); });
+    // The chain takes the Enter: left to the search box, it would also reach
+    // the dialog, which presses the button that has just got the focus.
+    auto* enter = new EnterChain(this);
+    enter->link(EditBusca, BotaoLocaliza);
     connect(BotaoLocaliza, &QPushButton::clicked, this, &TFormBusDupX::LocalizaClick);
     connect(Grade, &DbGrid::enterPressed, this, &QDialog::accept);
     resize(620, 420);

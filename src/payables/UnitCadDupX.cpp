@@ -255,6 +255,9 @@ void TFormCadDupX::montaTela() {
     enter->chain({EditDuplicata, EditCodigo, EditFornecedor, MaskEmissao, MaskVencimento, MaskBaixa,
                   EditTipo, EditBanco, EditValor, EditJuros, BotaoConfirmar});
     enter->link(EditEstorno, EditValor);
+    // Enter in the settlement-type list leaves it for "Tipo", which takes the
+    // type chosen; left to the dialog, the key would press "F6/&Baixar".
+    enter->link(ComboTipos, EditTipo);
     for (QWidget* caixa : {static_cast<QWidget*>(EditDuplicata), static_cast<QWidget*>(EditCodigo),
                            static_cast<QWidget*>(EditEstorno)})
         caixa->installEventFilter(this);

@@ -46,6 +46,7 @@ void TFormRelPag::montaTela() {
     ComboTipo = new QComboBox(this);
     ComboTipo->setMinimumWidth(240);
     linha(QStringLiteral("Tipo"), {ComboTipo});
+    enterVaiAoImprimir(ComboTipo);
 
     auto* grupos = new QHBoxLayout;
     grupos->addWidget(grupoOpcao(QStringLiteral("| Opção |")));

@@ -30,6 +30,7 @@ void TFormRelPeriodo::montaTela() {
                          QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
                          QStringLiteral("6")});
     linha(QStringLiteral("Tipo"), {ComboTipo});
+    enterVaiAoImprimir(ComboTipo);
     grupoOpcao();
     GrupoSituacao = new GrupoRadio(QStringLiteral("Opção"), kItensSituacao, 0, this);
     layout()->addWidget(GrupoSituacao);

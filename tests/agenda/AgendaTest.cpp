@@ -456,3 +456,56 @@ TEST_F(AgendaTest, AgendamentoSoComOTeclado) {
     EXPECT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Ver Agendamento"));
     EXPECT_EQ(celula(*janela, 2, 2), QStringLiteral("LIA"));
 }
+
+// A booking from the keyboard only: arrows to the slot, Enter into the panel,
+// Enter from field to field to "&C-Confirma " and Enter there books once; the
+// booked slot's name, chosen again, is typed over.
+TEST_F(AgendaTest, AgendaPeloTecladoSoComEnterEDigitandoPorCima) {
+    auto janela = abreAgenda();
+    mostra(*janela);
+    QTableWidget* grade = janela->StringGrid1;
+    grade->setFocus(Qt::TabFocusReason);
+    grade->setCurrentCell(1, 1);
+    pressiona(grade, Qt::Key_Down);
+    pressiona(grade, Qt::Key_Right);
+    ASSERT_EQ(janela->LabelHora->text(), QStringLiteral("08:15"));
+    ASSERT_EQ(janela->LabelCodigo->text(), QStringLiteral("2"));
+
+    pressionaEnter(grade);
+    ASSERT_EQ(QApplication::focusWidget(), janela->Edit4);
+    digita(janela->Edit4, QStringLiteral("MARIA"));
+    pressionaEnter(janela->Edit4);
+    ASSERT_EQ(QApplication::focusWidget(), janela->Edit5);
+    digita(janela->Edit5, QStringLiteral("3232-1000"));
+    pressionaEnter(janela->Edit5);
+    digita(janela->Edit6, QStringLiteral("ESCOVA"));
+    pressionaEnter(janela->Edit6);
+    pressionaEnter(janela->Edit1);
+    ASSERT_EQ(QApplication::focusWidget(), janela->BotaoConfirma);
+    pressionaEnter(janela->BotaoConfirma);
+
+    auto linhas = agenda();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas.first()[QStringLiteral("NOMECLI")], QStringLiteral("MARIA"));
+    EXPECT_EQ(linhas.first()[QStringLiteral("SERVICO")], QStringLiteral("ESCOVA"));
+
+    grade->setFocus(Qt::TabFocusReason);
+    pressiona(grade, Qt::Key_Up);
+    pressiona(grade, Qt::Key_Down);
+    ASSERT_EQ(janela->Edit4->text(), QStringLiteral("MARIA"));
+    pressionaEnter(grade);
+    digita(janela->Edit4, QStringLiteral("JULIANA"));
+    EXPECT_EQ(janela->Edit4->text(), QStringLiteral("JULIANA"));
+    for (QWidget* campo :
+         {static_cast<QWidget*>(janela->Edit4), static_cast<QWidget*>(janela->Edit5),
+          static_cast<QWidget*>(janela->Edit6), static_cast<QWidget*>(janela->Edit1),
+          static_cast<QWidget*>(janela->BotaoConfirma)})
+        pressionaEnter(campo);
+    linhas = agenda();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas.first()[QStringLiteral("NOMECLI")], QStringLiteral("JULIANA"));
+    EXPECT_EQ(linhas.first()[QStringLiteral("FONE")], QStringLiteral("3232-1000"));
+
+    pressionaEsc(grade);
+    EXPECT_FALSE(janela->isVisible());
+}

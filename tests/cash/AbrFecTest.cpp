@@ -193,3 +193,34 @@ TEST_F(AbrFecTest, ValorDeAberturaSoAceitaNumero) {
     digita(&valor, QStringLiteral("8"));
     EXPECT_EQ(valor.text(), QStringLiteral("8"));
 }
+
+// The opening from the keyboard only: Enter on "Abrir", today's date proposed
+// and typed over, the amount typed over its "0", Enter to "Confirme" and Enter
+// there opens the cash once.
+TEST_F(AbrFecTest, AbrePeloTecladoDigitandoPorCimaDoQueEProposto) {
+    defineControle(0, 41);
+    TFormAbrFec janela;
+    mostra(janela);
+    janela.BotaoAbrir->setFocus(Qt::TabFocusReason);
+    pressionaEnter(janela.BotaoAbrir);
+    ASSERT_EQ(QApplication::focusWidget(), janela.EditData);
+    digita(janela.EditData, QStringLiteral("140326"));
+    EXPECT_EQ(janela.EditData->maskedText(), QStringLiteral("14/03/26"));
+    pressionaEnter(janela.EditData);
+    ASSERT_EQ(QApplication::focusWidget(), janela.EditValor);
+    digita(janela.EditValor, QStringLiteral("12.5"));
+    EXPECT_EQ(janela.EditValor->text(), QStringLiteral("12,5"));
+    pressionaEnter(janela.EditValor);
+    ASSERT_EQ(QApplication::focusWidget(), janela.BotaoConfirme);
+
+    esperaMensagem(kFoiAberto, QStringLiteral("S"), kAtencao);
+    pressionaEnter(janela.BotaoConfirme);
+
+    EXPECT_EQ(janela.result(), QDialog::Accepted);
+    EXPECT_EQ(controle(), std::make_pair(42, 42));
+    const auto datas =
+        linhasSql(bancoPrincipal(), QStringLiteral("SELECT DATA, ABERTURA FROM CONTDATA"));
+    ASSERT_EQ(datas.size(), 1);
+    EXPECT_EQ(datas[0][QStringLiteral("DATA")].toDate(), QDate(2026, 3, 14));
+    EXPECT_DOUBLE_EQ(datas[0][QStringLiteral("ABERTURA")].toDouble(), 12.5);
+}

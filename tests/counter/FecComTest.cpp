@@ -573,3 +573,65 @@ TEST_F(FecComTest, FechaSoComOTecladoComDuasFormasETroco) {
     EXPECT_DOUBLE_EQ(titulos[1][QStringLiteral("VALOR")].toDouble(), 60);
     janela->hide();
 }
+
+// The usual sale: the whole amount in cash, as the window proposes it. The
+// window opens in the client code; Enter after the amount that leaves nothing
+// to pay lands on the closing button, and Enter there closes once.
+TEST_F(FecComTest, TudoEmDinheiroSoComEnter) {
+    auto janela = abreFechamento();
+    mostra(*janela);
+    const auto foco = [] { return QApplication::focusWidget(); };
+    ASSERT_EQ(foco(), janela->Edit12);
+    for (QWidget* campo :
+         {static_cast<QWidget*>(janela->Edit12), static_cast<QWidget*>(janela->MaskEdit2),
+          static_cast<QWidget*>(janela->Edit6), static_cast<QWidget*>(janela->Edit9),
+          static_cast<QWidget*>(janela->ComboBox1)}) {
+        ASSERT_EQ(foco(), campo) << foco()->objectName().toStdString();
+        pressionaEnter(campo);
+    }
+    ASSERT_EQ(foco(), janela->Edit3);
+    EXPECT_EQ(janela->Edit3->text(), QStringLiteral("151,00"));
+    pressionaEnter(janela->Edit3);
+    ASSERT_EQ(foco(), janela->BitBtn1) << foco()->objectName().toStdString();
+    pressionaEnter(janela->BitBtn1);
+    EXPECT_EQ(janela->result(), QDialog::Accepted);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT VALOR FROM RECARQ")).size(), 1);
+    janela->hide();
+}
+
+// A client code nobody has, typed and left with Enter: after the message the
+// cashier is back in the code, and the right code typed replaces the wrong one.
+TEST_F(FecComTest, CodigoDeClienteRecusadoEDigitadoPorCima) {
+    auto janela = abreFechamento();
+    mostra(*janela);
+    ASSERT_EQ(QApplication::focusWidget(), janela->Edit12);
+    digita(janela->Edit12, QStringLiteral("999"));
+    esperaMensagem(QStringLiteral("    Cliente Não Localizado..       |"), QStringLiteral("S"),
+                   kAtencao);
+    pressionaEnter(janela->Edit12);
+    ASSERT_EQ(QApplication::focusWidget(), janela->Edit12);
+    digita(janela->Edit12, QStringLiteral("20"));
+    EXPECT_EQ(janela->Edit12->text(), QStringLiteral("20"));
+    pressionaEnter(janela->Edit12);
+    EXPECT_EQ(janela->LabelNomeCliente->text(), QStringLiteral("JOANA PRADO"));
+    EXPECT_EQ(QApplication::focusWidget(), janela->MaskEdit2);
+    janela->hide();
+}
+
+// The method lists drop the letters typed, not the keys that move or leave:
+// Tab goes on to another control and Esc leaves the closing, the ticket open.
+TEST_F(FecComTest, ListaDeFormasIgnoraLetrasMasNaoTabNemEsc) {
+    auto janela = abreFechamento();
+    mostra(*janela);
+    janela->ComboBox1->setFocus(Qt::TabFocusReason);
+    const int forma = janela->ComboBox1->currentIndex();
+    digita(janela->ComboBox1, QStringLiteral("c"));
+    EXPECT_EQ(janela->ComboBox1->currentIndex(), forma);
+    pressiona(janela->ComboBox1, Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_NE(QApplication::focusWidget(), janela->ComboBox1);
+    janela->ComboBox2->setFocus(Qt::TabFocusReason);
+    pressionaEsc(janela->ComboBox2);
+    EXPECT_EQ(janela->result(), QDialog::Rejected);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(numerador(), 41) << "nada gravado";
+}

@@ -175,7 +175,8 @@ TEST_F(EtiquetasTest, PaginaDeEtiquetasDeBarrasLidaPeloLeitor) {
     EXPECT_EQ(empresas, 12);
     EXPECT_EQ(nomes, (QStringList{"PRODUTO 1", "PRODUTO 2", "PRODUTO 3", "PRODUTO 4", "PRODUTO 5",
                                   "PRODUTO 5"}));
-    EXPECT_TRUE(std::any_of(textos(documento).begin(), textos(documento).end(), [](const auto& t) {
+    const auto todos = textos(documento);
+    EXPECT_TRUE(std::any_of(todos.begin(), todos.end(), [](const auto& t) {
         return t.second == QStringLiteral("000003 30,00");
     }));
 }

@@ -6,15 +6,18 @@
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
 
+#include "data/UnitTabela.h"
 #include "dialogs/Guardas.h"
 #include "dialogs/UnitAcessos.h"
 #include "dialogs/UnitBuscaFor.h"
 #include "payables/UnitBusDupX.h"
 #include "payables/UnitCadDupX.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/DbGrid.h"
 #include "platform/ui/ErrorBox.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -406,3 +409,41 @@ TEST_F(CadDupXTest, TeclasDoCadastroSoComEleNaFrente) {
 }
 
 } // namespace
+
+// The title search from the keyboard: Enter in the search box goes to
+// "&Localiza" without searching yet, Enter there finds the title and goes to
+// the grid, and Enter in the grid hands the title to the register.
+TEST_F(CadDupXTest, PesquisaDeTitulosPeloTeclado) {
+    TFormBusDupX busca;
+    mostra(busca);
+    ASSERT_EQ(QApplication::focusWidget(), busca.EditBusca);
+    digita(busca.EditBusca, QStringLiteral("NF100-B"));
+    pressionaEnter(busca.EditBusca);
+    ASSERT_EQ(QApplication::focusWidget(), busca.BotaoLocaliza);
+    EXPECT_NE(Tabela->TabPagArq.fieldByName(QStringLiteral("DUPLICATA")).asString(),
+              QStringLiteral("NF100-B"))
+        << "Enter na busca só vai ao botão";
+    pressionaEnter(busca.BotaoLocaliza);
+    ASSERT_EQ(QApplication::focusWidget(), busca.Grade);
+    EXPECT_EQ(Tabela->TabPagArq.fieldByName(QStringLiteral("DUPLICATA")).asString(),
+              QStringLiteral("NF100-B"));
+    pressionaEnter(busca.Grade);
+    EXPECT_EQ(busca.result(), QDialog::Accepted);
+    EXPECT_TRUE(busca.IdEscolhido.isValid());
+}
+
+// Enter in the settlement-type list moves on to "Tipo" with the type chosen,
+// as leaving the list does; it does not press "F6/&Baixar".
+TEST_F(CadDupXTest, EnterNaListaDeTiposVaiAoTipoSemBaixar) {
+    sql(QStringLiteral("INSERT INTO TIPBAIXA (ID, CODIGO, NOME) VALUES (1, 7, 'BOLETO')"));
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-A"));
+    janela.ComboTipos->setFocus(Qt::TabFocusReason);
+    pressiona(janela.ComboTipos, Qt::Key_Down);
+    ASSERT_EQ(janela.ComboTipos->currentText(), QStringLiteral("007 BOLETO"));
+    pressionaEnter(janela.ComboTipos);
+    EXPECT_EQ(QApplication::focusWidget(), janela.EditTipo);
+    EXPECT_EQ(janela.EditTipo->text(), QStringLiteral("007"));
+    EXPECT_EQ(janela.BaixaPendente, QStringLiteral("N"));
+}

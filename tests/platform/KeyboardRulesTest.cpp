@@ -4,6 +4,8 @@
 
 #include "platform/ui/KeyboardRules.h"
 
+#include "platform/ui/DateEdit.h"
+
 #include "support/Teclado.h"
 
 #include <QApplication>
@@ -184,4 +186,76 @@ TEST(KeyboardRulesTest, BotaoSemFocoQuePoeUmValorNoEditSelecionaOValor) {
     EXPECT_EQ(QApplication::focusWidget(), f.quantidade);
     digita(f.quantidade, QStringLiteral("07"));
     EXPECT_EQ(f.quantidade->text(), QStringLiteral("07"));
+}
+
+// A proposed date (today's, in an opening or a due date) is typed over from its
+// first digit, whichever way the focus came: the mask keeps its slashes.
+TEST(KeyboardRulesTest, DataPropostaEDigitadaPorCima) {
+    const Qt::FocusReason motivos[] = {Qt::OtherFocusReason, Qt::TabFocusReason,
+                                       Qt::ShortcutFocusReason};
+    for (const Qt::FocusReason motivo : motivos) {
+        SCOPED_TRACE(int(motivo));
+        Formulario f;
+        auto* data = new DateEdit(&f.janela);
+        data->show();
+        data->setDate(QDate(2026, 12, 12));
+        data->setFocus(motivo);
+        ASSERT_EQ(QApplication::focusWidget(), data);
+        digita(data, QStringLiteral("010126"));
+        EXPECT_EQ(data->maskedText(), QStringLiteral("01/01/26"));
+    }
+}
+
+TEST(KeyboardRulesTest, JanelaQueAbreNumaDataPropostaDigitaPorCima) {
+    QDialog janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* data = new DateEdit(&janela);
+    layout->addWidget(data);
+    data->setDate(QDate(2026, 12, 12));
+    mostra(janela);
+    ASSERT_EQ(QApplication::focusWidget(), data);
+    digita(data, QStringLiteral("0302"));
+    EXPECT_EQ(data->maskedText(), QStringLiteral("03/02/26"));
+}
+
+// A field whose exit refuses what was typed (a code no product has): the
+// message takes the window's focus and the program puts the operator back in
+// the field. The refused text is selected, so the right code replaces it.
+class RecusaNaSaida : public QObject {
+public:
+    RecusaNaSaida(QLineEdit* campo, QDialog* mensagem) : m_campo(campo), m_mensagem(mensagem) {
+        campo->installEventFilter(this);
+    }
+    bool recusou = false;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::FocusOut && !recusou &&
+            static_cast<QFocusEvent*>(evento)->reason() == Qt::TabFocusReason) {
+            recusou = true;
+            QWidget* janela = m_campo->window();
+            mostra(*m_mensagem);
+            m_mensagem->hide();
+            m_campo->setFocus();
+            QApplication::setActiveWindow(janela);
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QLineEdit* m_campo;
+    QDialog* m_mensagem;
+};
+
+TEST(KeyboardRulesTest, CampoRecusadoNaSaidaVoltaSelecionado) {
+    Formulario f;
+    f.nome->setFocus(Qt::TabFocusReason);
+    f.nome->setCursorPosition(f.nome->text().size());
+    QDialog mensagem;
+    RecusaNaSaida recusa(f.nome, &mensagem);
+    f.quantidade->setFocus(Qt::TabFocusReason); // Enter leaves the field
+    ASSERT_TRUE(recusa.recusou);
+    ASSERT_EQ(QApplication::focusWidget(), f.nome);
+    digita(f.nome, QStringLiteral("ANA"));
+    EXPECT_EQ(f.nome->text(), QStringLiteral("ANA"));
 }

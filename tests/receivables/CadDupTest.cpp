@@ -161,6 +161,24 @@ TEST_F(CadDupTest, PagamentoPeloTecladoEntraNoCaixaAberto) {
     EXPECT_TRUE(janela.EditValor->text().isEmpty());
     EXPECT_TRUE(janela.EditData->isBlank());
     EXPECT_EQ(QApplication::focusWidget(), janela.EditData);
+
+    // The next entry, a debit: "D" and "N" typed over what the line proposes.
+    digita(janela.EditData, QStringLiteral("060324"));
+    pressionaEnter(janela.EditData);
+    pressionaEnter(janela.EditCupom);
+    digita(janela.EditHistorico, QStringLiteral("escova"));
+    pressionaEnter(janela.EditHistorico);
+    ASSERT_EQ(QApplication::focusWidget(), janela.ComboDC);
+    digita(janela.ComboDC, QStringLiteral("D"));
+    EXPECT_EQ(janela.ComboDC->currentText(), QStringLiteral("D"));
+    pressionaEnter(janela.ComboDC);
+    digita(janela.EditLV, QStringLiteral("N"));
+    EXPECT_EQ(janela.EditLV->text(), QStringLiteral("N"));
+    pressionaEnter(janela.EditLV);
+    digita(janela.EditValor, QStringLiteral("35"));
+    pressionaEnter(janela.EditValor);
+    pressionaEnter(janela.BotaoConfirmar);
+    EXPECT_EQ(extrato(janela).value(2), QStringLiteral("06/03/24 | :ESCOVA | 35 | 0 | 64.5"));
 }
 
 TEST_F(CadDupTest, DebitoQuandoDCNaoEUmCMaiusculo) {

@@ -12,8 +12,10 @@
 #include "receivables/UnitRelPeriodo.h"
 #include "receivables/UnitRelPorCli.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -191,3 +193,62 @@ TEST_F(TitulosTest, PorClienteCodigoQueNaoENumeroFechaODialogo) {
 }
 
 } // namespace
+
+// The listings from the keyboard only: the dialog opens in its first field,
+// each proposed value is typed over, Enter walks to "&Imprimir" and Enter
+// there prints once.
+TEST_F(TitulosTest, ListagensPeloTecladoDoPrimeiroCampoAoImprimir) {
+    titulo(QStringLiteral("01-000500"), 12, QStringLiteral("MARIA DA SILVA"), QDate(2024, 3, 5),
+           QDate(2024, 3, 5), kSemData, 10);
+    TFormRelPag pag;
+    TFormRelPeriodo periodo;
+    TFormRelPorCli porCliente;
+    DialogoRelatorio* const dialogos[] = {&pag, &periodo, &porCliente};
+    for (DialogoRelatorio* dialogo : dialogos) {
+        SCOPED_TRACE(dialogo->windowTitle().toStdString());
+        mostra(*dialogo);
+        const QStringList datas{QStringLiteral("010324"), QStringLiteral("310324")};
+        int data = 0;
+        for (int passo = 0; passo < 10 && QApplication::focusWidget() != dialogo->BotaoImprimir;
+             ++passo) {
+            QWidget* campo = QApplication::focusWidget();
+            ASSERT_NE(campo, nullptr);
+            if (auto* edit = qobject_cast<DateEdit*>(campo)) {
+                digita(edit, datas.value(data++));
+            } else if (auto* edit = qobject_cast<QLineEdit*>(campo)) {
+                const QString proposto = edit->text();
+                digita(edit, proposto);
+                EXPECT_EQ(edit->text(), proposto) << "acrescentado ao proposto";
+            }
+            pressionaEnter(campo);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), dialogo->BotaoImprimir);
+        EXPECT_EQ(data, 2);
+        const QStringList linhas = imprimeELe(dialogo->BotaoImprimir);
+        EXPECT_EQ(dialogo->result(), QDialog::Accepted);
+        EXPECT_TRUE(linhas.join(u'\n').contains(QStringLiteral("01/03/24 A 31/03/24")))
+            << linhas.join(u'\n').toStdString();
+    }
+}
+
+// Enter in the "Tipo" list or on an "Opção" choice goes to "&Imprimir" like
+// the last field does; only the Enter on the button prints.
+TEST_F(TitulosTest, EnterNaListaOuNaOpcaoSoVaiAoImprimir) {
+    titulo(QStringLiteral("01-000500"), 12, QStringLiteral("MARIA DA SILVA"), QDate(2024, 3, 5),
+           QDate(2024, 3, 5), kSemData, 10);
+    TFormRelPeriodo dialogo;
+    mostra(dialogo);
+    periodo(dialogo.MaskEdit1, dialogo.MaskEdit2, QStringLiteral("010324"),
+            QStringLiteral("310324"));
+    const QList<QWidget*> campos{static_cast<QWidget*>(dialogo.ComboTipo), dialogo.OpcaoVideo,
+                                 dialogo.GrupoSituacao->findChildren<QRadioButton*>().value(1)};
+    for (QWidget* campo : campos) {
+        SCOPED_TRACE(campo->metaObject()->className());
+        campo->setFocus(Qt::TabFocusReason);
+        pressionaEnter(campo);
+        EXPECT_EQ(QApplication::focusWidget(), dialogo.BotaoImprimir);
+        EXPECT_TRUE(respostas().exibidos().isEmpty()) << "imprimiu sem o Enter no botão";
+    }
+    const QStringList linhas = imprimeELe(dialogo.BotaoImprimir);
+    EXPECT_TRUE(linhas.join(u'\n').contains(QStringLiteral("01/03/24 A 31/03/24")));
+}

@@ -13,6 +13,7 @@
 #include "registers/UnitVendedor.h"
 #include "registers/Unitforne.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -347,4 +348,52 @@ TEST_F(CadastroTest, RegistroGrandeLeSoAPaginaDoRegistroMostrado) {
     mostra(180, 200);
     janela.done(QDialog::Rejected);
     EXPECT_FALSE(clientes.isPaged());
+}
+
+// Each register from the keyboard only: the code shown at the opening typed
+// over, Enter to the name, the name typed over, Enter through every field to
+// the confirming button and Enter there stores the change.
+TEST_F(CadastroTest, RegistroPeloTecladoDoCodigoAoConfirma) {
+    for (const Registro& r : kRegistros) {
+        SCOPED_TRACE(r.nome);
+        insere(tabela(r), colunaCodigo(r), 7, QStringLiteral("SETE"));
+        insere(tabela(r), colunaCodigo(r), 9, QStringLiteral("NOVE"));
+        const bool forma = tabela(r) == QLatin1String("FORMAPAGA");
+        if (forma)
+            executaSql(bancoPrincipal(), QStringLiteral("UPDATE FORMAPAGA SET BX = 'N'"));
+        // The professional's last field confirms as the button does.
+        const bool ultimoConfirma = tabela(r) == QLatin1String("VENDEDOR");
+        auto janela = r.abre();
+        mostra(*janela);
+        ASSERT_TRUE(janela->EditCodigo->hasFocus());
+        digita(janela->EditCodigo, QStringLiteral("9"));
+        EXPECT_EQ(janela->EditCodigo->text(), QStringLiteral("9"));
+        pressionaEnter(janela->EditCodigo);
+        QLineEdit* nome = janela->campo(QStringLiteral("NOME"));
+        ASSERT_TRUE(nome->hasFocus());
+        digita(nome, QStringLiteral("NONA"));
+        EXPECT_EQ(nome->text(), QStringLiteral("NONA"));
+        if (ultimoConfirma)
+            esperaMensagem(QStringLiteral("   Arquivo Atualizado...     "));
+        const auto chegou = [&] {
+            return janela->BotaoConfirma->hasFocus() || janela->EditCodigo->hasFocus();
+        };
+        for (int passo = 0; passo < 40 && !chegou(); ++passo) {
+            QWidget* antes = QApplication::focusWidget();
+            pressionaEnter(antes);
+            ASSERT_NE(QApplication::focusWidget(), antes)
+                << "Enter parou em " << antes->objectName().toStdString();
+        }
+        EXPECT_EQ(respostas().pendentes(), 0);
+        if (!ultimoConfirma) {
+            ASSERT_TRUE(janela->BotaoConfirma->hasFocus());
+            pressionaEnter(janela->BotaoConfirma);
+        }
+        EXPECT_EQ(linha(tabela(r), colunaCodigo(r), 9).value(QStringLiteral("NOME")),
+                  QStringLiteral("NONA"));
+        EXPECT_EQ(linha(tabela(r), colunaCodigo(r), 7).value(QStringLiteral("NOME")),
+                  QStringLiteral("SETE"));
+        janela->hide();
+        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM %1").arg(tabela(r)));
+    }
 }

@@ -41,7 +41,6 @@ protected:
 
     void digitaProduto(TFormMovEst& janela, const QString& codigo) {
         janela.EditProduto->setFocus();
-        janela.EditProduto->selectAll();
         digita(janela.EditProduto, codigo);
         pressionaEnter(janela.EditProduto);
     }
@@ -65,10 +64,8 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), janela.EditCusto);
         pressionaEnter(janela.EditCusto);
         ASSERT_EQ(QApplication::focusWidget(), janela.EditValor);
-        if (!d.valor.isEmpty()) {
-            janela.EditValor->selectAll();
+        if (!d.valor.isEmpty())
             digita(janela.EditValor, d.valor);
-        }
         pressionaEnter(janela.EditValor);
         pressionaEnter(janela.EditFornecedor);
     }

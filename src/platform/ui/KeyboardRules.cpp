@@ -10,6 +10,16 @@
 
 namespace {
 
+// What is typed next replaces the edit's value. A masked edit (a date) is
+// typed over from its first position, as Qt does on Tab only: the caret left
+// at the end of a proposed date would take no key at all.
+void selectForTyping(QLineEdit& edit) {
+    if (edit.inputMask().isEmpty())
+        edit.selectAll();
+    else
+        edit.setCursorPosition(0);
+}
+
 bool isPlainEnter(const QKeyEvent& key) {
     return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
            (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -75,16 +85,18 @@ protected:
                 QWidget* window = widget->window();
                 window->setProperty(kFocusWhenLeft, window->property(kLastFocusIn));
             }
+            auto* edit = qobject_cast<QLineEdit*>(watched);
+            if (edit && event != m_resent && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::PopupFocusReason)
+                return leaveRefusable(*edit, *event);
         } else if (event->type() == QEvent::FocusIn) {
             if (auto* widget = qobject_cast<QWidget*>(watched))
                 widget->window()->setProperty(kLastFocusIn, QVariant::fromValue<QObject*>(widget));
             auto* edit = qobject_cast<QLineEdit*>(watched);
-            // A masked edit puts its caret on the first blank, as on Tab; the
-            // edit's own focus handling runs after this and keeps the selection.
             if (edit &&
-                entersByKeyboardOrProgram(*edit, static_cast<QFocusEvent*>(event)->reason()) &&
-                edit->inputMask().isEmpty())
-                edit->selectAll();
+                entersByKeyboardOrProgram(*edit, static_cast<QFocusEvent*>(event)->reason())) {
+                selectForTyping(*edit);
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -109,7 +121,23 @@ private:
         return true;
     }
 
-    QEvent* m_resent = nullptr; // the release being passed on to its button
+    // An edit that is left runs its exit (the window's own handling of the
+    // focus leaving it), which may refuse the value and put the focus back:
+    // the refused value is then selected, to be typed over. The edit's own
+    // leaving, which drops the selection, runs inside that exit's event, so
+    // the selection is made after the whole event has been handled.
+    bool leaveRefusable(QLineEdit& edit, QEvent& focusOut) {
+        const QPointer<QLineEdit> guarded(&edit);
+        QEvent* const outer = m_resent;
+        m_resent = &focusOut;
+        QCoreApplication::sendEvent(&edit, &focusOut);
+        m_resent = outer;
+        if (guarded && guarded->hasFocus())
+            selectForTyping(*guarded);
+        return true;
+    }
+
+    QEvent* m_resent = nullptr; // the event being passed on to its receiver
 };
 
 } // namespace

@@ -8,11 +8,15 @@
 //   walked with Enter and end on their button; a second Enter must act on it.
 // - An edit that the focus enters by the keyboard or by the program selects its
 //   whole text, so what is typed replaces a proposed value ("1" in a quantity,
-//   the next free code), also the first edit of a window that opens. A mouse
+//   the next free code), also the first edit of a window that opens; a masked
+//   edit (a date) takes its caret to its first position instead, so that the
+//   digits typed go over the proposed date, mask and all. A mouse
 //   click keeps the caret where it puts it, and a window that only gets its
 //   focus back (after a message or a picker) on the control the operator was
 //   in keeps the caret too; back on another control (the program moved on while
 //   the picker was open), that control's value is selected. A button
 //   that takes no focus and puts a new value into the edit the caret is in
-//   selects that value the same way.
+//   selects that value the same way, and so does an edit whose exit refuses
+//   its value and puts the focus back in it (a code nobody has, after the
+//   message): the right value typed replaces the wrong one.
 void installKeyboardRules();
