@@ -75,21 +75,23 @@ bool AtualizaEsquema(Connection& conexao, QString* erro) {
     }
 
     for (const IndiceNovo& indice : kIndicesDescendentes) {
-        QSqlQuery existe(conexao.db());
-        existe.setForwardOnly(true);
-        existe.prepare(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"));
-        existe.addBindValue(QString::fromLatin1(indice.nome));
-        if (!existe.exec())
-            return falha(erro, existe.lastError().text());
-        if (existe.next())
-            continue;
-        existe.finish();
-        QSqlQuery cria(conexao.db());
-        if (!cria.exec(QStringLiteral("CREATE DESCENDING INDEX %1 ON %2 (%3)")
-                           .arg(QString::fromLatin1(indice.nome),
-                                QString::fromLatin1(indice.tabela),
-                                QString::fromLatin1(indice.coluna))))
-            return falha(erro, cria.lastError().text());
+        try {
+            Query existe(conexao);
+            existe.setSql(
+                QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = :NOME"));
+            existe.setParam(QStringLiteral("NOME"), QString::fromLatin1(indice.nome));
+            existe.open();
+            if (!existe.isEmpty())
+                continue;
+            Query cria(conexao);
+            cria.setSql(QStringLiteral("CREATE DESCENDING INDEX %1 ON %2 (%3)")
+                            .arg(QString::fromLatin1(indice.nome),
+                                 QString::fromLatin1(indice.tabela),
+                                 QString::fromLatin1(indice.coluna)));
+            cria.execute();
+        } catch (const DatabaseError& e) {
+            return falha(erro, e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        }
     }
     return true;
 }
