@@ -40,6 +40,18 @@ Label& tituloEData(Band& banda, double largura, const QString& titulo, int taman
     return rotulo;
 }
 
+Label& tituloComData(Band& banda, double largura, const QString& titulo, int tamanhoDaLetra,
+                     const QFont& rotulo) {
+    Label& nome = tituloEData(banda, largura, titulo, tamanhoDaLetra);
+    banda.addLabel({largura - 100, 2, 40, 16}, QStringLiteral("DATA")).setFont(rotulo);
+    return nome;
+}
+
+void linhaDaEmpresa(Band& banda, double y, const QString& empresa, const QFont& rotulo) {
+    banda.addLabel({0, y, 70, 16}, QStringLiteral("EMPRESA")).setFont(rotulo);
+    banda.addLabel({70, y, 500, 16}, empresa);
+}
+
 double blocoEmpresa(Band& banda, double y, const DadosEmpresa& empresa, EstadoNoBloco estado) {
     const QFont rotulo = reportFont(QStringLiteral("Arial"), 9, true);
     const QFont valor = reportFont(QStringLiteral("Arial"), 9);

@@ -49,6 +49,13 @@ DadosEmpresa dadosEmpresa(const Dataset& tabEmpresa);
 report::Label& tituloEData(report::Band& banda, double largura, const QString& titulo,
                            int tamanhoDaLetra, double altura = 24);
 
+// tituloEData with "DATA" in `rotulo` before the printing date (the listings
+// of people and returns), and "EMPRESA" with the company's name on one line
+// at `y`.
+report::Label& tituloComData(report::Band& banda, double largura, const QString& titulo,
+                             int tamanhoDaLetra, const QFont& rotulo);
+void linhaDaEmpresa(report::Band& banda, double y, const QString& empresa, const QFont& rotulo);
+
 // The block of the company's data: "EMPRESA", "ENDEREÇO" and "CIDADE" down the
 // left, "CNPJ" and the state on the right, from `y` in the band: the state
 // beside the caption "ESTADO", alone below the CNPJ (the reports whose header

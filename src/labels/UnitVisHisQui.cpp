@@ -32,10 +32,8 @@ TFormVisHistQui::TFormVisHistQui(std::shared_ptr<const ReportSource> linhas,
     const QFont negrito = reportFont(QStringLiteral("Arial"), 8, true);
 
     Band& titulo = r.addBand(BandType::Title, 58);
-    tituloEData(titulo, largura, QStringLiteral("Listegem Retorno de Clientes"), 14);
-    titulo.addLabel({largura - 100, 2, 40, 16}, QStringLiteral("DATA")).setFont(negrito);
-    titulo.addLabel({0, 34, 70, 16}, QStringLiteral("EMPRESA")).setFont(negrito);
-    titulo.addLabel({70, 34, 500, 16}, empresa);
+    tituloComData(titulo, largura, QStringLiteral("Listegem Retorno de Clientes"), 14, negrito);
+    linhaDaEmpresa(titulo, 34, empresa, negrito);
 
     Band& colunas = r.addBand(BandType::ColumnHeader, 20);
     const std::pair<double, const char*> titulos[] = {

@@ -19,10 +19,8 @@ void montaListagemDePessoas(Report& r, std::shared_ptr<const ReportSource> linha
     const QFont rotulo = reportFont(QStringLiteral("Arial"), 7, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 62);
-    tituloEData(pagina, largura, titulo, 14);
-    pagina.addLabel({largura - 100, 2, 40, 16}, QStringLiteral("DATA")).setFont(rotulo);
-    pagina.addLabel({0, 34, 70, 16}, QStringLiteral("EMPRESA")).setFont(rotulo);
-    pagina.addLabel({70, 34, 500, 16}, empresa);
+    tituloComData(pagina, largura, titulo, 14, rotulo);
+    linhaDaEmpresa(pagina, 34, empresa, rotulo);
     pagina.addHorizontalLine(0, 58, largura).setPenWidth(1.5);
 
     // Each caption sits over its value, at the left edge given, on one of three lines.

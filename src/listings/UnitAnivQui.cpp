@@ -24,8 +24,7 @@ TFormAnivQui::TFormAnivQui(std::shared_ptr<const ReportSource> linhas,
     const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 104);
-    tituloEData(pagina, largura, QStringLiteral("Listagem Aniversariantes do mês"), 14);
-    pagina.addLabel({largura - 100, 2, 40, 16}, QStringLiteral("DATA")).setFont(negrito);
+    tituloComData(pagina, largura, QStringLiteral("Listagem Aniversariantes do mês"), 14, negrito);
     pagina.addSystemData({largura - 100, 16, 100, 14}, SystemData::Time).setAlignment(Align::Right);
     blocoEmpresa(pagina, 34, empresa, true);
     pagina.addHorizontalLine(0, 100, largura).setPenWidth(1.5);

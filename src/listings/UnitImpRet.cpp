@@ -27,10 +27,8 @@ TFormImpRet::TFormImpRet(std::shared_ptr<const ReportSource> linhas, const QStri
     const QFont negrito = reportFont(QStringLiteral("Arial"), 8, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 62);
-    tituloEData(pagina, largura, QStringLiteral("Listegem Retorno de Clientes"), 14);
-    pagina.addLabel({largura - 100, 2, 40, 16}, QStringLiteral("DATA")).setFont(negrito);
-    pagina.addLabel({0, 34, 70, 16}, QStringLiteral("EMPRESA")).setFont(negrito);
-    pagina.addLabel({70, 34, 500, 16}, empresa);
+    tituloComData(pagina, largura, QStringLiteral("Listegem Retorno de Clientes"), 14, negrito);
+    linhaDaEmpresa(pagina, 34, empresa, negrito);
     pagina.addHorizontalLine(0, 58, largura).setPenWidth(1.5);
 
     Band& colunas = r.addBand(BandType::ColumnHeader, 20);
