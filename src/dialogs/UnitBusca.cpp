@@ -2,6 +2,7 @@
 
 #include "core/Globais.h"
 #include "data/UnitLogon.h"
+#include "platform/db/BackgroundQuery.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DbGrid.h"
@@ -53,6 +54,10 @@ void TFormBusca::montaTela() {
         Grade->addColumn(QString::fromLatin1(coluna));
     resize(960, 500);
 
+    m_busca = new BackgroundQuery(*QCliente, this);
+    connect(m_busca, &BackgroundQuery::failed, this,
+            [](const DatabaseError& erro) { showErrorBox(erro.text()); });
+
     m_espera = new QTimer(this);
     m_espera->setSingleShot(true);
     m_espera->setInterval(kPausaDaDigitacao);
@@ -75,22 +80,21 @@ void TFormBusca::EditBuscaChange() {
     const QString texto = EditBusca->text().toUpper();
     if (texto.isEmpty())
         return;
-    try {
-        QCliente->setSql(QStringLiteral("SELECT %1 FROM CLIENTES\nWHERE (UPPER(NOME) LIKE :NOME)")
-                             .arg(kColunas));
-        QCliente->setParam(QStringLiteral("NOME"),
-                           QStringLiteral("%") + texto + QStringLiteral("%"));
-        QCliente->open();
-    } catch (const DatabaseError& erro) {
-        showErrorBox(erro.text());
-    }
+    m_busca->start(
+        QStringLiteral("SELECT %1 FROM CLIENTES\nWHERE (UPPER(NOME) LIKE :NOME)").arg(kColunas),
+        {{QStringLiteral("NOME"), QStringLiteral("%") + texto + QStringLiteral("%")}});
+    // Keys and the typing pause go on meanwhile: a search they start
+    // supersedes this one, and the wait ends with its list.
+    m_busca->wait();
 }
 
 void TFormBusca::aplicaBusca() {
-    if (!m_espera->isActive())
-        return;
-    m_espera->stop();
-    EditBuscaChange();
+    if (m_espera->isActive()) {
+        m_espera->stop();
+        EditBuscaChange();
+    } else {
+        m_busca->wait();
+    }
 }
 
 void TFormBusca::guardaEscolha() {
@@ -106,8 +110,9 @@ void TFormBusca::GradeDblClick() {
 
 void TFormBusca::done(int resultado) {
     // However the picker closes, the row on screen is the choice; a search
-    // still waiting for the typing to pause is dropped.
+    // still waiting for the typing to pause, or running, is dropped.
     m_espera->stop();
+    m_busca->cancel();
     if (QCliente->isOpen())
         guardaEscolha();
     QCliente->close();

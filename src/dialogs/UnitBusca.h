@@ -2,6 +2,7 @@
 
 #include "dialogs/JanelaDeBusca.h"
 
+class BackgroundQuery;
 class Query;
 class QTimer;
 
@@ -14,6 +15,10 @@ class QTimer;
 // The search runs once the typing pauses, not on every key: a name typed
 // quickly costs one search on the server instead of one per letter, and the
 // first letters, which match most of the clients, never hold the keyboard up.
+// It runs on a connection of its own, off the window's thread: a search whose
+// matches are few scans the whole register, and the operator typing on
+// meanwhile starts the newer search, which stops the older one on the server
+// and is the one shown.
 class TFormBusca : public JanelaDeBusca {
     Q_OBJECT
 public:
@@ -27,10 +32,12 @@ public:
 
 public slots:
     void EditBuscaEnter();
-    // Runs the search for the text as it stands.
+    // Runs the search for the text as it stands; returns with its list shown
+    // (or with a newer search's, typed meanwhile).
     void EditBuscaChange();
     void GradeDblClick();
-    // Runs now a search still waiting for the typing to pause.
+    // Runs now a search still waiting for the typing to pause, or waits for
+    // the one running: the list is then that of the text typed.
     void aplicaBusca();
 
 public:
@@ -44,4 +51,5 @@ private:
     void guardaEscolha();
 
     QTimer* m_espera = nullptr;
+    BackgroundQuery* m_busca = nullptr;
 };

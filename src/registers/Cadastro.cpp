@@ -399,6 +399,18 @@ QString Cadastro::codigoFormatado(qint64 codigo) const {
 // The register reads its table in code order a page at a time: opening,
 // the first and the last row, a move past the rows read and the search of a
 // code are each one keyed select, whatever the size of the table.
+void Cadastro::semAvisosIntermediarios(const std::function<void()>& passos) {
+    Table& t = tabela();
+    t.disableControls();
+    try {
+        passos();
+    } catch (...) {
+        t.enableControls();
+        throw;
+    }
+    t.enableControls();
+}
+
 void Cadastro::reabreOrdenado() {
     Table& t = tabela();
     t.close();
@@ -468,8 +480,10 @@ void Cadastro::abreCadastro() {
 void Cadastro::PrimeiroClick() {
     withErrorBox([this] {
         guardaPendente();
-        reabreOrdenado();
-        tabela().first();
+        semAvisosIntermediarios([this] {
+            reabreOrdenado();
+            tabela().first();
+        });
         mostraRegistro();
     });
 }
@@ -491,8 +505,10 @@ void Cadastro::ProximoClick() {
 void Cadastro::UltimoClick() {
     withErrorBox([this] {
         guardaPendente();
-        reabreOrdenado();
-        tabela().last();
+        semAvisosIntermediarios([this] {
+            reabreOrdenado();
+            tabela().last();
+        });
         mostraRegistro();
     });
 }
@@ -514,9 +530,11 @@ void Cadastro::NovoClick() {
         guardaPendente();
         EditCodigo->clear();
         limpaCamposLivres(true);
-        reabreOrdenado();
         Table& t = tabela();
-        t.last();
+        semAvisosIntermediarios([this, &t] {
+            reabreOrdenado();
+            t.last();
+        });
         const qint64 ultimo = t.isEmpty() ? 0 : t.fieldByName(m_def.colunaCodigo).asInteger();
         EditCodigo->setText(codigoFormatado(ultimo + 1));
         registroMostrado();
@@ -634,11 +652,13 @@ void Cadastro::LocalizarClick() {
     abreLocalizador();
     withErrorBox([this] {
         guardaPendente();
-        reabreOrdenado();
         Table& t = tabela();
-        t.first();
-        if (const std::optional<qint64> escolhido = values::parseInteger(CodigoEscolhido))
-            t.locate(m_def.colunaCodigo, *escolhido);
+        semAvisosIntermediarios([this, &t] {
+            reabreOrdenado();
+            t.first();
+            if (const std::optional<qint64> escolhido = values::parseInteger(CodigoEscolhido))
+                t.locate(m_def.colunaCodigo, *escolhido);
+        });
         mostraRegistro();
     });
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class DbGrid;
@@ -240,6 +241,9 @@ private:
     void montaCampos(QBoxLayout* coluna);
     void ligaEnter();
 
+    // Runs the steps (a reopen and a move) with the table's views told once,
+    // at the end, instead of at each step.
+    void semAvisosIntermediarios(const std::function<void()>& passos);
     void reabreOrdenado();
     void restauraTabela();
     void guardaPendente();

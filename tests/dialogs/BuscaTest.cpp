@@ -5,6 +5,7 @@
 #include "core/Globais.h"
 #include "dialogs/UnitBusca.h"
 #include "platform/db/Query.h"
+#include "support/RespostasModais.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -154,4 +155,39 @@ TEST_F(BuscaTest, BuscaTrazUmaPaginaEORestoAoRolar) {
     const QString ultimo = clientes.fieldByName(QStringLiteral("CODIGO")).asString();
     pressionaEnter(janela.Grade);
     EXPECT_EQ(CodigoEscolhido, ultimo);
+}
+
+// A search typed while an earlier one scans the register supersedes it: the
+// window takes keys meanwhile, the earlier search is stopped on the server,
+// its empty list is never shown and no error comes of the stop.
+TEST_F(BuscaTest, BuscaDigitadaDuranteOutraASubstitui) {
+    executaSql(bancoPrincipal(),
+               QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+                              "WHILE (I <= 100000) DO BEGIN "
+                              "INSERT INTO CLIENTES (ID, CODIGO, NOME) "
+                              "VALUES (GEN_ID(CLIENTES, 1), :I, 'CLIENTE ' || :I); "
+                              "I = I + 1; END END"));
+    cliente(100001, QStringLiteral("ZULMIRA"));
+    TFormBusca janela;
+    mostra(janela);
+    QList<int> listas; // the rows of every list the grid showed
+    QObject::connect(janela.Grade->model(), &QAbstractItemModel::modelReset, &janela,
+                     [&] { listas << janela.Grade->model()->rowCount(); });
+
+    digita(janela.EditBusca, QStringLiteral("xyz")); // no name holds it: every client read
+    int linhasNaTecla = -1;
+    QTimer::singleShot(10, &janela, [&] {
+        linhasNaTecla = janela.Grade->model()->rowCount();
+        janela.EditBusca->clear();
+        digita(janela.EditBusca, QStringLiteral("zulm"));
+        janela.aplicaBusca();
+    });
+    janela.aplicaBusca();
+
+    EXPECT_EQ(linhasNaTecla, 50) << "a tecla chega enquanto a primeira busca lê os clientes";
+    EXPECT_EQ(colunaDaGrade(janela.Grade, 1), QStringList{QStringLiteral("ZULMIRA")});
+    EXPECT_FALSE(listas.contains(0)) << "a lista vazia da busca substituída não aparece";
+    EXPECT_EQ(respostas().pendentes(), 0);
+    pressionaEnter(janela.Grade);
+    EXPECT_EQ(CodigoEscolhido, QStringLiteral("100001"));
 }

@@ -105,6 +105,25 @@ FB_API_HANDLE attachmentHandle(const QSqlDriver& driver) {
     return *static_cast<const FB_API_HANDLE*>(handle.constData());
 }
 
+} // namespace
+
+static_assert(sizeof(Connection::EngineHandle) == sizeof(FB_API_HANDLE));
+
+Connection::EngineHandle Connection::engineHandle() const {
+    const QSqlDatabase d = handle();
+    return d.isOpen() && d.driver() ? attachmentHandle(*d.driver()) : 0;
+}
+
+void Connection::cancelRunning(EngineHandle handle) {
+    if (!handle)
+        return;
+    ISC_STATUS_ARRAY status;
+    FB_API_HANDLE attachment = handle;
+    fb_cancel_operation(status, &attachment, fb_cancel_raise);
+}
+
+namespace {
+
 // Qt's Firebird driver starts its transactions in the engine's default mode
 // (snapshot): a row that another workstation committed after the transaction
 // began can no longer be updated ("update conflicts with concurrent update").

@@ -53,6 +53,16 @@ public:
     // transaction had to serve, in the engine's default snapshot mode).
     bool readCommitted() const { return m_inTransaction && m_readCommitted; }
 
+    // The engine's handle of the attachment (0 while closed), read in the
+    // connection's own thread, for cancelRunning() from another one.
+    using EngineHandle = unsigned int;
+    EngineHandle engineHandle() const;
+    // Asks the engine to stop the statement running on the attachment
+    // `handle`; callable from any thread. The statement fails with the
+    // engine's "operation was cancelled"; with none running, the engine may fail
+    // the next one so instead.
+    static void cancelRunning(EngineHandle handle);
+
     static const char* const driverName;
     static const char* const userName;
     static const char* const password;

@@ -724,19 +724,20 @@ std::optional<bool> Dataset::locateOnDatabase(const QString& fields, const QVari
     if (!locateKeys(idx, locateValues(idx, wanted), options, &keys))
         return false;
     const bool byPageField = idx.size() == 1 && idx[0] == pageField();
-    std::optional<QVariantList> row;
     if (byPageField) {
         QList<QVariantList> group = readGroup(keys[0]);
         if (group.isEmpty())
             return false;
-        row = group.first();
+        // The group just read is the window around its first row: one
+        // select, not a second one of the same group.
+        takeWindow(std::move(group), true, true, 0);
     } else {
-        row = loadMatching(idx, keys);
+        std::optional<QVariantList> row = loadMatching(idx, keys);
         if (!row)
             return false;
+        row->resize(m_dataCount);
+        windowAt(*row);
     }
-    row->resize(m_dataCount);
-    windowAt(*row);
     m_bof = m_eof = false;
     setCurrent(m_current);
     return true;

@@ -110,10 +110,48 @@ bool Query::streamsRows() const {
 void Query::releaseRows() {
     m_cursor.reset();
     m_next.clear();
+    m_source = nullptr;
+    m_sourceMore = false;
+}
+
+void Query::openOn(const QString& sql, const QVariantMap& params,
+                   const QList<StatementColumn>& columns, QList<QVariantList> rows, bool more,
+                   RowSource rest) {
+    // Views see the new rows replace the old at once, never a closed query
+    // in between.
+    disableControls();
+    try {
+        close();
+        m_sql = sql;
+        m_params = params;
+        m_adopted = Adopted{columns, std::move(rows), more, std::move(rest)};
+        open();
+    } catch (...) {
+        enableControls();
+        throw;
+    }
+    enableControls();
 }
 
 QList<QVariantList> Query::loadRows() {
     releaseRows();
+    if (m_adopted) {
+        Adopted adopted = std::move(*m_adopted);
+        m_adopted.reset();
+        m_source = std::move(adopted.rest);
+        m_sourceMore = adopted.more && m_source;
+        QList<ColumnSpec> columns;
+        m_types.clear();
+        for (const StatementColumn& d : adopted.columns) {
+            ColumnSpec c;
+            c.name = d.name;
+            c.type = d.type;
+            columns << c;
+            m_types << c.type;
+        }
+        setDataFields(columns);
+        return std::move(adopted.rows);
+    }
     auto q = std::make_unique<QSqlQuery>(openDatabase(m_connection, label()));
     q->setForwardOnly(true);
     QVariantList values;
@@ -154,6 +192,12 @@ QList<QVariantList> Query::loadRows() {
 }
 
 QList<QVariantList> Query::loadMore(int count) {
+    if (m_source) {
+        QList<QVariantList> rows = m_source(count, &m_sourceMore);
+        if (!m_sourceMore)
+            m_source = nullptr;
+        return rows;
+    }
     return readCursor(count, true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Dataset.h"
+#include "platform/db/Statement.h"
 
 #include <QVariantMap>
 
@@ -38,6 +39,17 @@ public:
     QVariant param(const QString& name) const;
     void clearParams() { m_params.clear(); }
 
+    const QVariantMap& params() const { return m_params; }
+
+    // Opens on the rows of this SQL run elsewhere (on a thread of its own, see
+    // BackgroundQuery): its columns and first rows; `more` says whether rows
+    // are left, and `rest(count, &more)` hands over the next ones as they are
+    // needed (a grid scrolling), as the query's own statement would.
+    using RowSource = std::function<QList<QVariantList>(int count, bool* more)>;
+    void openOn(const QString& sql, const QVariantMap& params,
+                const QList<StatementColumn>& columns, QList<QVariantList> rows, bool more,
+                RowSource rest);
+
     // Runs a statement that returns no rows (insert, update, delete, DDL);
     // returns the rows it touched (-1 when the database does not say).
     int execute();
@@ -46,7 +58,7 @@ protected:
     QList<QVariantList> loadRows() override;
     bool streamsRows() const override;
     QList<QVariantList> loadMore(int count) override;
-    bool hasMoreToLoad() const override { return m_cursor != nullptr; }
+    bool hasMoreToLoad() const override { return m_cursor != nullptr || m_sourceMore; }
     void releaseRows() override;
 
 private:
@@ -66,4 +78,15 @@ private:
     QVariantList m_next;
     QString m_sql;
     QVariantMap m_params; // keyed by upper-case name
+    // Rows read elsewhere (openOn): the first ones, taken by the next
+    // loadRows(), and where the rest come from.
+    struct Adopted {
+        QList<StatementColumn> columns;
+        QList<QVariantList> rows;
+        bool more = false;
+        RowSource rest;
+    };
+    std::optional<Adopted> m_adopted;
+    RowSource m_source;
+    bool m_sourceMore = false;
 };

@@ -26,7 +26,12 @@ void DbEdit::setPasswordMode(bool password) {
 
 void DbEdit::showField() {
     m_link.setDirty(false);
-    setText(m_link.text());
+    // A register's move refreshes some forty edits, most of them showing the
+    // same text as before (an empty column stays empty): only a changed text
+    // is laid out again.
+    const QString mostrado = m_link.text();
+    if (mostrado != text())
+        setText(mostrado);
     setReadOnly(!m_link.canModify());
 }
 

@@ -16,7 +16,10 @@ void DbMemo::bind(Dataset& dataset, const QString& fieldName) {
 void DbMemo::showField() {
     m_loading = true;
     m_link.setDirty(false);
-    setPlainText(m_link.value().toString());
+    // The document is laid out again only for another text.
+    const QString mostrado = m_link.value().toString();
+    if (mostrado != toPlainText())
+        setPlainText(mostrado);
     setReadOnly(!m_link.canModify());
     m_loading = false;
 }
