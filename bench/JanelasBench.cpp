@@ -302,6 +302,37 @@ void Cru_ClienteDoCodigo(benchmark::State& state) {
             QStringLiteral("SELECT %1 FROM CLIENTES WHERE CODIGO = ?").arg(kColunasCliente),
             {codigo}, colunas(kColunasCliente));
 }
+// What the register shows of a move, bare: the page, and the notes (MEMO) of
+// the one client the window shows, as the window reads them.
+void memoDoPrimeiro(const QString& ordem) {
+    QSqlQuery q(LOGON->Logon.db());
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral("SELECT FIRST 1 ID FROM CLIENTES ORDER BY CODIGO %1").arg(ordem));
+    const QVariant id = q.next() ? q.value(0) : QVariant();
+    cru(LOGON->Logon, QStringLiteral("SELECT MEMO FROM CLIENTES WHERE ID = ?"), {id});
+}
+void Cru_PrimeiraPaginaComNotas(benchmark::State& state) {
+    usaBanco(int(state.range(0)));
+    for (auto _ : state) {
+        cru(LOGON->Logon,
+            QStringLiteral("SELECT FIRST 101 %1 FROM CLIENTES ORDER BY CODIGO")
+                .arg(kColunasCliente),
+            {}, colunas(kColunasCliente));
+        memoDoPrimeiro(QString());
+    }
+}
+void Cru_UltimaPaginaComNotas(benchmark::State& state) {
+    usaBanco(int(state.range(0)));
+    for (auto _ : state) {
+        cru(LOGON->Logon,
+            QStringLiteral("SELECT FIRST 101 %1 FROM CLIENTES ORDER BY CODIGO DESC")
+                .arg(kColunasCliente),
+            {}, colunas(kColunasCliente));
+        memoDoPrimeiro(QStringLiteral("DESC"));
+    }
+}
+BENCHMARK(Cru_PrimeiraPaginaComNotas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Cru_UltimaPaginaComNotas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cru_PrimeiraPaginaDeClientes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cru_UltimaPaginaDeClientes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cru_MaiorCodigo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
