@@ -304,32 +304,30 @@ void Cru_ClienteDoCodigo(benchmark::State& state) {
 }
 // What the register shows of a move, bare: the page, and the notes (MEMO) of
 // the one client the window shows, as the window reads them.
-void memoDoPrimeiro(const QString& ordem) {
+void paginaComNotas(const QString& ordem) {
     QSqlQuery q(LOGON->Logon.db());
     q.setForwardOnly(true);
-    q.exec(QStringLiteral("SELECT FIRST 1 ID FROM CLIENTES ORDER BY CODIGO %1").arg(ordem));
-    const QVariant id = q.next() ? q.value(0) : QVariant();
-    cru(LOGON->Logon, QStringLiteral("SELECT MEMO FROM CLIENTES WHERE ID = ?"), {id});
+    q.exec(QStringLiteral("SELECT FIRST 101 %1 FROM CLIENTES ORDER BY CODIGO %2")
+               .arg(kColunasCliente, ordem));
+    const int n = colunas(kColunasCliente);
+    QVariant mostrado;
+    while (q.next()) {
+        if (!mostrado.isValid())
+            mostrado = q.value(0);
+        for (int i = 0; i < n; ++i)
+            benchmark::DoNotOptimize(q.value(i));
+    }
+    cru(LOGON->Logon, QStringLiteral("SELECT MEMO FROM CLIENTES WHERE ID = ?"), {mostrado});
 }
 void Cru_PrimeiraPaginaComNotas(benchmark::State& state) {
     usaBanco(int(state.range(0)));
-    for (auto _ : state) {
-        cru(LOGON->Logon,
-            QStringLiteral("SELECT FIRST 101 %1 FROM CLIENTES ORDER BY CODIGO")
-                .arg(kColunasCliente),
-            {}, colunas(kColunasCliente));
-        memoDoPrimeiro(QString());
-    }
+    for (auto _ : state)
+        paginaComNotas(QString());
 }
 void Cru_UltimaPaginaComNotas(benchmark::State& state) {
     usaBanco(int(state.range(0)));
-    for (auto _ : state) {
-        cru(LOGON->Logon,
-            QStringLiteral("SELECT FIRST 101 %1 FROM CLIENTES ORDER BY CODIGO DESC")
-                .arg(kColunasCliente),
-            {}, colunas(kColunasCliente));
-        memoDoPrimeiro(QStringLiteral("DESC"));
-    }
+    for (auto _ : state)
+        paginaComNotas(QStringLiteral("DESC"));
 }
 BENCHMARK(Cru_PrimeiraPaginaComNotas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cru_UltimaPaginaComNotas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
