@@ -44,14 +44,6 @@ const QDate kInicio(2025, 1, 1);
 const QDate kAte(2025, 7, 1);
 const QDate kHoje(2026, 1, 1);
 
-void executa(QSqlDatabase& db, const QString& sql) {
-    QSqlQuery q(db);
-    if (!q.exec(sql)) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(sql), qPrintable(q.lastError().text()));
-        std::exit(1);
-    }
-}
-
 // The clients come from data_bench's first run; the ledger rows are added once:
 // ten exits per client over the last year, one in ten without a product (a
 // sale booked by its history), and 200 products. Every fourth client bought

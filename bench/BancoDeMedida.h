@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,4 +61,23 @@ inline Connection& conexaoDeMedida() {
         return con;
     }();
     return *c;
+}
+
+// Ends the run saying where and why.
+[[noreturn]] inline void falha(const QString& onde, const QString& erro) {
+    std::fprintf(stderr, "%s\n%s\n", qPrintable(onde), qPrintable(erro));
+    std::exit(1);
+}
+
+// One statement, its parameters bound; a failure ends the run.
+inline QSqlQuery executa(QSqlDatabase db, const QString& sql, const QVariantList& parametros = {}) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        falha(sql, q.lastError().text());
+    for (const QVariant& p : parametros)
+        q.addBindValue(p);
+    if (!q.exec())
+        falha(sql, q.lastError().text());
+    return q;
 }

@@ -28,14 +28,6 @@ constexpr int kClientes = 50000;
 constexpr int kServicos = 200000;
 constexpr int kCaixas = 2000; // 100 SERVICO rows per cash
 
-void executa(QSqlDatabase& db, const QString& sql) {
-    QSqlQuery q(db);
-    if (!q.exec(sql)) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(sql), qPrintable(q.lastError().text()));
-        std::exit(1);
-    }
-}
-
 // Made once: the empty databases from sql/, then the rows by the engine itself.
 void preparaBanco() {
     if (!criaBancoVazio())

@@ -31,11 +31,6 @@ namespace {
 
 constexpr int kClientes = 50000;
 
-[[noreturn]] void falha(const QString& onde, const QString& erro) {
-    std::fprintf(stderr, "%s\n%s\n", qPrintable(onde), qPrintable(erro));
-    std::exit(1);
-}
-
 Connection& conexao() {
     static std::unique_ptr<Connection> c = [] {
         auto con = std::make_unique<Connection>(QStringLiteral("devedores"));

@@ -31,23 +31,6 @@
 
 namespace {
 
-[[noreturn]] void falha(const QString& onde, const QString& erro) {
-    std::fprintf(stderr, "%s\n%s\n", qPrintable(onde), qPrintable(erro));
-    std::exit(1);
-}
-
-QSqlQuery executa(QSqlDatabase db, const QString& sql, const QVariantList& parametros = {}) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        falha(sql, q.lastError().text());
-    for (const QVariant& p : parametros)
-        q.addBindValue(p);
-    if (!q.exec())
-        falha(sql, q.lastError().text());
-    return q;
-}
-
 // Every value of every row kept, as a cursor has to keep them.
 int guardaLinhas(QSqlQuery& q) {
     QList<QVariantList> linhas;

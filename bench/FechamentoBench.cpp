@@ -30,23 +30,6 @@
 
 namespace {
 
-[[noreturn]] void falha(const QString& onde, const QString& erro) {
-    std::fprintf(stderr, "%s\n%s\n", qPrintable(onde), qPrintable(erro));
-    std::exit(1);
-}
-
-QSqlQuery executa(QSqlDatabase db, const QString& sql, const QVariantList& parametros = {}) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        falha(sql, q.lastError().text());
-    for (const QVariant& p : parametros)
-        q.addBindValue(p);
-    if (!q.exec())
-        falha(sql, q.lastError().text());
-    return q;
-}
-
 Connection& conexao() {
     static std::unique_ptr<Connection> c = [] {
         auto con = std::make_unique<Connection>(QStringLiteral("fechamento"));

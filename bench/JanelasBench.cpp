@@ -55,14 +55,6 @@ QString pasta(int tamanho) {
     return raiz(tamanho) + QStringLiteral("/salao");
 }
 
-void executa(QSqlDatabase db, const QString& sql) {
-    QSqlQuery q(db);
-    if (!q.exec(sql)) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(sql), qPrintable(q.lastError().text()));
-        std::exit(1);
-    }
-}
-
 // Made once per size: the empty databases from sql/, then the rows by the engine.
 void preparaBanco(int tamanho) {
     const QString p = pasta(tamanho);
