@@ -90,8 +90,8 @@ std::shared_ptr<const report::ReportSource> TFormValeFic::selecionaLinhas() {
 std::unique_ptr<JanelaRelatorio>
 TFormValeFic::criaRelatorio(std::shared_ptr<const report::ReportSource> linhas) {
     auto janela = std::make_unique<TFormValeFicQui>(std::move(linhas), m_saldoAnterior);
-    janela->QRLabelFuncionario->setText(QString::number(*Funcionario->codigoLocalizado()) +
-                                        QStringLiteral(" - ") + Funcionario->nome());
+    janela->QRLabelFuncionario->setText(
+        codigoENome(QString::number(*Funcionario->codigoLocalizado()), Funcionario->nome()));
     Query empresa(LOGON->Logon);
     empresa.setSql(QStringLiteral("SELECT EMPRESA FROM EMPRESA"));
     empresa.open();

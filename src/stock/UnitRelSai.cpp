@@ -7,7 +7,6 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/UpperCaseEdit.h"
 #include "stock/ListagemMovimento.h"
-#include "stock/ProdutoDigitado.h"
 #include "stock/RelatorioEstoque.h"
 #include "stock/UnitSaiQui.h"
 
