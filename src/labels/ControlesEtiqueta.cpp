@@ -1,7 +1,10 @@
 #include "labels/ControlesEtiqueta.h"
 
+#include "core/CodigoProduto.h"
+#include "core/JanelaRelatorio.h"
 #include "data/UnitLogon.h"
 #include "labels/ProdutosEtiqueta.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/ui/ErrorBox.h"
 
 #include <QButtonGroup>
@@ -55,4 +58,21 @@ QGroupBox* tipoDePapel(QWidget* pai, QRadioButton*& carta, QRadioButton*& a4) {
     grupo->addButton(a4);
     carta->setChecked(true);
     return papel;
+}
+
+bool previaDaFaixa(
+    QWidget* pai, QLineEdit* de, QLineEdit* ate, const QRadioButton* a4,
+    const std::function<std::unique_ptr<JanelaRelatorio>(const std::vector<ProdutoEtiqueta>&)>&
+        monta) {
+    bool impresso = false;
+    withErrorBox([&] {
+        de->setText(codigoDaCaixa(de->text()));
+        ate->setText(codigoDaCaixa(ate->text()));
+        const std::unique_ptr<JanelaRelatorio> relatorio =
+            monta(produtosDaFaixa(LOGON->Logon, de->text(), ate->text()));
+        relatorio->QuickRep1.setPaper(a4->isChecked() ? report::Paper::A4 : report::Paper::Letter);
+        report::preview(relatorio->QuickRep1, relatorio->zoom, pai);
+        impresso = true;
+    });
+    return impresso;
 }

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "labels/LinhasEtiqueta.h"
+
 #include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct JanelaRelatorio;
 
 class QGroupBox;
 class QHBoxLayout;
@@ -20,3 +28,12 @@ QHBoxLayout* faixaDeCodigos(QWidget* pai, QLineEdit*& de, QLineEdit*& ate);
 
 // "| Tipo de Papel |": "Folha Carta" (chosen) or "Folha A4".
 QGroupBox* tipoDePapel(QWidget* pai, QRadioButton*& carta, QRadioButton*& a4);
+
+// "Confirmar" of the windows that print a range of products: the code boxes
+// are rewritten as leaving them would, the products of the range go into the
+// report `monta` builds, which is previewed on the chosen sheet. False when
+// something failed (the operator was told).
+bool previaDaFaixa(
+    QWidget* pai, QLineEdit* de, QLineEdit* ate, const QRadioButton* a4,
+    const std::function<std::unique_ptr<JanelaRelatorio>(const std::vector<ProdutoEtiqueta>&)>&
+        monta);

@@ -1,15 +1,10 @@
 #include "labels/UnitEtiqSimples.h"
 
-#include "core/CodigoProduto.h"
-#include "data/UnitLogon.h"
 #include "labels/ControlesEtiqueta.h"
 #include "labels/LinhasEtiqueta.h"
-#include "labels/ProdutosEtiqueta.h"
 #include "labels/UnitAjuEti2.h"
 #include "labels/UnitEtiqSimpQui.h"
-#include "platform/report/ReportPreview.h"
 #include "platform/ui/EnterChain.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalRunner.h"
 
 #include <QButtonGroup>
@@ -34,7 +29,7 @@ TFormEtiqsimples::TFormEtiqsimples(QWidget* parent) : QDialog(parent) {
     BotaoRetornar = new QPushButton(QStringLiteral("Retornar"), this);
     connect(BotaoAjustar, &QPushButton::clicked, this, &TFormEtiqsimples::AjustarClick);
     connect(BotaoConfirmar, &QPushButton::clicked, this, &TFormEtiqsimples::ConfirmarClick);
-    // Enter in a control outside the Enter chain (the company line, the paper)
+    // Enter in a control outside the Enter chain (the paper)
     // confirms, instead of pressing whichever button comes first on the form.
     BotaoConfirmar->setDefault(true);
     connect(BotaoRetornar, &QPushButton::clicked, this, &QDialog::reject);
@@ -53,19 +48,9 @@ TFormEtiqsimples::TFormEtiqsimples(QWidget* parent) : QDialog(parent) {
 TFormEtiqsimples::~TFormEtiqsimples() = default;
 
 void TFormEtiqsimples::ConfirmarClick() {
-    bool impresso = false;
-    withErrorBox([&] {
-        Edit1->setText(codigoDaCaixa(Edit1->text()));
-        Edit2->setText(codigoDaCaixa(Edit2->text()));
-        const auto linhas =
-            linhasEtiquetasSimples(produtosDaFaixa(LOGON->Logon, Edit1->text(), Edit2->text()));
-        TFormEtiqSimpQui relatorio(fonteDasEtiquetas(linhas));
-        relatorio.QuickRep1.setPaper(FolhaA4->isChecked() ? report::Paper::A4
-                                                          : report::Paper::Letter);
-        report::preview(relatorio.QuickRep1, relatorio.zoom, this);
-        impresso = true;
-    });
-    if (impresso)
+    if (previaDaFaixa(this, Edit1, Edit2, FolhaA4, [](const std::vector<ProdutoEtiqueta>& p) {
+            return std::make_unique<TFormEtiqSimpQui>(fonteDasEtiquetas(linhasEtiquetasSimples(p)));
+        }))
         accept();
 }
 

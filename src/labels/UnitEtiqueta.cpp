@@ -1,17 +1,12 @@
 #include "labels/UnitEtiqueta.h"
 
-#include "core/CodigoProduto.h"
 #include "core/Globais.h"
-#include "data/UnitLogon.h"
 #include "labels/ControlesEtiqueta.h"
 #include "labels/LinhasEtiqueta.h"
-#include "labels/ProdutosEtiqueta.h"
 #include "labels/UnitAjuEti1.h"
 #include "labels/UnitEtiqBar.h"
 #include "labels/UnitEtiqForm.h"
-#include "platform/report/ReportPreview.h"
 #include "platform/ui/EnterChain.h"
-#include "platform/ui/ErrorBox.h"
 #include "platform/ui/ModalRunner.h"
 
 #include <QButtonGroup>
@@ -113,21 +108,14 @@ void TFormEtiqueta::montaTela() {
 
 void TFormEtiqueta::ConfirmarClick() {
     BotaoConfirmar->setEnabled(false);
-    bool impresso = false;
-    withErrorBox([&] {
-        Edit1->setText(codigoDaCaixa(Edit1->text()));
-        Edit2->setText(codigoDaCaixa(Edit2->text()));
-        const auto linhas = linhasEtiquetasBarras(
-            produtosDaFaixa(LOGON->Logon, Edit1->text(), Edit2->text()), Copias->currentIndex(),
-            PorLinha->checkedId(), SemPreco->isChecked());
-        TFormEtiqBar relatorio(fonteDasEtiquetas(linhas));
-        relatorio.QuickRep1.setPaper(FolhaA4->isChecked() ? report::Paper::A4
-                                                          : report::Paper::Letter);
-        relatorio.posicoesEmUso = PorLinha->checkedId();
-        relatorio.defineEmpresa(Empresa->text());
-        report::preview(relatorio.QuickRep1, relatorio.zoom, this);
-        impresso = true;
-    });
+    const bool impresso =
+        previaDaFaixa(this, Edit1, Edit2, FolhaA4, [this](const std::vector<ProdutoEtiqueta>& p) {
+            auto relatorio = std::make_unique<TFormEtiqBar>(fonteDasEtiquetas(linhasEtiquetasBarras(
+                p, Copias->currentIndex(), PorLinha->checkedId(), SemPreco->isChecked())));
+            relatorio->posicoesEmUso = PorLinha->checkedId();
+            relatorio->defineEmpresa(Empresa->text());
+            return relatorio;
+        });
     BotaoConfirmar->setEnabled(true);
     if (impresso)
         accept();

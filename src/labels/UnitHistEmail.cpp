@@ -1,12 +1,10 @@
 #include "labels/UnitHistEmail.h"
 
 #include "core/Datas.h"
-#include "core/ErroConversao.h"
 #include "data/UnitLogon.h"
 #include "labels/ClientesPorCodigo.h"
 #include "labels/MemoDeEnderecos.h"
 #include "labels/Retornos.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
@@ -58,7 +56,7 @@ void TFormHistemail::montaTela() {
 }
 
 void TFormHistemail::ConfirmeClick() {
-    try {
+    withErrorBox([this] {
         const QList<Retorno> retornos = retornosDoPeriodo(converteData(MaskEdit1->maskedText()),
                                                           converteData(MaskEdit2->maskedText()));
         const QList<qint64> codigos = clientesDosRetornos(retornos);
@@ -71,9 +69,5 @@ void TFormHistemail::ConfirmeClick() {
                 linha += c->email + QLatin1Char(';');
         }
         mostraLinhas(*Memo1, {linha});
-    } catch (const ErroConversao& erro) {
-        showErrorBox(erro.texto());
-    } catch (const DatabaseError& erro) {
-        showErrorBox(erro.text());
-    }
+    });
 }

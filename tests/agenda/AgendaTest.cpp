@@ -3,16 +3,15 @@
 
 #include "support/BancoComModulos.h"
 #include "support/Mensagens.h"
+#include "support/PreviaEmLinhas.h"
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
-#include "support/TextoPdf.h"
 
 #include "agenda/ReservaAgenda.h"
 #include "agenda/UnitAgendaN.h"
 #include "data/UnitLogon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/report/ReportPreview.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <atomic>
 #include <thread>
@@ -238,15 +236,11 @@ TEST_F(AgendaTest, ImpressaoListaODiaPelaHoraComOsForaDaGrade) {
     for (int linha = 1; linha < janela->StringGrid1->rowCount(); ++linha)
         EXPECT_NE(celula(*janela, linha, 1), QStringLiteral("FORA DA GRADE"));
 
-    QTemporaryDir pasta;
-    const QString pdf = pasta.filePath(QStringLiteral("agenda.pdf"));
-    respostas().responde<report::ReportPreview>([&](report::ReportPreview& previa) {
-        EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
-        previa.accept();
-    });
+    PreviaEmLinhas previa;
+    previa.responde();
     janela->ImprimirClick();
 
-    const QString texto = textoDasPaginasPdf(pdf).join(QLatin1Char('\n'));
+    const QString texto = previa.linhas().join(QLatin1Char('\n'));
     EXPECT_TRUE(texto.contains(QStringLiteral("Agenda para : 14/12/26")));
     const qsizetype a = texto.indexOf(QStringLiteral("ANA CLIENTE COM NOME LONGO"));
     const qsizetype fora = texto.indexOf(QStringLiteral("FORA DA GRADE"));

@@ -38,7 +38,7 @@ protected:
         dialogo.MaskEdit2->setText(segunda);
         const QStringList linhas = imprime(dialogo);
         EXPECT_EQ(dialogo.result(), QDialog::Accepted);
-        return depoisDe(linhas, QStringLiteral("Data Serv Cliente Fone Servico E-mail"));
+        return aPartirDe(linhas, QStringLiteral("Data Serv Cliente Fone Servico E-mail"));
     }
 };
 

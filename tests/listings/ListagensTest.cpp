@@ -29,7 +29,7 @@ TEST_F(ListagensTest, ClientesEmOrdemDeCodigoOuAlfabetica) {
     EXPECT_TRUE(porCodigo.OrdemCodigo->isChecked());
     const QStringList linhas = imprime(porCodigo);
     EXPECT_EQ(porCodigo.result(), QDialog::Accepted);
-    const QStringList detalhe = depoisDe(linhas, QStringLiteral("EMPRESA SALAO DA ANA"));
+    const QStringList detalhe = aPartirDe(linhas, QStringLiteral("EMPRESA SALAO DA ANA"));
     const QStringList esperadas = {
         QStringLiteral("CODIGO NOME DO CLIENTE ENDEREÇO"),
         QStringLiteral("1 CARLA"),
@@ -110,7 +110,7 @@ TEST_F(ListagensTest, AniversariantesDoMesPorDia) {
     dialogo.EditMes->setText(QStringLiteral("3"));
     const QStringList linhas = imprime(dialogo);
     EXPECT_EQ(dialogo.EditMes->text(), QStringLiteral("03"));
-    EXPECT_EQ(depoisDe(linhas, QStringLiteral("CODIGO NOME DO CLIENTE")),
+    EXPECT_EQ(aPartirDe(linhas, QStringLiteral("CODIGO NOME DO CLIENTE")),
               (QStringList{QStringLiteral("2 ELZA (11) 9000-0002 Dia:05 Mes: 03"),
                            QStringLiteral("1 DORA (11) 9000-0001 Dia:21 Mes: 03"),
                            QStringLiteral("5 HELO (11) 9000-0005 Dia:30 Mes: 03")}));
@@ -119,7 +119,7 @@ TEST_F(ListagensTest, AniversariantesDoMesPorDia) {
     // The dialog stays open; a month that is no number lists nobody.
     EXPECT_NE(dialogo.result(), QDialog::Accepted);
     dialogo.EditMes->setText(QStringLiteral("mar"));
-    EXPECT_TRUE(depoisDe(imprime(dialogo), QStringLiteral("CODIGO NOME DO CLIENTE")).isEmpty());
+    EXPECT_TRUE(aPartirDe(imprime(dialogo), QStringLiteral("CODIGO NOME DO CLIENTE")).isEmpty());
     EXPECT_EQ(dialogo.EditMes->text(), QStringLiteral("0"));
 }
 

@@ -112,72 +112,63 @@ void CaixaComVendas::SetUp() {
 }
 
 VendaFixture CaixaComVendas::venda124() {
-    VendaFixture v;
-    v.controle = 124;
-    v.caixa = 7;
-    v.data = kDia7;
-    v.comanda = 5;
-    v.cliente = 12;
-    v.nomeCliente = QStringLiteral("MARIA DA SILVA");
-    v.vendedor = 3;
-    v.itens = {
-        {QStringLiteral("000001"), QStringLiteral("SHAMPOO NEUTRO"), 2, 25, 3, {}},
-        {QStringLiteral("000002"), QStringLiteral("ESMALTE VERMELHO"), 1, 7.5, 4, {}},
-        {QStringLiteral("*01"),
-         QStringLiteral("ESCOVA PROGRESSIVA"),
-         1,
-         40,
-         3,
-         {{QStringLiteral("000003"), 2}}},
-    };
-    v.desconto = 7.5;
-    v.titulos = {{1, 50, true}, {3, 40, true}};
-    v.tipoProduto = 9;
-    return v;
+    return {.controle = 124,
+            .caixa = 7,
+            .data = kDia7,
+            .comanda = 5,
+            .cliente = 12,
+            .nomeCliente = QStringLiteral("MARIA DA SILVA"),
+            .vendedor = 3,
+            .itens = {{QStringLiteral("000001"), QStringLiteral("SHAMPOO NEUTRO"), 2, 25, 3, {}},
+                      {QStringLiteral("000002"), QStringLiteral("ESMALTE VERMELHO"), 1, 7.5, 4, {}},
+                      {QStringLiteral("*01"),
+                       QStringLiteral("ESCOVA PROGRESSIVA"),
+                       1,
+                       40,
+                       3,
+                       {{QStringLiteral("000003"), 2}}}},
+            .desconto = 7.5,
+            .titulos = {{1, 50, true}, {3, 40, true}},
+            .tipoProduto = 9};
 }
 
 VendaFixture CaixaComVendas::venda125() {
-    VendaFixture v;
-    v.controle = 125;
-    v.caixa = 7;
-    v.data = kDia7;
-    v.comanda = 6;
-    v.cliente = 13;
-    v.nomeCliente = QStringLiteral("ANA SOUZA");
-    v.vendedor = 4;
-    v.itens = {{QStringLiteral("000002"), QStringLiteral("ESMALTE VERMELHO"), 2, 7.5, 4, {}}};
-    v.titulos = {{4, 15, false}};
-    v.tipoProduto = 7;
-    return v;
+    return {
+        .controle = 125,
+        .caixa = 7,
+        .data = kDia7,
+        .comanda = 6,
+        .cliente = 13,
+        .nomeCliente = QStringLiteral("ANA SOUZA"),
+        .vendedor = 4,
+        .itens = {{QStringLiteral("000002"), QStringLiteral("ESMALTE VERMELHO"), 2, 7.5, 4, {}}},
+        .titulos = {{4, 15, false}},
+        .tipoProduto = 7};
 }
 
 VendaFixture CaixaComVendas::venda126() {
-    VendaFixture v;
-    v.controle = 126;
-    v.caixa = 7;
-    v.data = kDia7;
-    v.comanda = 8;
-    v.cliente = 0; // a client code that was not a number
-    v.nomeCliente = QStringLiteral("CONSUMIDOR");
-    v.vendedor = 3;
-    v.itens = {{QStringLiteral("000001"), QStringLiteral("SHAMPOO NEUTRO"), 1, 25, 3, {}}};
-    v.titulos = {{1, -5, true}, {3, 30, true}};
-    v.tipoProduto = 9;
-    return v;
+    return {.controle = 126,
+            .caixa = 7,
+            .data = kDia7,
+            .comanda = 8,
+            .cliente = 0, // a client code that was not a number
+            .nomeCliente = QStringLiteral("CONSUMIDOR"),
+            .vendedor = 3,
+            .itens = {{QStringLiteral("000001"), QStringLiteral("SHAMPOO NEUTRO"), 1, 25, 3, {}}},
+            .titulos = {{1, -5, true}, {3, 30, true}},
+            .tipoProduto = 9};
 }
 
 VendaFixture CaixaComVendas::venda130() {
-    VendaFixture v;
-    v.controle = 130;
-    v.caixa = 8;
-    v.data = kDia8;
-    v.comanda = 2;
-    v.cliente = 12;
-    v.nomeCliente = QStringLiteral("MARIA DA SILVA");
-    v.vendedor = 3;
-    v.itens = {{QStringLiteral("000001"), QStringLiteral("SHAMPOO NEUTRO"), 1, 25, 3, {}}};
-    v.titulos = {{1, 25, true}};
-    return v;
+    return {.controle = 130,
+            .caixa = 8,
+            .data = kDia8,
+            .comanda = 2,
+            .cliente = 12,
+            .nomeCliente = QStringLiteral("MARIA DA SILVA"),
+            .vendedor = 3,
+            .itens = {{QStringLiteral("000001"), QStringLiteral("SHAMPOO NEUTRO"), 1, 25, 3, {}}},
+            .titulos = {{1, 25, true}}};
 }
 
 void CaixaComVendas::gravaVenda(const VendaFixture& v) {
