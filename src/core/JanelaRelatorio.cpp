@@ -89,3 +89,16 @@ LegendasEmpresa linhaEmpresa(Band& banda, double y, const QString& rotuloDaSegun
     legendas.altura = 2 * kLinha;
     return legendas;
 }
+
+Label& tituloEmpresaELegenda(Band& banda, double largura, const QString& titulo,
+                             const DadosEmpresa& empresa, double larguraDaLegenda,
+                             const QString& nomeDaLegenda) {
+    tituloEData(banda, largura, titulo, 14);
+    const double y = 30 + blocoEmpresa(banda, 30, empresa, true) + 6;
+    Label& legenda = banda.addLabel({0, y, larguraDaLegenda, 16})
+                         .setFont(reportFont(QStringLiteral("Arial"), 9, true))
+                         .setName(nomeDaLegenda);
+    banda.addHorizontalLine(0, y + 20, largura).setPenWidth(1.5);
+    banda.setHeight(y + 24);
+    return legenda;
+}

@@ -79,3 +79,10 @@ struct LegendasEmpresa {
     double altura = 0; // the height the two lines take
 };
 LegendasEmpresa linhaEmpresa(report::Band& banda, double y, const QString& rotuloDaSegunda);
+
+// tituloEData over the company block with its state, and below them a bold
+// caption the dialog fills (the cash periods a report covers) over a thick
+// rule; the band takes the height they need.
+report::Label& tituloEmpresaELegenda(report::Band& banda, double largura, const QString& titulo,
+                                     const DadosEmpresa& empresa, double larguraDaLegenda,
+                                     const QString& nomeDaLegenda);

@@ -38,13 +38,9 @@ TFormApuQui::TFormApuQui(std::shared_ptr<const ReportSource> linhas, const Dados
     const QFont negrito = reportFont(QStringLiteral("Arial"), 8, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 120);
-    tituloEData(pagina, largura, QStringLiteral("Controle de Estoque - Apuração de Resultado"), 14);
-    const double y = 30 + blocoEmpresa(pagina, 30, empresa, true) + 6;
-    QRLabelCaixa = &pagina.addLabel({0, y, 400, 16})
-                        .setFont(reportFont(QStringLiteral("Arial"), 9, true))
-                        .setName(QStringLiteral("QRLabelCaixa"));
-    pagina.addHorizontalLine(0, y + 20, largura).setPenWidth(1.5);
-    pagina.setHeight(y + 24);
+    QRLabelCaixa = &tituloEmpresaELegenda(
+        pagina, largura, QStringLiteral("Controle de Estoque - Apuração de Resultado"), empresa,
+        400, QStringLiteral("QRLabelCaixa"));
 
     Band& colunas = r.addBand(BandType::ColumnHeader, 20);
     colunas.addLabel({kData, 3, 60, 14}, QStringLiteral("Data")).setFont(negrito);

@@ -51,13 +51,11 @@ TFormFecMesQui2::TFormFecMesQui2(std::shared_ptr<const ReportSource> linhas, con
     const QFont negrito = reportFont(QStringLiteral("Arial"), 8, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 126);
-    tituloEData(pagina, largura, QStringLiteral("RELATÓRIO DE VENDAS - POR PERIODO DE CAIXA"), 14);
-    const double y = 30 + blocoEmpresa(pagina, 30, empresa, true) + 6;
-    QRLabelPeriodo = &pagina.addLabel({0, y, 500, 16})
-                          .setFont(reportFont(QStringLiteral("Arial"), 9, true))
-                          .setName(QStringLiteral("QRLabelPeriodo"));
-    pagina.addHorizontalLine(0, y + 20, largura).setPenWidth(1.5);
-    const double yColunas = y + 26;
+    QRLabelPeriodo = &tituloEmpresaELegenda(
+        pagina, largura, QStringLiteral("RELATÓRIO DE VENDAS - POR PERIODO DE CAIXA"), empresa, 500,
+        QStringLiteral("QRLabelPeriodo"));
+    // The column captions go on the same band, just below the rule.
+    const double yColunas = pagina.height() + 2;
     pagina.addLabel({kCaixa, yColunas, 60, 14}, QStringLiteral("CAIXA")).setFont(negrito);
     pagina.addLabel({kData, yColunas, 70, 14}, QStringLiteral("DATA")).setFont(negrito);
     std::array<Label*, 8> legendas{};

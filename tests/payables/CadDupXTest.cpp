@@ -3,6 +3,7 @@
 
 #include "support/BancoComModulos.h"
 #include "support/Mensagens.h"
+#include "support/RespondeSupervisor.h"
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
 
@@ -102,11 +103,7 @@ protected:
 
     // The supervisor prompt passed by the installed first user, a master.
     static void passaNoPrompt() {
-        respostas().responde<TFormAcessos>([](TFormAcessos& prompt) {
-            prompt.EditUsuario->setText(QStringLiteral("DUROMEK"));
-            prompt.EditSenha->setText(QStringLiteral("7086"));
-            prompt.BotaoConfirma->click();
-        });
+        respondeSupervisor(QStringLiteral("DUROMEK"), QStringLiteral("7086"));
     }
 
     // The title box typed and left with Enter.

@@ -1,11 +1,5 @@
 #include "BancoContas.h"
 
-#include "dialogs/UnitAcessos.h"
-#include "support/RespostasModais.h"
-
-#include <QLineEdit>
-#include <QPushButton>
-
 void BancoContas::SetUp() {
     BancoComModulos::SetUp();
     defineCaixa(7, 7);
@@ -79,12 +73,4 @@ QList<QVariantMap> BancoContas::recarq(const QString& onde, const QVariantList& 
 int BancoContas::conta(const QString& sql, const QVariantList& parametros) const {
     const QList<QVariantMap> linhas = linhasSql(bancoPrincipal(), sql, parametros);
     return linhas.isEmpty() ? -1 : linhas.first().first().toInt();
-}
-
-void respondeSupervisor(const QString& usuario, const QString& senha) {
-    respostas().responde<TFormAcessos>([usuario, senha](TFormAcessos& p) {
-        p.EditUsuario->setText(usuario);
-        p.EditSenha->setText(senha);
-        p.BotaoConfirma->click();
-    });
 }

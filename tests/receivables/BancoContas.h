@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/BancoComModulos.h"
+#include "support/RespondeSupervisor.h"
 
 #include <QDate>
 #include <QVariantMap>
@@ -32,6 +33,3 @@ protected:
                               const QVariantList& parametros = {}) const;
     int conta(const QString& sql, const QVariantList& parametros = {}) const;
 };
-
-// Answers the next supervisor prompt with a user and password.
-void respondeSupervisor(const QString& usuario, const QString& senha);
