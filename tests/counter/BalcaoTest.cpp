@@ -20,6 +20,7 @@
 #include "platform/ui/KeyHook.h"
 #include "platform/ui/Ribbon.h"
 #include "support/Mensagens.h"
+#include "support/RespondeSupervisor.h"
 #include "support/RespostasModais.h"
 
 #include <QApplication>
@@ -681,11 +682,7 @@ TEST_F(BalcaoTest, CaixaAbertoDepoisDaJanelaDoCaixa) {
     ASSERT_EQ(CaixaAtual, 0);
     comanda(0, 12, 4);
 
-    respostas().responde<TFormAcessos>([](TFormAcessos& prompt) {
-        prompt.EditUsuario->setText(QStringLiteral("DUROMEK"));
-        prompt.EditSenha->setText(QStringLiteral("7086"));
-        prompt.BotaoConfirma->click();
-    });
+    respondeSupervisor(QStringLiteral("DUROMEK"), QStringLiteral("7086"));
     respostas().responde<TFormAbrFec>([this](TFormAbrFec& caixa) {
         executaSql(bancoPrincipal(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 6"));
         caixa.BotaoRetornar->click();

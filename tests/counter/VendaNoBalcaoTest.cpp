@@ -22,6 +22,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "support/Mensagens.h"
+#include "support/RespondeSupervisor.h"
 #include "support/RespostasModais.h"
 #include "support/TextoPdf.h"
 
@@ -120,11 +121,7 @@ TEST_F(VendaNoBalcaoTest, CaixaComandaFechamentoReciboELinhasDaVenda) {
     mostra(balcao);
 
     // The cash: rights prompt, then a new cash dated 16/03/26.
-    respostas().responde<TFormAcessos>([](TFormAcessos& prompt) {
-        prompt.EditUsuario->setText(QStringLiteral("DUROMEK"));
-        prompt.EditSenha->setText(QStringLiteral("7086"));
-        prompt.BotaoConfirma->click();
-    });
+    respondeSupervisor(QStringLiteral("DUROMEK"), QStringLiteral("7086"));
     respostas().responde<TFormAbrFec>([](TFormAbrFec& caixa) {
         caixa.BotaoAbrirClick();
         caixa.EditData->setText(QStringLiteral("16/03/26"));

@@ -6,6 +6,7 @@
 #include "dialogs/Guardas.h"
 #include "dialogs/UnitAcessos.h"
 #include "support/Mensagens.h"
+#include "support/RespondeSupervisor.h"
 #include "support/RespostasModais.h"
 
 #include <QLineEdit>
@@ -27,14 +28,6 @@ protected:
 };
 
 // The prompt answered by a user (name and password), or cancelled.
-void respondePrompt(const QString& usuario, const QString& senha) {
-    respostas().responde<TFormAcessos>([usuario, senha](TFormAcessos& p) {
-        p.EditUsuario->setText(usuario);
-        p.EditSenha->setText(senha);
-        p.BotaoConfirma->click();
-    });
-}
-
 void cancelaPrompt() {
     respostas().responde<TFormAcessos>([](TFormAcessos& p) { p.BotaoCancela->click(); });
 }
@@ -95,7 +88,7 @@ TEST_F(GuardasTest, CadaTipoDeGuardaAbreOuRecusa) {
         if (prompt == QLatin1String("-"))
             cancelaPrompt();
         else if (!prompt.isEmpty())
-            respondePrompt(prompt, senhaDe(prompt));
+            respondeSupervisor(prompt, senhaDe(prompt));
         if (!c.abre)
             esperaMensagem(kUsuarioNaoAutorizado, QStringLiteral("S"), QStringLiteral("ATENÇÃO"));
 
@@ -134,7 +127,7 @@ TEST_F(GuardasTest, PromptComSenhaErradaAvisaEContinuaAberto) {
 
 TEST_F(GuardasTest, NoPromptOUltimoUsuarioQueConfereDecide) {
     criaUsuario(QStringLiteral("caixa"), QStringLiteral("3"), QStringLiteral("S"), 16);
-    respondePrompt(QStringLiteral("CAIXA"), QStringLiteral("3"));
+    respondeSupervisor(QStringLiteral("CAIXA"), QStringLiteral("3"));
 
     EXPECT_TRUE(passaGuarda(Guarda::PromptMaster));
     EXPECT_EQ(TipoAutorizado, QStringLiteral("S"));

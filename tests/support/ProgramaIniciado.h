@@ -7,6 +7,7 @@
 #include "dialogs/UnitAcessos.h"
 #include "main/UnSenha.h"
 #include "support/BancoTeste.h"
+#include "support/RespondeSupervisor.h"
 #include "support/RespostasModais.h"
 #include "support/VariavelServidor.h"
 
@@ -44,11 +45,7 @@ protected:
 
     // The supervisor prompt of a guarded button: the installed first user passes.
     static void passaNoPrompt() {
-        respostas().responde<TFormAcessos>([](TFormAcessos& prompt) {
-            prompt.EditUsuario->setText(QStringLiteral("DUROMEK"));
-            prompt.EditSenha->setText(QStringLiteral("7086"));
-            prompt.BotaoConfirma->click();
-        });
+        respondeSupervisor(QStringLiteral("DUROMEK"), QStringLiteral("7086"));
     }
 
 private:
