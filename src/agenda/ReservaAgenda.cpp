@@ -84,13 +84,14 @@ std::optional<DadosAgendamento> leAgendamento(Connection& agenda, const HorarioA
 
 ResultadoAgendamento confirmaAgendamento(Connection& agenda, const HorarioAgenda& horario,
                                          const DadosAgendamento& dados, bool novo) {
-    for (int tentativa = 1;; ++tentativa) {
-        Transaction transacao(agenda);
-        if (!transacao.isActive())
-            throw DatabaseError(QStringLiteral("Agenda: não foi possível iniciar a transação: %1")
-                                    .arg(agenda.lastError()),
-                                agenda.lastError());
-        try {
+    return repeatWorkOnConflict(
+        [&] {
+            Transaction transacao(agenda);
+            if (!transacao.isActive())
+                throw DatabaseError(
+                    QStringLiteral("Agenda: não foi possível iniciar a transação: %1")
+                        .arg(agenda.lastError()),
+                    agenda.lastError());
             // Every confirmation takes the one row of GeraId first, so the
             // check below and the write after it are never interleaved with
             // another workstation's.
@@ -118,11 +119,8 @@ ResultadoAgendamento confirmaAgendamento(Connection& agenda, const HorarioAgenda
                                         .arg(agenda.lastError()),
                                     agenda.lastError());
             return resultado;
-        } catch (const DatabaseError& erro) {
-            if (!erro.isConcurrencyConflict() || tentativa >= kTentativas)
-                throw;
-        }
-    }
+        },
+        kTentativas);
 }
 
 bool excluiAgendamento(Connection& agenda, const HorarioAgenda& horario, qint64 id) {

@@ -131,14 +131,14 @@ AberturaComanda abreComanda(Connection& conexao, int mesa, qint64 cliente, qint6
     // A workstation that waited for the lock finds, on its next try, the
     // header the other one wrote.
     constexpr int kTentativas = 5;
-    for (int tentativa = 1;; ++tentativa) {
-        Transaction transacao(conexao);
-        if (!transacao.isActive())
-            throw DatabaseError(
-                QStringLiteral("Abertura do serviço: não foi possível iniciar a transação: %1")
-                    .arg(conexao.lastError()),
-                conexao.lastError());
-        try {
+    return repeatWorkOnConflict(
+        [&] {
+            Transaction transacao(conexao);
+            if (!transacao.isActive())
+                throw DatabaseError(
+                    QStringLiteral("Abertura do serviço: não foi possível iniciar a transação: %1")
+                        .arg(conexao.lastError()),
+                    conexao.lastError());
             // Every opening locks the one row of GERAID first, so two openings
             // never check and insert side by side. Drawing IDs only reads that
             // row and is not held up.
@@ -167,11 +167,8 @@ AberturaComanda abreComanda(Connection& conexao, int mesa, qint64 cliente, qint6
                         .arg(conexao.lastError()),
                     conexao.lastError());
             return AberturaComanda::Aberta;
-        } catch (const DatabaseError& erro) {
-            if (!erro.isConcurrencyConflict() || tentativa >= kTentativas)
-                throw;
-        }
-    }
+        },
+        kTentativas);
 }
 
 QStringList historicoDoCliente(Connection& conexao, qint64 cliente, const Dataset& vendedores) {

@@ -6,8 +6,6 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
-#include "receivables/RepeteConcorrencia.h"
-
 #include <QVariant>
 
 namespace {
@@ -127,7 +125,7 @@ QList<LinhaRecebimento> leRecebimentos(Connection& conexao, qint64 cliente) {
 }
 
 LancamentoGravado gravaLancamento(Connection& conexao, const LancamentoConta& lancamento) {
-    return repeteSeConcorrente([&] { return gravaUmaVez(conexao, lancamento); });
+    return repeatWorkOnConflict([&] { return gravaUmaVez(conexao, lancamento); });
 }
 
 bool excluiLancamento(Connection& conexao, qint64 cliente, qint64 id) {

@@ -5,7 +5,6 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "receivables/ExtratoConta.h"
-#include "receivables/RepeteConcorrencia.h"
 
 #include <QHash>
 #include <QStringList>
@@ -115,5 +114,5 @@ QList<SaldoCliente> calculaSaldos(Connection& conexao) {
 }
 
 void gravaSaldos(Connection& conexao, const QList<SaldoCliente>& saldos) {
-    repeteSeConcorrente([&] { gravaUmaVez(conexao, saldos); });
+    repeatWorkOnConflict([&] { gravaUmaVez(conexao, saldos); });
 }

@@ -5,8 +5,6 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
-#include <QRandomGenerator>
-#include <QThread>
 #include <QVariantMap>
 
 #include <cmath>
@@ -14,34 +12,23 @@
 
 namespace {
 
-// Each conflict means another workstation's write went through; a few tries
-// are plenty at a salon's pace.
-constexpr int kTentativas = 10;
 constexpr double kPrecoMaximo = 1000000000.0;
-
-void esperaOutroTerminal() {
-    // Out of step with the writer that won, so as not to meet it again.
-    QThread::msleep(QRandomGenerator::global()->bounded(5, 40));
-}
 
 // Runs the work in one transaction and commits it; a work refused for a
 // concurrent change is rolled back and run again from nothing. `falha` opens
 // the reason the operator reads.
 void numaTransacao(Connection& conexao, const QString& falha, const std::function<void()>& obra) {
-    for (int tentativa = 1;; ++tentativa) {
-        try {
+    try {
+        repeatWorkOnConflict([&] {
             Transaction transacao(conexao);
             if (!transacao.isActive())
                 throw EstoqueNaoGravado(falha + conexao.lastError());
             obra();
             if (!transacao.commit())
                 throw DatabaseError(conexao.lastError(), conexao.lastError());
-            return;
-        } catch (const DatabaseError& erro) {
-            if (!erro.isConcurrencyConflict() || tentativa >= kTentativas)
-                throw EstoqueNaoGravado(falha + erro.text());
-        }
-        esperaOutroTerminal();
+        });
+    } catch (const DatabaseError& erro) {
+        throw EstoqueNaoGravado(falha + erro.text());
     }
 }
 
@@ -91,22 +78,15 @@ void gravaMovimento(Connection& conexao, const MovimentoEstoque& m) {
 }
 
 void somaEstoquePorCodigo(Connection& conexao, const QString& codigo, double diferenca) {
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            executa(conexao,
-                    QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + :DIF "
-                                   "WHERE ID = (SELECT FIRST 1 ID FROM PRODUTOS WHERE CODIGO = "
-                                   "CAST(:CODIGO AS VARCHAR(40)) ORDER BY ID)"),
-                    {{QStringLiteral("DIF"), diferenca}, {QStringLiteral("CODIGO"), codigo}});
-            return;
-        } catch (const DatabaseError& erro) {
-            // A refused statement leaves the transaction usable; once the other
-            // writer has committed, the update applies to its result.
-            if (!erro.isConcurrencyConflict() || tentativa >= kTentativas)
-                throw;
-        }
-        esperaOutroTerminal();
-    }
+    // A refused statement leaves the transaction usable; once the other
+    // writer has committed, the update applies to its result.
+    repeatWorkOnConflict([&] {
+        executa(conexao,
+                QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + :DIF "
+                               "WHERE ID = (SELECT FIRST 1 ID FROM PRODUTOS WHERE CODIGO = "
+                               "CAST(:CODIGO AS VARCHAR(40)) ORDER BY ID)"),
+                {{QStringLiteral("DIF"), diferenca}, {QStringLiteral("CODIGO"), codigo}});
+    });
 }
 
 std::optional<double> novoPreco(PrecoAtualizado qual, double atual, double percentual) {

@@ -3,8 +3,10 @@
 #include "platform/db/EngineError.h"
 #include "platform/db/Statement.h"
 
+#include <QRandomGenerator>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
 
 #include <ibase.h>
 
@@ -262,6 +264,10 @@ bool Connection::rollback() {
         m_lastError = d.lastError().text();
     m_inTransaction = false;
     return ok;
+}
+
+void pauseAfterConflict() {
+    QThread::msleep(QRandomGenerator::global()->bounded(5, 40));
 }
 
 Transaction::Transaction(Connection& connection) : m_connection(connection) {

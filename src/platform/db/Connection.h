@@ -105,6 +105,28 @@ auto retryWhileConflicting(const Connection& connection, Statement statement,
     }
 }
 
+// Waits a few milliseconds, a random time: after a conflict, out of step with
+// the writer that won, so as not to meet it again.
+void pauseAfterConflict();
+
+// Runs `work`, a whole unit of writing (a transaction from its start, or one
+// statement that a refusal leaves harmless), again when it meets a concurrent
+// writer of the same rows (another workstation), up to `tries` times in all,
+// pausing between tries. Each conflict means the other write went through, so a
+// few tries are plenty at a salon's pace. Any other error, and the last
+// conflict, is thrown.
+template <class Work> auto repeatWorkOnConflict(Work work, int tries = 10) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return work();
+        } catch (const DatabaseError& error) {
+            if (!error.isConcurrencyConflict() || attempt >= tries)
+                throw;
+        }
+        pauseAfterConflict();
+    }
+}
+
 // Scope guard over Connection's transaction: rolled back unless commit() was
 // called and succeeded, so an early return or an exception leaves nothing half
 // written.

@@ -133,6 +133,19 @@ void Query::openOn(const QString& sql, const QVariantMap& params,
     enableControls();
 }
 
+void Query::useColumns(const QList<StatementColumn>& described) {
+    QList<ColumnSpec> columns;
+    m_types.clear();
+    for (const StatementColumn& d : described) {
+        ColumnSpec c;
+        c.name = d.name;
+        c.type = d.type;
+        columns << c;
+        m_types << c.type;
+    }
+    setDataFields(columns);
+}
+
 QList<QVariantList> Query::loadRows() {
     releaseRows();
     if (m_adopted) {
@@ -140,16 +153,7 @@ QList<QVariantList> Query::loadRows() {
         m_adopted.reset();
         m_source = std::move(adopted.rest);
         m_sourceMore = adopted.more && m_source;
-        QList<ColumnSpec> columns;
-        m_types.clear();
-        for (const StatementColumn& d : adopted.columns) {
-            ColumnSpec c;
-            c.name = d.name;
-            c.type = d.type;
-            columns << c;
-            m_types << c.type;
-        }
-        setDataFields(columns);
+        useColumns(adopted.columns);
         return std::move(adopted.rows);
     }
     auto q = std::make_unique<QSqlQuery>(openDatabase(m_connection, label()));
@@ -161,27 +165,14 @@ QList<QVariantList> Query::loadRows() {
         throw DatabaseError(QStringLiteral("%1: erro no comando SQL: %2").arg(label(), dbText),
                             dbText);
     }
-    QList<ColumnSpec> columns;
-    m_types.clear();
-    if (const std::optional<QList<StatementColumn>> described = describeColumns(*q)) {
-        for (const StatementColumn& d : *described) {
-            ColumnSpec c;
-            c.name = d.name;
-            c.type = d.type;
-            columns << c;
-            m_types << c.type;
-        }
-    } else {
+    std::optional<QList<StatementColumn>> described = describeColumns(*q);
+    if (!described) {
         const QSqlRecord rec = q->record();
-        for (int i = 0; i < rec.count(); ++i) {
-            ColumnSpec c;
-            c.name = rec.fieldName(i);
-            c.type = typeOf(rec.field(i).metaType());
-            columns << c;
-            m_types << c.type;
-        }
+        described.emplace();
+        for (int i = 0; i < rec.count(); ++i)
+            *described << StatementColumn{rec.fieldName(i), typeOf(rec.field(i).metaType())};
     }
-    setDataFields(columns);
+    useColumns(*described);
     m_cursor = std::move(q);
 
     // A write with RETURNING gives one row; the driver would hand it over again

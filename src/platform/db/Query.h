@@ -66,6 +66,8 @@ private:
     QString positional(QVariantList& values) const;
 
     static bool isSelect(const QString& sql);
+    // The data fields and their types, from the statement's columns.
+    void useColumns(const QList<StatementColumn>& described);
     // Up to `count` rows (all: -1) of the open statement; keepOpen keeps it
     // for more when it has any.
     QList<QVariantList> readCursor(int count, bool keepOpen);

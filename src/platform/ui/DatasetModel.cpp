@@ -5,23 +5,23 @@
 
 DatasetModel::DatasetModel(Dataset& dataset, QObject* parent)
     : QAbstractTableModel(parent), m_dataset(&dataset) {
-    m_rowCount = dataset.isOpen() ? dataset.loadedRowCount() : 0;
+    recountRows();
     connect(&dataset, &Dataset::reset, this, &DatasetModel::resetAll);
     // One row in or out tells the views about that row alone: a reset would
     // make them walk every row again, under a large grid at each insert.
     connect(&dataset, &Dataset::rowInserted, this, [this](int row) {
         beginInsertRows({}, row, row);
-        m_rowCount = m_dataset ? m_dataset->loadedRowCount() : 0;
+        recountRows();
         endInsertRows();
     });
     connect(&dataset, &Dataset::rowRemoved, this, [this](int row) {
         beginRemoveRows({}, row, row);
-        m_rowCount = m_dataset ? m_dataset->loadedRowCount() : 0;
+        recountRows();
         endRemoveRows();
     });
     connect(&dataset, &Dataset::rowsInserted, this, [this](int first, int last) {
         beginInsertRows({}, first, last);
-        m_rowCount = m_dataset ? m_dataset->loadedRowCount() : 0;
+        recountRows();
         endInsertRows();
     });
     connect(&dataset, &Dataset::valueChanged, this, [this](int row, int) {
@@ -39,9 +39,13 @@ DatasetModel::DatasetModel(Dataset& dataset, QObject* parent)
     });
 }
 
+void DatasetModel::recountRows() {
+    m_rowCount = m_dataset && m_dataset->isOpen() ? m_dataset->loadedRowCount() : 0;
+}
+
 void DatasetModel::resetAll() {
     beginResetModel();
-    m_rowCount = m_dataset && m_dataset->isOpen() ? m_dataset->loadedRowCount() : 0;
+    recountRows();
     endResetModel();
     if (m_dataset && m_dataset->isOpen() && m_dataset->isPending())
         requestRead();
@@ -71,14 +75,14 @@ void DatasetModel::requestRead() const {
 
 void DatasetModel::addColumn(const QString& fieldName, const QString& title) {
     beginResetModel();
-    m_rowCount = m_dataset && m_dataset->isOpen() ? m_dataset->loadedRowCount() : 0;
+    recountRows();
     m_columns << Column{fieldName, title};
     endResetModel();
 }
 
 void DatasetModel::clearColumns() {
     beginResetModel();
-    m_rowCount = m_dataset && m_dataset->isOpen() ? m_dataset->loadedRowCount() : 0;
+    recountRows();
     m_columns.clear();
     endResetModel();
 }

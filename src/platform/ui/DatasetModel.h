@@ -43,6 +43,8 @@ private:
     };
     int fieldOf(int column) const;
     void resetAll();
+    // The rows the views are told of: those the dataset has read.
+    void recountRows();
     void requestRead() const;
 
     QPointer<Dataset> m_dataset;
