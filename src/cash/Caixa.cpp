@@ -40,8 +40,7 @@ void executa(Connection& conexao, const QString& sql, const QVariantMap& paramet
              bool exigeUmaLinha) {
     Query q(conexao);
     q.setSql(sql);
-    for (auto p = parametros.cbegin(); p != parametros.cend(); ++p)
-        q.setParam(p.key(), p.value());
+    q.setParams(parametros);
     const int linhas = q.execute();
     if (exigeUmaLinha && linhas == 0)
         throw LinhaMudou();

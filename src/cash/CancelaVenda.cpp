@@ -21,14 +21,6 @@ int conta(Connection& conexao, const QString& sql, qint64 controle) {
     return int(q.fieldByName(QStringLiteral("N")).asInteger());
 }
 
-void executa(Connection& conexao, const QString& sql, const QVariantMap& parametros) {
-    Query q(conexao);
-    q.setSql(sql);
-    for (auto p = parametros.cbegin(); p != parametros.cend(); ++p)
-        q.setParam(p.key(), p.value());
-    q.execute();
-}
-
 // What the sale's ledger lines took from each product: exits less entries.
 QHash<QString, double> estoqueDaVenda(Connection& conexao, qint64 controle) {
     Query q(conexao);
@@ -98,18 +90,18 @@ ResultadoCancelamento cancelaVenda(Connection& conexao, qint64 controle) {
     for (auto p = estoque.cbegin(); p != estoque.cend(); ++p) {
         if (p.value() == 0)
             continue;
-        executa(conexao,
-                QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + :QUANT "
-                               "WHERE ID = (SELECT FIRST 1 ID FROM PRODUTOS "
-                               "WHERE CODIGO = CAST(:CODIGO AS VARCHAR(40)) ORDER BY ID)"),
-                {{QStringLiteral("QUANT"), p.value()}, {QStringLiteral("CODIGO"), p.key()}});
+        Query::run(conexao,
+                   QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + :QUANT "
+                                  "WHERE ID = (SELECT FIRST 1 ID FROM PRODUTOS "
+                                  "WHERE CODIGO = CAST(:CODIGO AS VARCHAR(40)) ORDER BY ID)"),
+                   {{QStringLiteral("QUANT"), p.value()}, {QStringLiteral("CODIGO"), p.key()}});
     }
 
     const QVariantMap numero{{kControle, controle}};
-    executa(conexao, QStringLiteral("DELETE FROM RECARQ WHERE NFISCAL = :CONTROLE"), numero);
-    executa(conexao, QStringLiteral("DELETE FROM ESTFIC WHERE NFISCAL = :CONTROLE"), numero);
-    executa(conexao, QStringLiteral("DELETE FROM FATURA WHERE NOTA = :CONTROLE"), numero);
-    executa(conexao, QStringLiteral("DELETE FROM SERVICO WHERE CONTROLE = :CONTROLE"), numero);
+    Query::run(conexao, QStringLiteral("DELETE FROM RECARQ WHERE NFISCAL = :CONTROLE"), numero);
+    Query::run(conexao, QStringLiteral("DELETE FROM ESTFIC WHERE NFISCAL = :CONTROLE"), numero);
+    Query::run(conexao, QStringLiteral("DELETE FROM FATURA WHERE NOTA = :CONTROLE"), numero);
+    Query::run(conexao, QStringLiteral("DELETE FROM SERVICO WHERE CONTROLE = :CONTROLE"), numero);
     if (!transacao.commit())
         throw DatabaseError(QStringLiteral("Cancelar venda"), transacao.lastError());
     return ResultadoCancelamento::Cancelada;

@@ -354,8 +354,7 @@ DialogoRelatorio::refazConsulta(Query& consulta, const QStringList& sql,
     consulta.close();
     consulta.setSql(sql.join(u'\n'));
     consulta.clearParams();
-    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-        consulta.setParam(it.key(), it.value());
+    consulta.setParams(parametros);
     abrePelaArrumacao(consulta);
     return linhasDe(consulta);
 }

@@ -65,8 +65,7 @@ private:
     void prepara(const QString& sql, const QVariantMap& parametros) {
         m_q.setSql(sql);
         m_q.clearParams();
-        for (auto p = parametros.cbegin(); p != parametros.cend(); ++p)
-            m_q.setParam(p.key(), p.value());
+        m_q.setParams(parametros);
     }
 
     Query m_q;

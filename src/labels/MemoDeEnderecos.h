@@ -3,13 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-class QLabel;
 class QPlainTextEdit;
 class QVBoxLayout;
 class QWidget;
-
-// The band across the top of the e-mail windows.
-QLabel* cabecalhoDeEnderecos(const QString& texto, QWidget* pai);
 
 // The read-only memo the addresses are copied from, under its hint.
 QPlainTextEdit* memoDeEnderecos(const QString& dica, QWidget* pai, QVBoxLayout* coluna);

@@ -22,8 +22,7 @@ std::vector<ProdutoEtiqueta> produtosDaFaixa(Connection& logon, const QString& d
     Query q(logon);
     q.setSql(QStringLiteral("SELECT CODIGO, NOME, VALOR FROM PRODUTOS WHERE ") + condicao +
              QStringLiteral(" ORDER BY CODIGO, ID"));
-    for (auto p = parametros.cbegin(); p != parametros.cend(); ++p)
-        q.setParam(p.key(), p.value());
+    q.setParams(parametros);
     q.open();
     std::vector<ProdutoEtiqueta> produtos;
     for (q.first(); !q.eof(); q.next())

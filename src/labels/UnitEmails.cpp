@@ -1,5 +1,6 @@
 #include "labels/UnitEmails.h"
 
+#include "core/DialogoRelatorio.h"
 #include "core/uMensagem.h"
 #include "data/UnitLogon.h"
 #include "labels/MemoDeEnderecos.h"
@@ -21,7 +22,7 @@ TFormEmails::~TFormEmails() = default;
 void TFormEmails::montaTela() {
     setWindowTitle(QStringLiteral(":: Gerar Endereços de E-mails ::"));
     auto* coluna = new QVBoxLayout(this);
-    coluna->addWidget(cabecalhoDeEnderecos(QStringLiteral("Gerar endereços de e-mails"), this));
+    coluna->addWidget(faixaCabecalho(QStringLiteral("Gerar endereços de e-mails"), this));
     Memo1 = memoDeEnderecos(
         QStringLiteral("Deve copiar e colar no seu programa de e-mails os endereços"), this,
         coluna);

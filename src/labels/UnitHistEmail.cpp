@@ -1,6 +1,7 @@
 #include "labels/UnitHistEmail.h"
 
 #include "core/Datas.h"
+#include "core/DialogoRelatorio.h"
 #include "data/UnitLogon.h"
 #include "labels/ClientesPorCodigo.h"
 #include "labels/MemoDeEnderecos.h"
@@ -24,7 +25,7 @@ TFormHistemail::~TFormHistemail() = default;
 void TFormHistemail::montaTela() {
     setWindowTitle(QStringLiteral("::  Gerar E-mails (endereços) ::"));
     auto* coluna = new QVBoxLayout(this);
-    coluna->addWidget(cabecalhoDeEnderecos(QStringLiteral("Gerar Email"), this));
+    coluna->addWidget(faixaCabecalho(QStringLiteral("Gerar Email"), this));
     auto* informe = new QLabel(QStringLiteral("Informe o período de retorno"), this);
     informe->setStyleSheet(QStringLiteral("font-weight: bold;"));
     coluna->addWidget(informe);

@@ -1,6 +1,7 @@
 #include "payables/UnitCadDupX.h"
 
 #include "core/Datas.h"
+#include "core/DialogoRelatorio.h"
 #include "core/Globais.h"
 #include "core/Numeros.h"
 #include "core/Rotinas.h"
@@ -47,14 +48,6 @@ const QString kColunas = QStringLiteral(
 
 QVariant nulo(QMetaType::Type tipo) {
     return QVariant(QMetaType(tipo));
-}
-
-void executa(const QString& sql, const QVariantMap& parametros) {
-    Query comando(LOGON->Logon);
-    comando.setSql(sql);
-    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-        comando.setParam(it.key(), it.value());
-    comando.execute();
 }
 
 // Runs the writes of one unit of work in one transaction: all of them or none.
@@ -113,11 +106,7 @@ TFormCadDupX::~TFormCadDupX() {
 void TFormCadDupX::montaTela() {
     setWindowTitle(QStringLiteral("Arquivo de Duplicatas"));
     auto* corpo = new QVBoxLayout(this);
-    auto* cabecalho = new QLabel(QStringLiteral("Contas a Pagar"), this);
-    cabecalho->setAlignment(Qt::AlignCenter);
-    cabecalho->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold; color: white;"
-                                            " background: #80397b; padding: 6px;"));
-    corpo->addWidget(cabecalho);
+    corpo->addWidget(faixaCabecalho(QStringLiteral("Contas a Pagar"), this));
 
     auto* grade = new QGridLayout;
     corpo->addLayout(grade);
@@ -648,20 +637,21 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
     poe(QStringLiteral("BANCO"), v.banco);
 
     const auto lancamento = [](const QString& dc, const QVariantMap& linha, const QVariant& data) {
-        executa(QStringLiteral("INSERT INTO PAGFIC (ID, DUPLICATA, CODIGO, DATA, VENCIMENTO, "
-                               "VALOR, JUROS, DC) VALUES (GEN_ID(PAGFIC, 1), :DUPLICATA, "
-                               ":CODIGO, :DATA, :VENCIMENTO, :VALOR, :JUROS, :DC)"),
-                {{QStringLiteral("DUPLICATA"), linha.value(QStringLiteral("DUPLICATA"))},
-                 {QStringLiteral("CODIGO"),
-                  linha.value(QStringLiteral("CODIGO"), nulo(QMetaType::LongLong))},
-                 {QStringLiteral("DATA"), data.isNull() ? nulo(QMetaType::QDate) : data},
-                 {QStringLiteral("VENCIMENTO"),
-                  linha.value(QStringLiteral("VENCIMENTO"), nulo(QMetaType::QDate))},
-                 {QStringLiteral("VALOR"),
-                  linha.value(QStringLiteral("VALOR"), nulo(QMetaType::Double))},
-                 {QStringLiteral("JUROS"),
-                  linha.value(QStringLiteral("JUROS"), nulo(QMetaType::Double))},
-                 {QStringLiteral("DC"), dc}});
+        Query::run(LOGON->Logon,
+                   QStringLiteral("INSERT INTO PAGFIC (ID, DUPLICATA, CODIGO, DATA, VENCIMENTO, "
+                                  "VALOR, JUROS, DC) VALUES (GEN_ID(PAGFIC, 1), :DUPLICATA, "
+                                  ":CODIGO, :DATA, :VENCIMENTO, :VALOR, :JUROS, :DC)"),
+                   {{QStringLiteral("DUPLICATA"), linha.value(QStringLiteral("DUPLICATA"))},
+                    {QStringLiteral("CODIGO"),
+                     linha.value(QStringLiteral("CODIGO"), nulo(QMetaType::LongLong))},
+                    {QStringLiteral("DATA"), data.isNull() ? nulo(QMetaType::QDate) : data},
+                    {QStringLiteral("VENCIMENTO"),
+                     linha.value(QStringLiteral("VENCIMENTO"), nulo(QMetaType::QDate))},
+                    {QStringLiteral("VALOR"),
+                     linha.value(QStringLiteral("VALOR"), nulo(QMetaType::Double))},
+                    {QStringLiteral("JUROS"),
+                     linha.value(QStringLiteral("JUROS"), nulo(QMetaType::Double))},
+                    {QStringLiteral("DC"), dc}});
     };
 
     numaTransacao(QStringLiteral("Gravar a duplicata"), [&] {
@@ -676,11 +666,12 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
             QStringList marcas;
             for (const QString& coluna : colunas)
                 marcas << u':' + coluna;
-            executa(QStringLiteral("INSERT INTO PAGARQ (ID, ") +
-                        colunas.join(QStringLiteral(", ")) +
-                        QStringLiteral(") VALUES (GEN_ID(PAGARQ, 1), ") +
-                        marcas.join(QStringLiteral(", ")) + u')',
-                    parametros);
+            Query::run(LOGON->Logon,
+                       QStringLiteral("INSERT INTO PAGARQ (ID, ") +
+                           colunas.join(QStringLiteral(", ")) +
+                           QStringLiteral(") VALUES (GEN_ID(PAGARQ, 1), ") +
+                           marcas.join(QStringLiteral(", ")) + u')',
+                       parametros);
             lancamento(QStringLiteral("D"), parametros,
                        parametros.value(QStringLiteral("EMISSAO")));
         } else {
@@ -693,8 +684,7 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
             comando.setSql(QStringLiteral("UPDATE PAGARQ SET ") +
                            atribuicoes.join(QStringLiteral(", ")) +
                            QStringLiteral(" WHERE ID = :ID"));
-            for (auto it = comId.cbegin(); it != comId.cend(); ++it)
-                comando.setParam(it.key(), it.value());
+            comando.setParams(comId);
             if (comando.execute() == 0)
                 throw DatabaseError(QStringLiteral("A duplicata %1 não existe mais no arquivo: "
                                                    "foi excluída em outra estação.")
@@ -750,9 +740,10 @@ bool TFormCadDupX::gravaEstorno() {
     }
     try {
         numaTransacao(QStringLiteral("Extornar a baixa"), [&] {
-            executa(QStringLiteral("UPDATE PAGARQ SET BAIXA = :BAIXA WHERE ID = :ID"),
-                    {{QStringLiteral("BAIXA"), baixa ? QVariant(*baixa) : nulo(QMetaType::QDate)},
-                     {QStringLiteral("ID"), m_atual->id}});
+            Query::run(
+                LOGON->Logon, QStringLiteral("UPDATE PAGARQ SET BAIXA = :BAIXA WHERE ID = :ID"),
+                {{QStringLiteral("BAIXA"), baixa ? QVariant(*baixa) : nulo(QMetaType::QDate)},
+                 {QStringLiteral("ID"), m_atual->id}});
         });
     } catch (const DatabaseError& erro) {
         showErrorBox(erro.text());
@@ -777,13 +768,14 @@ void TFormCadDupX::ExcluirClick() {
         return;
     withErrorBox([&] {
         numaTransacao(QStringLiteral("Excluir a duplicata"), [&] {
-            executa(QStringLiteral("DELETE FROM PAGARQ WHERE ID = :ID"),
-                    {{QStringLiteral("ID"), titulo.id}});
+            Query::run(LOGON->Logon, QStringLiteral("DELETE FROM PAGARQ WHERE ID = :ID"),
+                       {{QStringLiteral("ID"), titulo.id}});
             // The title's own ledger rows: its supplier and its number.
-            executa(QStringLiteral("DELETE FROM PAGFIC WHERE COALESCE(CODIGO, 0) = :CODIGO "
-                                   "AND TRIM(DUPLICATA) = :DUPLICATA"),
-                    {{QStringLiteral("CODIGO"), titulo.codigo.value_or(0)},
-                     {QStringLiteral("DUPLICATA"), titulo.duplicata.trimmed()}});
+            Query::run(LOGON->Logon,
+                       QStringLiteral("DELETE FROM PAGFIC WHERE COALESCE(CODIGO, 0) = :CODIGO "
+                                      "AND TRIM(DUPLICATA) = :DUPLICATA"),
+                       {{QStringLiteral("CODIGO"), titulo.codigo.value_or(0)},
+                        {QStringLiteral("DUPLICATA"), titulo.duplicata.trimmed()}});
         });
     });
 }

@@ -17,14 +17,6 @@ QDate data(const Dataset& q, const char* campo) {
     return f.isNull() ? QDate() : f.asDate();
 }
 
-int executa(Connection& conexao, const QString& sql, const QVariantMap& parametros) {
-    Query q(conexao);
-    q.setSql(sql);
-    for (auto p = parametros.cbegin(); p != parametros.cend(); ++p)
-        q.setParam(p.key(), p.value());
-    return q.execute();
-}
-
 LancamentoGravado gravaUmaVez(Connection& conexao, const LancamentoConta& lancamento) {
     Transaction transacao(conexao);
     if (!transacao.isActive())
@@ -43,11 +35,11 @@ LancamentoGravado gravaUmaVez(Connection& conexao, const LancamentoConta& lancam
     gravado.caixa = caixa.caixa;
 
     if (lancamento.liberaVenda)
-        gravado.liberadas = executa(conexao,
-                                    QStringLiteral("UPDATE SERVICO SET TIPO = 1, CAIXA = :CAIXA "
-                                                   "WHERE CONTROLE = :CONTROLE AND TIPO = 7"),
-                                    {{QStringLiteral("CAIXA"), caixa.caixa},
-                                     {QStringLiteral("CONTROLE"), *lancamento.liberaVenda}});
+        gravado.liberadas = Query::run(conexao,
+                                       QStringLiteral("UPDATE SERVICO SET TIPO = 1, CAIXA = :CAIXA "
+                                                      "WHERE CONTROLE = :CONTROLE AND TIPO = 7"),
+                                       {{QStringLiteral("CAIXA"), caixa.caixa},
+                                        {QStringLiteral("CONTROLE"), *lancamento.liberaVenda}});
 
     Query id(conexao);
     id.setSql(QStringLiteral("SELECT GEN_ID(RECARQ, 1) AS ID FROM RDB$DATABASE"));
@@ -56,19 +48,19 @@ LancamentoGravado gravaUmaVez(Connection& conexao, const LancamentoConta& lancam
 
     const double valor = arredondaCentavos(lancamento.valor);
     const QVariant nulo;
-    executa(conexao,
-            QStringLiteral("INSERT INTO RECARQ (ID, CODIGO, NOME, EMISSAO, BAIXA, VALOR, "
-                           "CAIXABAIXA, VALOR3, VALOR1) VALUES (:ID, :CODIGO, :NOME, :EMISSAO, "
-                           ":BAIXA, :VALOR, :CAIXABAIXA, :VALOR3, :VALOR1)"),
-            {{QStringLiteral("ID"), gravado.id},
-             {kCodigo, lancamento.cliente},
-             {QStringLiteral("NOME"), QStringLiteral(":") + lancamento.historico},
-             {QStringLiteral("EMISSAO"), lancamento.data},
-             {QStringLiteral("BAIXA"), lancamento.credito ? QVariant(lancamento.data) : nulo},
-             {QStringLiteral("VALOR"), valor},
-             {QStringLiteral("CAIXABAIXA"), lancamento.credito ? QVariant(caixa.caixa) : nulo},
-             {QStringLiteral("VALOR3"), lancamento.credito ? QVariant(valor) : nulo},
-             {QStringLiteral("VALOR1"), valor}});
+    Query::run(conexao,
+               QStringLiteral("INSERT INTO RECARQ (ID, CODIGO, NOME, EMISSAO, BAIXA, VALOR, "
+                              "CAIXABAIXA, VALOR3, VALOR1) VALUES (:ID, :CODIGO, :NOME, :EMISSAO, "
+                              ":BAIXA, :VALOR, :CAIXABAIXA, :VALOR3, :VALOR1)"),
+               {{QStringLiteral("ID"), gravado.id},
+                {kCodigo, lancamento.cliente},
+                {QStringLiteral("NOME"), QStringLiteral(":") + lancamento.historico},
+                {QStringLiteral("EMISSAO"), lancamento.data},
+                {QStringLiteral("BAIXA"), lancamento.credito ? QVariant(lancamento.data) : nulo},
+                {QStringLiteral("VALOR"), valor},
+                {QStringLiteral("CAIXABAIXA"), lancamento.credito ? QVariant(caixa.caixa) : nulo},
+                {QStringLiteral("VALOR3"), lancamento.credito ? QVariant(valor) : nulo},
+                {QStringLiteral("VALOR1"), valor}});
 
     if (!transacao.commit())
         throw DatabaseError(QStringLiteral("Contas a Receber: a gravação não foi confirmada: %1")
@@ -129,7 +121,7 @@ LancamentoGravado gravaLancamento(Connection& conexao, const LancamentoConta& la
 }
 
 bool excluiLancamento(Connection& conexao, qint64 cliente, qint64 id) {
-    return executa(conexao,
-                   QStringLiteral("DELETE FROM RECARQ WHERE ID = :ID AND CODIGO = :CODIGO"),
-                   {{QStringLiteral("ID"), id}, {kCodigo, cliente}}) > 0;
+    return Query::run(conexao,
+                      QStringLiteral("DELETE FROM RECARQ WHERE ID = :ID AND CODIGO = :CODIGO"),
+                      {{QStringLiteral("ID"), id}, {kCodigo, cliente}}) > 0;
 }

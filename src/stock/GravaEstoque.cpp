@@ -36,8 +36,7 @@ int executa(Connection& conexao, const QString& sql, const QVariantMap& parametr
     Query q(conexao);
     q.setObjectName(QStringLiteral("Estoque"));
     q.setSql(sql);
-    for (auto p = parametros.cbegin(); p != parametros.cend(); ++p)
-        q.setParam(p.key(), p.value());
+    q.setParams(parametros);
     return q.execute();
 }
 

@@ -63,8 +63,7 @@ public:
                 m_query->setObjectName(label);
                 m_query->setPageSize(pageSize);
                 m_query->setSql(sql);
-                for (auto p = params.begin(); p != params.end(); ++p)
-                    m_query->setParam(p.key(), p.value());
+                m_query->setParams(params);
                 m_query->open();
                 m_busy = 0;
                 for (int f = 0; f < m_query->fieldCount(); ++f)

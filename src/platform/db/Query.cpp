@@ -58,6 +58,18 @@ void Query::setParam(const QString& name, const QVariant& value) {
     m_params.insert(n, value);
 }
 
+void Query::setParams(const QVariantMap& params) {
+    for (auto p = params.cbegin(); p != params.cend(); ++p)
+        setParam(p.key(), p.value());
+}
+
+int Query::run(Connection& connection, const QString& sql, const QVariantMap& params) {
+    Query q(connection);
+    q.setSql(sql);
+    q.setParams(params);
+    return q.execute();
+}
+
 QVariant Query::param(const QString& name) const {
     QString n = name.trimmed().toUpper();
     if (n.startsWith(u':'))

@@ -36,6 +36,8 @@ public:
     void setSql(const QString& sql);
     const QString& sql() const { return m_sql; }
     void setParam(const QString& name, const QVariant& value);
+    // Every value of the map, by name.
+    void setParams(const QVariantMap& params);
     QVariant param(const QString& name) const;
     void clearParams() { m_params.clear(); }
 
@@ -53,6 +55,9 @@ public:
     // Runs a statement that returns no rows (insert, update, delete, DDL);
     // returns the rows it touched (-1 when the database does not say).
     int execute();
+    // One statement run on the connection with its parameters bound; the rows
+    // it touched (-1 when the database does not say).
+    static int run(Connection& connection, const QString& sql, const QVariantMap& params = {});
 
 protected:
     QList<QVariantList> loadRows() override;
