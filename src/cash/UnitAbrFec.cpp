@@ -12,6 +12,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/KeyboardRules.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -321,7 +322,7 @@ bool TFormAbrFec::eventFilter(QObject* objeto, QEvent* evento) {
             // Only a move to another control of this window counts, not the
             // window losing the focus to a message or another program.
             const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            if (movesBetweenControls(motivo))
                 EditReabreExit();
         }
     }

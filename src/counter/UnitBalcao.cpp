@@ -25,6 +25,7 @@
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/KeyHook.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictogram.h"
 #include "platform/ui/Ribbon.h"
@@ -1297,7 +1298,7 @@ bool TFormBalcao::eventFilter(QObject* objeto, QEvent* evento) {
         const bool primeiro = entra && m_primeiroFoco;
         if (entra)
             m_primeiroFoco = false;
-        if (!primeiro && (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason))
+        if (!primeiro && !movesBetweenControls(motivo))
             return QDialog::eventFilter(objeto, evento);
         withErrorBox([&] {
             if (objeto == Edit1)

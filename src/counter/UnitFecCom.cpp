@@ -22,6 +22,7 @@
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/KeyHook.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/TextRoom.h"
 #include "platform/ui/UpperCaseEdit.h"
@@ -790,7 +791,7 @@ bool TFormFecCom::eventFilter(QObject* objeto, QEvent* evento) {
         // Only a move to another control of this window counts, not the window
         // losing the focus to a message or another program.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+        if (movesBetweenControls(motivo)) {
             m_saindo = true;
             if (objeto == Edit12)
                 Edit12Exit();

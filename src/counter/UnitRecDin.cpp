@@ -4,6 +4,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Values.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/UpperCaseEdit.h"
 
 #include <QFocusEvent>
@@ -123,7 +124,7 @@ bool TFormRecDin::eventFilter(QObject* objeto, QEvent* evento) {
             }
         } else if (evento->type() == QEvent::FocusOut) {
             const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            if (movesBetweenControls(motivo))
                 Edit7Exit();
         }
     }

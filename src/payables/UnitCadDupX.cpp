@@ -20,6 +20,7 @@
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/KeyHook.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/UpperCaseEdit.h"
 
@@ -348,7 +349,7 @@ bool TFormCadDupX::eventFilter(QObject* objeto, QEvent* evento) {
         // Leaving a box is moving to another control of the register, not a
         // message or another window coming to the front.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+        if (movesBetweenControls(motivo)) {
             if (objeto == EditDuplicata)
                 DuplicataExit();
             else if (objeto == EditCodigo)

@@ -14,6 +14,7 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/UpperCaseEdit.h"
 #include "receivables/UnitExcLan.h"
@@ -233,7 +234,7 @@ bool TFormCadDup::eventFilter(QObject* objeto, QEvent* evento) {
     // Only a move between the controls of this window counts, not the window
     // losing the focus to a message or another program, or getting it back.
     const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-    if (!isVisible() || motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason)
+    if (!isVisible() || !movesBetweenControls(motivo))
         return QDialog::eventFilter(objeto, evento);
     if (evento->type() == QEvent::FocusIn) {
         if (objeto == EditCodigo)

@@ -7,6 +7,7 @@
 #include "dialogs/UnitBusca.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/KeyboardRules.h"
 #include "receivables/UnitRelREmiQui.h"
 #include "receivables/UnitRelREmiQui40.h"
 
@@ -82,7 +83,7 @@ void TFormRelEmi::defineTipoRelatorio(int item) {
 bool TFormRelEmi::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == EditCodigo && evento->type() == QEvent::FocusOut) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (isVisible() && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+        if (isVisible() && movesBetweenControls(motivo))
             EditCodigoExit();
     }
     return DialogoRelatorio::eventFilter(objeto, evento);

@@ -9,6 +9,7 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/Pictogram.h"
 
 #include <QFocusEvent>
@@ -368,7 +369,7 @@ bool Cadastro::eventFilter(QObject* objeto, QEvent* evento) {
         // Only a move to another control of this window counts, not the window
         // losing the focus to a message or another program.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (isVisible() && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+        if (isVisible() && movesBetweenControls(motivo))
             EditCodigoExit();
     } else if (objeto == Grade &&
                (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease)) {

@@ -8,6 +8,7 @@
 #include "platform/db/Values.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbMemo.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictogram.h"
 #include "platform/ui/PictureView.h"
@@ -223,7 +224,7 @@ void TFormCliente::abreLocalizador() {
 bool TFormCliente::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusOut) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+        if (movesBetweenControls(motivo)) {
             if (objeto == campo(QStringLiteral("DEPEN3")))
                 EditDiaExit();
             else if (objeto == campo(QStringLiteral("DEPEN4")))

@@ -19,6 +19,7 @@
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FieldLink.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictogram.h"
 #include "platform/ui/UpperCaseEdit.h"
@@ -53,13 +54,6 @@ const QString kSelecioneComposicao = QStringLiteral("  Selecione uma composiçã
 const QString kCodigo = QStringLiteral("CODIGO");
 const QString kCodProd = QStringLiteral("CODPROD");
 const QString kQuant = QStringLiteral("QUANT");
-
-// Only a move to another control of the window counts as entering or leaving
-// a field, not the window losing the focus to a message or a picker.
-bool mudancaDentroDaJanela(const QEvent* evento) {
-    const Qt::FocusReason motivo = static_cast<const QFocusEvent*>(evento)->reason();
-    return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
-}
 
 bool existeComposicao(const QString& codigo) {
     Query consulta(LOGON->Logon);
@@ -413,11 +407,11 @@ QWidget* TFormKit::montaComponentes() {
 
 bool TFormKit::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
-    if (objeto == EditNovoCodigo && tipo == QEvent::FocusOut && mudancaDentroDaJanela(evento)) {
+    if (objeto == EditNovoCodigo && tipo == QEvent::FocusOut && movesBetweenControls(evento)) {
         EditNovoCodigoExit();
-    } else if (objeto == EditProduto && tipo == QEvent::FocusIn && mudancaDentroDaJanela(evento)) {
+    } else if (objeto == EditProduto && tipo == QEvent::FocusIn && movesBetweenControls(evento)) {
         EditProdutoEnter();
-    } else if (objeto == EditProduto && tipo == QEvent::FocusOut && mudancaDentroDaJanela(evento)) {
+    } else if (objeto == EditProduto && tipo == QEvent::FocusOut && movesBetweenControls(evento)) {
         EditProdutoExit();
     } else if (GradeComponentes &&
                (objeto == GradeComponentes || objeto == GradeComponentes->viewport()) &&

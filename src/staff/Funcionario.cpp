@@ -9,6 +9,7 @@
 #include "dialogs/UnitBuscaVerd.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ModalRunner.h"
 
 #include <QFocusEvent>
@@ -77,8 +78,7 @@ bool ParteFuncionario::eventFilter(QObject* objeto, QEvent* evento) {
             // Only a move to another control of the window counts, not the
             // window losing the focus to a message or a picker.
             const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-            if (m_janela && m_janela->isVisible() && motivo != Qt::ActiveWindowFocusReason &&
-                motivo != Qt::PopupFocusReason)
+            if (m_janela && m_janela->isVisible() && movesBetweenControls(motivo))
                 EditCodigoExit();
         }
     }

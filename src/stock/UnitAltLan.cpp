@@ -9,6 +9,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictogram.h"
 #include "platform/ui/UpperCaseEdit.h"
@@ -95,7 +96,7 @@ void TFormAltLan::montaTela() {
 bool TFormAltLan::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == EditCodigo && evento->type() == QEvent::FocusOut && !m_fechando) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+        if (movesBetweenControls(motivo))
             EditCodigoExit();
     }
     return QDialog::eventFilter(objeto, evento);

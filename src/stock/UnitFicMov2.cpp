@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/UpperCaseEdit.h"
 #include "stock/ProdutoDigitado.h"
 #include "stock/RelatorioEstoque.h"
@@ -71,7 +72,7 @@ TFormFicMov2::~TFormFicMov2() = default;
 bool TFormFicMov2::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == EditCodigo && evento->type() == QEvent::FocusOut) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+        if (movesBetweenControls(motivo))
             EditCodigoExit();
     }
     return DialogoRelatorio::eventFilter(objeto, evento);

@@ -13,11 +13,12 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/KeyboardRules.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictogram.h"
 #include "platform/ui/UpperCaseEdit.h"
-#include "stock/ProdutoDigitado.h"
 #include "stock/GravaEstoque.h"
+#include "stock/ProdutoDigitado.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -37,13 +38,6 @@ const QString kFornecedorNaoLocalizado =
     QStringLiteral("        Fornecedor não Localizado          ");
 const QString kTiposDeMovimento = QStringLiteral("(0) Saida / (1) Entrada");
 const QString kEstoqueVazio = QStringLiteral("0.0");
-
-// Only a move to another control of the window counts as entering or leaving
-// a field, not the window losing the focus to a message or a picker.
-bool mudancaDentroDaJanela(const QEvent* evento) {
-    const Qt::FocusReason motivo = static_cast<const QFocusEvent*>(evento)->reason();
-    return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
-}
 
 QString duasCasas(double valor) {
     return FormataDireita(QStringLiteral("0.00"), 12, valor).trimmed();
@@ -253,8 +247,8 @@ bool TFormMovEst::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
     }
-    const bool entra = tipo == QEvent::FocusIn && mudancaDentroDaJanela(evento);
-    const bool sai = tipo == QEvent::FocusOut && mudancaDentroDaJanela(evento);
+    const bool entra = tipo == QEvent::FocusIn && movesBetweenControls(evento);
+    const bool sai = tipo == QEvent::FocusOut && movesBetweenControls(evento);
     if (!m_fechando && (entra || sai)) {
         if (objeto == EditProduto)
             entra ? EditProdutoEnter() : EditProdutoExit();

@@ -149,3 +149,11 @@ void installKeyboardRules() {
     rules = new KeyboardRules(qApp);
     qApp->installEventFilter(rules);
 }
+
+bool movesBetweenControls(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+bool movesBetweenControls(const QEvent* focusEvent) {
+    return movesBetweenControls(static_cast<const QFocusEvent*>(focusEvent)->reason());
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <Qt>
+
+class QEvent;
+
 // Two rules that every window of the program follows, installed once for the
 // whole application (right after the application object is created), so that no
 // window has to repeat them:
@@ -20,3 +24,9 @@
 //   its value and puts the focus back in it (a code nobody has, after the
 //   message): the right value typed replaces the wrong one.
 void installKeyboardRules();
+
+// Whether a focus change moves the focus between the controls of a window, as
+// leaving or entering a field does, and not the window losing the focus to a
+// message or a picker and getting it back.
+bool movesBetweenControls(Qt::FocusReason reason);
+bool movesBetweenControls(const QEvent* focusEvent);
