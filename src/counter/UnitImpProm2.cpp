@@ -95,11 +95,10 @@ TFormImpProm2::TFormImpProm2(const DadosEmpresa& empresa, const ClienteNota& cli
         QRLabelTexto2->setText(NomeEmpresa + QStringLiteral("  CNPJ ") + CnpjEmpresa +
                                QStringLiteral(" ou a sua ordem a quantia de"));
         const double valor = converteNumero(QRLabelValorTitulo->text());
-        QRLabelTexto3->setText(QStringLiteral("R$ ") +
-                               FormataDireita(QStringLiteral("#,##0.00"), 12, valor).trimmed() +
-                               QStringLiteral("  (") +
-                               ExtensoReais(formataMascara(QString(), valor)) +
-                               QStringLiteral(")"));
+        QRLabelTexto3->setText(
+            QStringLiteral("R$ ") + formataMascara(QStringLiteral("#,##0.00"), valor) +
+            QStringLiteral("  (") + ExtensoReais(formataMascara(QString(), valor)) +
+            QStringLiteral(")"));
         const QDate hoje = QDate::currentDate();
         QRLabelTexto4->setText(QStringLiteral("em moeda corrente deste pais             ") +
                                CidadeEmpresa + QStringLiteral("   ") + QString::number(hoje.day()) +

@@ -1,6 +1,7 @@
 #include "expenses/UnitDespQui.h"
 
 #include "core/Datas.h"
+#include "core/Numeros.h"
 #include "core/Rotinas.h"
 #include "platform/report/Fonts.h"
 
@@ -16,7 +17,7 @@ constexpr double kHistorico = 100;
 constexpr double kValor = 560;
 
 QString valor(double v) {
-    return FormataDireita(QStringLiteral("#,##0.00"), 12, v).trimmed();
+    return formataMascara(QStringLiteral("#,##0.00"), v);
 }
 
 } // namespace

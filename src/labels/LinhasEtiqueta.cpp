@@ -1,5 +1,6 @@
 #include "labels/LinhasEtiqueta.h"
 
+#include "core/Numeros.h"
 #include "core/Rotinas.h"
 
 #include <QLocale>
@@ -21,7 +22,7 @@ QString indexCorrido(int n) {
 }
 
 QString precoDaEtiquetaDeBarras(const ProdutoEtiqueta& p, bool semPreco) {
-    return semPreco ? QString() : FormataDireita(QStringLiteral("0.00"), 12, p.valor).trimmed();
+    return semPreco ? QString() : formataMascara(QStringLiteral("0.00"), p.valor);
 }
 
 } // namespace

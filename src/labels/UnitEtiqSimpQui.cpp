@@ -52,7 +52,7 @@ TFormEtiqSimpQui::TFormEtiqSimpQui(std::shared_ptr<const ReportSource> linhas) {
             pos.nome->setText(b.value(campoNome(p)).toString().left(15));
             const double valor = leNumero(b.value(campoPreco(p)).toString()).value_or(0);
             pos.preco->setText(QStringLiteral("R$ ") +
-                               FormataDireita(QStringLiteral("#0.00"), 12, valor).trimmed());
+                               formataMascara(QStringLiteral("#0.00"), valor));
             pos.barras->setCode(b.value(campoCodigo(p)).toString().trimmed());
         }
         return true;

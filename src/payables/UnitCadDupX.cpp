@@ -65,7 +65,7 @@ template <class Escrita> void numaTransacao(const QString& oQue, Escrita&& escri
 struct RecusaGravacao {};
 
 QString valorEmTexto(const QVariant& valor) {
-    return FormataDireita(QStringLiteral("0.00"), 12, valor.toDouble()).trimmed();
+    return formataMascara(QStringLiteral("0.00"), valor.toDouble());
 }
 
 void invalido(const QString& caixa, const QString& texto) {

@@ -1,5 +1,6 @@
 #include "payables/UnitFicPQui.h"
 
+#include "core/Numeros.h"
 #include "core/Rotinas.h"
 #include "platform/report/Fonts.h"
 
@@ -14,7 +15,7 @@ constexpr double kCredito = 540;
 constexpr double kLargura = 100;
 
 QString quantia(double valor) {
-    return FormataDireita(QStringLiteral("#,##0.00"), 12, valor).trimmed();
+    return formataMascara(QStringLiteral("#,##0.00"), valor);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "receivables/ListagemTitulos.h"
 
 #include "core/Datas.h"
+#include "core/Numeros.h"
 #include "core/Rotinas.h"
 #include "platform/report/Fonts.h"
 
@@ -31,7 +32,7 @@ QString dataOu(const QVariant& valor, const QString& vazio) {
 
 QString quantia(const QVariant& valor) {
     // A null or unreadable amount counts 0.
-    return FormataDireita(QStringLiteral("#,##0.00"), 12, valor.toDouble()).trimmed();
+    return formataMascara(QStringLiteral("#,##0.00"), valor.toDouble());
 }
 
 } // namespace

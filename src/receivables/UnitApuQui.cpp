@@ -1,5 +1,6 @@
 #include "receivables/UnitApuQui.h"
 
+#include "core/Numeros.h"
 #include "core/Rotinas.h"
 #include "platform/report/Fonts.h"
 #include "receivables/UnitApura.h"
@@ -20,10 +21,6 @@ ResultadoLinha resultado(const Row& linha) {
     return apuraLinha(linha.value(QStringLiteral("SAIDA")).toDouble(),
                       linha.value(QStringLiteral("CUSTO")).toDouble(),
                       linha.value(QStringLiteral("VALOR")).toDouble());
-}
-
-QString valor(const QString& mascara, int largura, double v) {
-    return FormataDireita(mascara, largura, v).trimmed();
 }
 
 } // namespace
@@ -72,10 +69,10 @@ TFormApuQui::TFormApuQui(std::shared_ptr<const ReportSource> linhas, const Dados
     Label& quant = coluna(kQuant);
     detalhe.setBeforePrint([&custo, &venda, &apurado, &quant](Band& banda) {
         const ResultadoLinha linha = resultado(banda.row());
-        custo.setText(valor(QStringLiteral("####0.00"), 12, linha.custo));
-        venda.setText(valor(QStringLiteral("####0.00"), 12, linha.venda));
-        apurado.setText(valor(QStringLiteral("####0.00"), 12, linha.apurado));
-        quant.setText(valor(QStringLiteral("####0.0"), 8, linha.quantidade));
+        custo.setText(formataMascara(QStringLiteral("####0.00"), linha.custo));
+        venda.setText(formataMascara(QStringLiteral("####0.00"), linha.venda));
+        apurado.setText(formataMascara(QStringLiteral("####0.00"), linha.apurado));
+        quant.setText(formataMascara(QStringLiteral("####0.0"), linha.quantidade));
         return true;
     });
 

@@ -444,7 +444,7 @@ void TFormKit::mostraComposicao() {
 void TFormKit::calculaCusto() {
     double custo = 0;
     withErrorBox([&] { custo = custoDaComposicao(Tabela->TabKitProd, Tabela->TabProd); });
-    LabelCusto->setText(FormataDireita(QStringLiteral("0.00"), 12, custo).trimmed());
+    LabelCusto->setText(formataMascara(QStringLiteral("0.00"), custo));
 }
 
 void TFormKit::NovoKitClick() {
@@ -452,7 +452,7 @@ void TFormKit::NovoKitClick() {
     qobject_cast<QStackedWidget*>(EditNovoCodigo->parentWidget())->setCurrentWidget(EditNovoCodigo);
     m_novoKit = true;
     EditNovoCodigo->setFocus();
-    LabelCusto->setText(FormataDireita(QStringLiteral("0.00"), 12, 0).trimmed());
+    LabelCusto->setText(formataMascara(QStringLiteral("0.00"), 0));
 }
 
 void TFormKit::EditNovoCodigoExit() {

@@ -39,7 +39,7 @@ LinhaComissao calculaLinhaComissao(const ItemComissao& item, const ParametrosCom
     }
     const double v = linha.valorImpresso;
 
-    linha.custo = FormataDireita(kMascara, 0, item.custo).trimmed();
+    linha.custo = formataMascara(kMascara, item.custo);
     const double k = impresso(linha.custo);
 
     switch (item.tipo) {

@@ -5,6 +5,7 @@
 #include "cash/UnitVerCaixa.h"
 #include "core/ErroConversao.h"
 #include "core/LinhasRelatorio.h"
+#include "core/Numeros.h"
 #include "core/Rotinas.h"
 #include "data/UnitTabela.h"
 #include "platform/db/DatabaseError.h"
@@ -277,9 +278,8 @@ TFormComissao::criaRelatorio(std::shared_ptr<const report::ReportSource> linhas)
     janela->QRLabelAtendente->setText(atendente);
     janela->QRLabelDesconto->setText(EditDesconto->text());
     janela->QRLabelFuncionario->setText(atendente);
-    janela->QRLabelSaldo->setText(FormataDireita(QStringLiteral("0.00"), 12, m_saldo).trimmed());
-    janela->QRLabelAluguel->setText(
-        FormataDireita(QStringLiteral("0.00"), 12, m_aluguel).trimmed());
+    janela->QRLabelSaldo->setText(formataMascara(QStringLiteral("0.00"), m_saldo));
+    janela->QRLabelAluguel->setText(formataMascara(QStringLiteral("0.00"), m_aluguel));
     return janela;
 }
 

@@ -1,6 +1,7 @@
 #include "staff/UnitComissaoQui.h"
 
 #include "core/Datas.h"
+#include "core/Numeros.h"
 #include "core/Rotinas.h"
 #include "platform/report/Fonts.h"
 
@@ -130,9 +131,9 @@ TFormcomissaoQui::TFormcomissaoQui(std::shared_ptr<const ReportSource> linhas,
     QRLabelSaldo = &resumo.addLabel({250, 72, 90, 16}).setFont(texto).setAlignment(Align::Right);
     resumo.setBeforePrint([this, &totalValor, &totalLiquido, &totalComissao](Band&) {
         const QString mascara = QStringLiteral("0.00");
-        totalValor.setText(FormataDireita(mascara, 10, m_totais.valor).trimmed());
-        totalLiquido.setText(FormataDireita(mascara, 10, m_totais.liquido).trimmed());
-        totalComissao.setText(FormataDireita(mascara, 10, m_totais.comissao).trimmed());
+        totalValor.setText(formataMascara(mascara, m_totais.valor));
+        totalLiquido.setText(formataMascara(mascara, m_totais.liquido));
+        totalComissao.setText(formataMascara(mascara, m_totais.comissao));
         return true;
     });
 

@@ -1,6 +1,7 @@
 #include "staff/UnitValeFicQui.h"
 
 #include "core/Datas.h"
+#include "core/Numeros.h"
 #include "core/Rotinas.h"
 #include "platform/report/Fonts.h"
 
@@ -16,10 +17,6 @@ constexpr double kDebito = 330; // right-aligned amounts, 100 wide each
 constexpr double kCredito = 440;
 constexpr double kSaldo = 560;
 constexpr double kLarguraValor = 100;
-
-QString valor(const QString& mascara, double numero) {
-    return FormataDireita(mascara, 12, numero).trimmed();
-}
 
 } // namespace
 
@@ -75,9 +72,9 @@ TFormValeFicQui::TFormValeFicQui(std::shared_ptr<const ReportSource> linhas, dou
         const double d = banda.value(QStringLiteral("debito")).toDouble();
         const double c = banda.value(QStringLiteral("credito")).toDouble();
         m_saldo += d - c;
-        debito.setText(valor(QStringLiteral("##0.00"), d));
-        credito.setText(valor(QStringLiteral("##0.00"), c));
-        saldo.setText(valor(QStringLiteral("##0.00"), m_saldo));
+        debito.setText(formataMascara(QStringLiteral("##0.00"), d));
+        credito.setText(formataMascara(QStringLiteral("##0.00"), c));
+        saldo.setText(formataMascara(QStringLiteral("##0.00"), m_saldo));
         return true;
     });
 
@@ -87,7 +84,7 @@ TFormValeFicQui::TFormValeFicQui(std::shared_ptr<const ReportSource> linhas, dou
     Label& total =
         resumo.addLabel({kSaldo, 6, kLarguraValor, 16}).setFont(negrito).setAlignment(Align::Right);
     resumo.setBeforePrint([this, &total](Band&) {
-        total.setText(valor(QStringLiteral("#0.00"), m_saldo));
+        total.setText(formataMascara(QStringLiteral("#0.00"), m_saldo));
         return true;
     });
 

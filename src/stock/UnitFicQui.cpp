@@ -1,5 +1,6 @@
 #include "stock/UnitFicQui.h"
 
+#include "core/Numeros.h"
 #include "core/Rotinas.h"
 #include "stock/RelatorioEstoque.h"
 
@@ -14,7 +15,7 @@ constexpr double kSaida = 500;
 constexpr double kLargura = 80;
 
 QString quantidade(double valor) {
-    return FormataDireita(QStringLiteral("##,##0.0"), 12, valor).trimmed();
+    return formataMascara(QStringLiteral("##,##0.0"), valor);
 }
 
 } // namespace

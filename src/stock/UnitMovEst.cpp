@@ -40,7 +40,7 @@ const QString kTiposDeMovimento = QStringLiteral("(0) Saida / (1) Entrada");
 const QString kEstoqueVazio = QStringLiteral("0.0");
 
 QString duasCasas(double valor) {
-    return FormataDireita(QStringLiteral("0.00"), 12, valor).trimmed();
+    return formataMascara(QStringLiteral("0.00"), valor);
 }
 
 QLineEdit* campo(QWidget* pai, int letras, int maximo = 0) {

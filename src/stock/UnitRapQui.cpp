@@ -86,10 +86,9 @@ TFormRapQui::TFormRapQui(std::shared_ptr<const ReportSource> linhas, const Dados
         const Row linha = banda.row();
         const double estoque = numero(linha, "ESTGERAL");
         const double unidade = valorUnitario(linha, valor);
-        atual.setText(FormataDireita(QStringLiteral("###0.0"), 12, estoque).trimmed());
+        atual.setText(formataMascara(QStringLiteral("###0.0"), estoque));
         unitario.setText(textoUnitario(linha, valor));
-        linhaTotal.setText(
-            FormataDireita(QStringLiteral("##,##0.00"), 12, estoque * unidade).trimmed());
+        linhaTotal.setText(formataMascara(QStringLiteral("##,##0.00"), estoque * unidade));
         return true;
     });
 
