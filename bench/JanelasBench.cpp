@@ -5,7 +5,9 @@
 //   build/bench/janelas_bench [--benchmark_filter=...]
 //
 // Argument 0: 1,000 clients; 1: 200,000 clients, 1,000,000 SERVICO, 250,000
-// FATURA and 200,000 HISTORICO rows. Figures go into docs/PERFORMANCE.md.
+// FATURA and 200,000 HISTORICO rows; 2 (the windows that are opened): the
+// same databases with no rows, what building the window costs by itself.
+// Figures go into docs/PERFORMANCE.md.
 
 #include "BancoDeMedida.h"
 
@@ -21,6 +23,8 @@
 #include "registers/UnitCliente.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QThread>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +49,7 @@ struct Tamanho {
 constexpr Tamanho kTamanhos[] = {
     {"/pequeno", 1000, 5000, 1250, 1000},
     {"/grande", 200000, 1000000, 250000, 200000},
+    {"/vazio", 0, 0, 0, 0},
 };
 
 // The installation of one size: its data folder, whose salao/ holds the databases.
@@ -201,7 +206,7 @@ void Cadastro_Abre(benchmark::State& state) {
         state.counters["memoria_MB"] = double(memoriaResidenteMb());
     }
 }
-BENCHMARK(Cadastro_Abre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Cadastro_Abre)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The register's own actions on an open window.
 template <typename Acao> void noCadastro(benchmark::State& state, Acao acao) {
@@ -294,13 +299,16 @@ void Cru_ClienteDoCodigo(benchmark::State& state) {
             QStringLiteral("SELECT %1 FROM CLIENTES WHERE CODIGO = ?").arg(kColunasCliente),
             {codigo}, colunas(kColunasCliente));
 }
-// What the register shows of a move, bare: the page, and the notes (MEMO) of
-// the one client the window shows, as the window reads them.
-void paginaComNotas(const QString& ordem) {
+// What the register shows of a move, bare: the rows it reads (a page, or the
+// rows of one code), and the notes (MEMO) of the one client the window shows,
+// as the window reads them.
+void linhasComNotas(const QString& sql, const QVariantList& valores = {}) {
     QSqlQuery q(LOGON->Logon.db());
     q.setForwardOnly(true);
-    q.exec(QStringLiteral("SELECT FIRST 101 %1 FROM CLIENTES ORDER BY CODIGO %2")
-               .arg(kColunasCliente, ordem));
+    q.prepare(sql);
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    q.exec();
     const int n = colunas(kColunasCliente);
     QVariant mostrado;
     while (q.next()) {
@@ -310,6 +318,10 @@ void paginaComNotas(const QString& ordem) {
             benchmark::DoNotOptimize(q.value(i));
     }
     cru(LOGON->Logon, QStringLiteral("SELECT MEMO FROM CLIENTES WHERE ID = ?"), {mostrado});
+}
+void paginaComNotas(const QString& ordem) {
+    linhasComNotas(QStringLiteral("SELECT FIRST 101 %1 FROM CLIENTES ORDER BY CODIGO %2")
+                       .arg(kColunasCliente, ordem));
 }
 void Cru_PrimeiraPaginaComNotas(benchmark::State& state) {
     usaBanco(int(state.range(0)));
@@ -321,7 +333,20 @@ void Cru_UltimaPaginaComNotas(benchmark::State& state) {
     for (auto _ : state)
         paginaComNotas(QStringLiteral("DESC"));
 }
+// "Último", then a code: the last page and its client's notes, then the rows
+// of the code and that client's notes.
+void Cru_UltimoECodigoComNotas(benchmark::State& state) {
+    usaBanco(int(state.range(0)));
+    const int codigo = kTamanhos[state.range(0)].clientes / 2;
+    for (auto _ : state) {
+        paginaComNotas(QStringLiteral("DESC"));
+        linhasComNotas(
+            QStringLiteral("SELECT %1 FROM CLIENTES WHERE CODIGO = ?").arg(kColunasCliente),
+            {codigo});
+    }
+}
 BENCHMARK(Cru_PrimeiraPaginaComNotas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Cru_UltimoECodigoComNotas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cru_UltimaPaginaComNotas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cru_PrimeiraPaginaDeClientes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cru_UltimaPaginaDeClientes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -350,6 +375,48 @@ void buscaCrua(benchmark::State& state, const QString& texto) {
     state.counters["linhas"] = linhas;
 }
 
+// The picker searches on a thread and a connection of its own, so that a scan
+// never holds the window up; the same bare query run that way: handed to a
+// waiting thread, run on its connection, its rows read and handed back while
+// the window's thread waits in an event loop.
+void buscaCruaEmSegundoPlano(benchmark::State& state, const QString& texto) {
+    usaBanco(int(state.range(0)));
+    const QString banco = LOGON->Logon.database();
+    QThread fio;
+    QObject trabalho;
+    trabalho.moveToThread(&fio);
+    fio.start();
+    std::unique_ptr<Connection> conexao;
+    QObject aqui;
+    int linhas = 0;
+    for (auto _ : state) {
+        QEventLoop espera;
+        QMetaObject::invokeMethod(
+            &trabalho,
+            [&] {
+                if (!conexao) {
+                    conexao = std::make_unique<Connection>(QStringLiteral("cruSegundoPlano"));
+                    conexao->setDatabase(banco);
+                    conexao->connect();
+                }
+                const int lidas = cru(
+                    *conexao,
+                    QStringLiteral("SELECT FIRST 50 %1 FROM CLIENTES WHERE (UPPER(NOME) LIKE ?)")
+                        .arg(kColunasBusca),
+                    {QStringLiteral("%") + texto + QStringLiteral("%")}, colunas(kColunasBusca));
+                QMetaObject::invokeMethod(
+                    &aqui, [&, lidas] { linhas = lidas; espera.quit(); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+        espera.exec();
+    }
+    QMetaObject::invokeMethod(
+        &trabalho, [&] { conexao.reset(); }, Qt::BlockingQueuedConnection);
+    fio.quit();
+    fio.wait();
+    state.counters["linhas"] = linhas;
+}
+
 void Busca_UmaLetra(benchmark::State& state) {
     buscaNaJanela(state, QStringLiteral("C"));
 }
@@ -368,11 +435,19 @@ void Cru_BuscaDuasLetras(benchmark::State& state) {
 void Cru_BuscaNomeInteiro(benchmark::State& state) {
     buscaCrua(state, QStringLiteral("123456"));
 }
+void CruEmSegundoPlano_BuscaUmaLetra(benchmark::State& state) {
+    buscaCruaEmSegundoPlano(state, QStringLiteral("C"));
+}
+void CruEmSegundoPlano_BuscaDuasLetras(benchmark::State& state) {
+    buscaCruaEmSegundoPlano(state, QStringLiteral("12"));
+}
 BENCHMARK(Busca_UmaLetra)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cru_BuscaUmaLetra)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Busca_DuasLetras)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cru_BuscaDuasLetras)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Busca_NomeInteiro)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CruEmSegundoPlano_BuscaUmaLetra)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CruEmSegundoPlano_BuscaDuasLetras)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cru_BuscaNomeInteiro)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- the sales archive
@@ -402,20 +477,44 @@ void Cru_VendasMaisNovas(benchmark::State& state) {
                 .arg(kColunasFatura),
             {}, colunas(kColunasFatura));
 }
-BENCHMARK(Reimpressao_Abre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Reimpressao_Abre)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cancelamento_VerArquivo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cru_VendasMaisNovas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- a client's return
 
+// From "Confirmar" on: the booking window itself is built outside the timing.
 void Retorno_Grava(benchmark::State& state) {
     usaBanco(int(state.range(0)));
     for (auto _ : state) {
-        TFormInsHisto janela;
-        janela.preenche(QStringLiteral("05/03/26"), QStringLiteral("CORTE FEMININO"),
-                        QStringLiteral("ANA"), QStringLiteral("12"), QStringLiteral("CLIENTE"));
-        janela.EditRetorno->setDate(QDate(2026, 4, 5));
-        janela.BotaoConfirmarClick();
+        state.PauseTiming();
+        auto janela = std::make_unique<TFormInsHisto>();
+        janela->preenche(QStringLiteral("05/03/26"), QStringLiteral("CORTE FEMININO"),
+                         QStringLiteral("ANA"), QStringLiteral("12"), QStringLiteral("CLIENTE"));
+        janela->EditRetorno->setDate(QDate(2026, 4, 5));
+        state.ResumeTiming();
+        janela->BotaoConfirmarClick();
+        state.PauseTiming();
+        janela.reset();
+        state.ResumeTiming();
+    }
+}
+// What the booking must do, bare: draw the row's ID from the generator (as
+// every table with a drawn ID does) and insert the row.
+void Cru_SorteiaIdEInsereHistorico(benchmark::State& state) {
+    usaBanco(int(state.range(0)));
+    for (auto _ : state) {
+        QSqlQuery sorteio(LOGON->Histor.db());
+        sorteio.setForwardOnly(true);
+        sorteio.exec(QStringLiteral("SELECT GEN_ID(HISTORICO, 1) FROM GeraID"));
+        sorteio.next();
+        const QVariant id = sorteio.value(0);
+        sorteio.finish();
+        cru(LOGON->Histor,
+            QStringLiteral("INSERT INTO HISTORICO (ID, DATA, VALIDADE, SERVICO, FUNCIONARIO, OBS1, "
+                           "CLIENTE) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {id, QDate(2026, 3, 5), QDate(2026, 4, 5), QStringLiteral("CORTE FEMININO"),
+             QStringLiteral("ANA"), QString(), 12});
     }
 }
 void Cru_InsereHistorico(benchmark::State& state) {
@@ -429,6 +528,7 @@ void Cru_InsereHistorico(benchmark::State& state) {
 }
 BENCHMARK(Retorno_Grava)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cru_InsereHistorico)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Cru_SorteiaIdEInsereHistorico)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -437,7 +537,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    for (int tamanho : {0, 1})
+    for (int tamanho : {0, 1, 2})
         preparaBanco(tamanho);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -289,10 +289,7 @@ void Cadastro::montaCampos(QBoxLayout* coluna) {
             edit->setLetterCase(def.caixa);
             edit->bind(*m_def.tabela, def.coluna);
             if (def.tipo == TipoCampo::Exibido) {
-                // The edit makes itself writable whenever it shows a row again.
-                connect(&edit->link(), &FieldLink::refresh, edit,
-                        [edit] { edit->setReadOnly(true); });
-                edit->setReadOnly(true);
+                edit->setDisplayOnly(true);
                 edit->setFocusPolicy(Qt::NoFocus);
                 edit->setProperty("papel", QStringLiteral("exibido"));
             }

@@ -248,10 +248,7 @@ QWidget* TFormKit::montaCabecalho() {
     EditCodigo->setObjectName(QStringLiteral("EditCodigo"));
     EditCodigo->setProperty("papel", QStringLiteral("exibido"));
     EditCodigo->setFocusPolicy(Qt::NoFocus);
-    EditCodigo->setReadOnly(true);
-    // The edit makes itself writable whenever it shows a row again.
-    connect(&EditCodigo->link(), &FieldLink::refresh, EditCodigo,
-            [this] { EditCodigo->setReadOnly(true); });
+    EditCodigo->setDisplayOnly(true);
     EditNovoCodigo = new QLineEdit(quadro);
     EditNovoCodigo->setObjectName(QStringLiteral("EditNovoCodigo"));
     makeUpperCase(EditNovoCodigo);

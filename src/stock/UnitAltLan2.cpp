@@ -70,11 +70,8 @@ void TFormAltLan2::montaTela() {
     auto* campos = new QGridLayout;
     campos->setContentsMargins(14, 8, 14, 4);
     EditCodigo = new DbEdit(lancamentos, QStringLiteral("CODIGO"), this);
-    EditCodigo->setReadOnly(true);
-    // The edit makes itself writable whenever it shows a row again; a code
-    // typed over would move the row's stock to another product.
-    connect(&EditCodigo->link(), &FieldLink::refresh, EditCodigo,
-            [this] { EditCodigo->setReadOnly(true); });
+    // A code typed over would move the row's stock to another product.
+    EditCodigo->setDisplayOnly(true);
     EditData = new DateEdit(this);
     EditData->bind(lancamentos, QStringLiteral("DATA"));
     EditHistorico = new DbEdit(lancamentos, QStringLiteral("HISTORICO"), this);

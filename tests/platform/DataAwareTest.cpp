@@ -97,6 +97,38 @@ TEST_F(ControlesTest, GradeMostraAsLinhasESegueOCursorNosDoisSentidos) {
 // Columns take what their rows need and share the grid's width: a one-letter
 // column stays narrow beside a long name, nothing wraps, and the window's width
 // is used, whatever its size.
+// The grid keeps the field of each column between reads; fields defined
+// again (a field added moves the calculated ones after it) are found again.
+TEST(GradeColunasTest, CamposDefinidosDeNovoAchadosDeNovo) {
+    MemTable t;
+    t.addDataField(QStringLiteral("A"), FieldType::Text, 5);
+    t.addCalculatedField(QStringLiteral("C"), FieldType::Text, 5, [](const Dataset& d, int r) {
+        return QVariant(d.valueAt(r, QStringLiteral("A")).toString() + QStringLiteral("!"));
+    });
+    t.createDataset();
+    t.append();
+    t.fieldByName(QStringLiteral("A")).setString(QStringLiteral("a1"));
+    t.post();
+    DbGrid grade;
+    grade.setDataset(t);
+    grade.addColumn(QStringLiteral("C"));
+    grade.addColumn(QStringLiteral("B"));
+    const QAbstractItemModel* m = grade.model();
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("a1!"));
+    EXPECT_FALSE(m->index(0, 1).data().isValid()) << "no field B yet";
+
+    t.close();
+    t.addDataField(QStringLiteral("B"), FieldType::Text, 5);
+    t.createDataset();
+    t.append();
+    t.fieldByName(QStringLiteral("A")).setString(QStringLiteral("a2"));
+    t.fieldByName(QStringLiteral("B")).setString(QStringLiteral("b2"));
+    t.post();
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("a2!"));
+    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("b2"));
+}
+
 TEST(GradeColunasTest, ColunasPeloConteudoEPelaLarguraDaGrade) {
     const QString longo = QStringLiteral("CARTAO CREDITO PARCELADO");
     MemTable formas;

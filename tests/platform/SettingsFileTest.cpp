@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <utime.h>
+
 namespace {
 
 QString grava(const QTemporaryDir& dir, const QString& nome, const QByteArray& bytes) {
@@ -94,6 +97,32 @@ TEST(DataFolderTest, RaizDaVariavelENomesSemDistinguirCaixa) {
     EXPECT_EQ(DataFolder::inSalao(QStringLiteral("setup.INI")),
               dir.path() + QStringLiteral("/Salao/setup.INI"));
     qunsetenv("DUROMEK_DIR");
+}
+
+// A name looked up and missing, then written in other capitals (a photo copied
+// from another system), is found: right away, and after the folder has been
+// still for a while.
+TEST(DataFolderTest, NomeEmOutraCaixaGravadoDepoisDeUmaProcura) {
+    QTemporaryDir dir;
+    const QString pasta = dir.path();
+    grava(dir, QStringLiteral("000001.jpg"), "x");
+    EXPECT_EQ(DataFolder::resolve(pasta, QStringLiteral("000002.jpg")),
+              pasta + QStringLiteral("/000002.jpg"));
+    grava(dir, QStringLiteral("000002.JPG"), "x");
+    EXPECT_EQ(DataFolder::resolve(pasta, QStringLiteral("000002.jpg")),
+              pasta + QStringLiteral("/000002.JPG"));
+
+    // The folder unchanged for an hour: its listing is kept between lookups.
+    const time_t umaHoraAtras = time(nullptr) - 3600;
+    const utimbuf tempos{umaHoraAtras, umaHoraAtras};
+    ASSERT_EQ(utime(QFile::encodeName(pasta).constData(), &tempos), 0);
+    EXPECT_EQ(DataFolder::resolve(pasta, QStringLiteral("000003.jpg")),
+              pasta + QStringLiteral("/000003.jpg"));
+    EXPECT_EQ(DataFolder::resolve(pasta, QStringLiteral("000002.jpg")),
+              pasta + QStringLiteral("/000002.JPG"));
+    grava(dir, QStringLiteral("000003.Jpg"), "x");
+    EXPECT_EQ(DataFolder::resolve(pasta, QStringLiteral("000003.jpg")),
+              pasta + QStringLiteral("/000003.Jpg"));
 }
 
 } // namespace

@@ -160,6 +160,7 @@ Field& Dataset::addCalculatedField(const QString& name, FieldType type, int size
     f->m_index = int(m_fields.size());
     m_fieldIndex.insert(name.toUpper(), f->m_index);
     m_fields.push_back(std::move(f));
+    ++m_fieldLayoutVersion;
     return *m_fields.back();
 }
 
@@ -213,6 +214,7 @@ std::unique_ptr<Field> Dataset::newField(const QString& name, FieldType type, in
 }
 
 void Dataset::reindexFields() {
+    ++m_fieldLayoutVersion;
     m_fieldIndex.clear();
     for (size_t i = 0; i < m_fields.size(); ++i) {
         m_fields[i]->m_index = int(i);

@@ -172,6 +172,9 @@ public:
     Field* findField(const QString& name) const;
     int fieldIndex(const QString& name) const;
     QStringList fieldNames() const;
+    // Changes whenever fields are added, removed or reordered: a view that
+    // keeps field positions looks them up again when it differs.
+    int fieldLayoutVersion() const { return m_fieldLayoutVersion; }
 
     // Field definitions. Data fields are columns of the rows; a data field named
     // before open() keeps its display format and type across openings.
@@ -364,6 +367,7 @@ private:
 
     std::vector<std::unique_ptr<Field>> m_fields;
     QHash<QString, int> m_fieldIndex;
+    int m_fieldLayoutVersion = 0;
     int m_dataCount = 0;
 
     mutable QList<QVariantList> m_rows;

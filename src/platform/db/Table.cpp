@@ -198,15 +198,25 @@ QList<QVariantList> Table::selectRows(const QString& condition, const QVariantLi
             QStringLiteral("%1: não foi possível ler %2: %3").arg(label(), m_tableName, dbText),
             dbText);
     }
-    const int n = int(target.size());
-    QVariantList blank;
-    blank.resize(fieldCount);
+    // Where each field's value comes from: a selected column, or none (a
+    // deferred blob, a column the table lacks). Each row is built once, in
+    // field order, without a copy of a blank row first.
+    QList<int> source(fieldCount, -1);
+    for (int i = 0; i < target.size(); ++i)
+        source[target[i]] = i;
+    const QVariant later = deferred();
     for (int f : std::as_const(deferredFields))
-        blank[f] = deferred();
+        source[f] = -2;
     while (q.next()) {
-        QVariantList row = blank;
-        for (int i = 0; i < n; ++i)
-            row[target[i]] = storedValue(q.value(i), targetTypes[i]);
+        QVariantList row(fieldCount);
+        QVariant* value = row.data();
+        for (int f = 0; f < fieldCount; ++f) {
+            const int i = source[f];
+            if (i >= 0)
+                value[f] = storedValue(q.value(i), targetTypes[i]);
+            else if (i == -2)
+                value[f] = later;
+        }
         rows.append(std::move(row));
     }
     if (q.lastError().isValid()) {

@@ -77,6 +77,7 @@ void DatasetModel::addColumn(const QString& fieldName, const QString& title) {
     beginResetModel();
     recountRows();
     m_columns << Column{fieldName, title};
+    m_fieldOfColumn.clear();
     endResetModel();
 }
 
@@ -84,6 +85,7 @@ void DatasetModel::clearColumns() {
     beginResetModel();
     recountRows();
     m_columns.clear();
+    m_fieldOfColumn.clear();
     endResetModel();
 }
 
@@ -96,7 +98,17 @@ QString DatasetModel::columnField(int column) const {
 }
 
 int DatasetModel::fieldOf(int column) const {
-    return m_dataset ? m_dataset->fieldIndex(columnField(column)) : -1;
+    if (!m_dataset)
+        return -1;
+    // Looked up by name once per column, not once per cell and role.
+    const int columns = columnCount();
+    if (m_fieldsVersion != m_dataset->fieldLayoutVersion() || m_fieldOfColumn.size() != columns) {
+        m_fieldOfColumn.clear();
+        for (int c = 0; c < columns; ++c)
+            m_fieldOfColumn << m_dataset->fieldIndex(columnField(c));
+        m_fieldsVersion = m_dataset->fieldLayoutVersion();
+    }
+    return m_fieldOfColumn.value(column, -1);
 }
 
 int DatasetModel::rowCount(const QModelIndex& parent) const {
@@ -130,6 +142,10 @@ int DatasetModel::columnCount(const QModelIndex& parent) const {
 
 QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !m_dataset || !m_dataset->isOpen())
+        return {};
+    // A view asks every cell for a dozen roles as it lays out and paints; the
+    // ones a dataset has nothing for are answered before the field is looked up.
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole)
         return {};
     const int f = fieldOf(index.column());
     if (f < 0)

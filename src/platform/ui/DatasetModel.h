@@ -53,4 +53,7 @@ private:
     // The rows the views were told about; changes only inside begin/end pairs.
     int m_rowCount = 0;
     mutable bool m_readRequested = false;
+    // The dataset's field of each column, as of the dataset's field layout.
+    mutable QList<int> m_fieldOfColumn;
+    mutable int m_fieldsVersion = -1;
 };

@@ -32,7 +32,14 @@ void DbEdit::showField() {
     const QString mostrado = m_link.text();
     if (mostrado != text())
         setText(mostrado);
-    setReadOnly(!m_link.canModify());
+    const bool readOnly = m_displayOnly || !m_link.canModify();
+    if (readOnly != isReadOnly())
+        setReadOnly(readOnly);
+}
+
+void DbEdit::setDisplayOnly(bool displayOnly) {
+    m_displayOnly = displayOnly;
+    setReadOnly(displayOnly || !m_link.canModify());
 }
 
 bool DbEdit::isNumberField() const {

@@ -29,6 +29,9 @@ public:
     void setLetterCase(LetterCase letterCase);
     // Shows a password character in place of each letter.
     void setPasswordMode(bool password);
+    // Shown only: the edit stays read-only whatever the dataset allows (a
+    // field the operator reads but never types into).
+    void setDisplayOnly(bool displayOnly);
 
     // Writes the typed text into the field now; throws DatabaseError.
     void write();
@@ -42,4 +45,5 @@ private:
     bool isNumberField() const;
 
     FieldLink m_link;
+    bool m_displayOnly = false;
 };

@@ -16,6 +16,7 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent) {
     setEditTriggers(NoEditTriggers);
     setWordWrap(false);
     verticalHeader()->hide();
+    horizontalHeader()->setResizeContentsPrecision(100);
     // A dataset read a page at a time from its end (the newest rows first)
     // reads the page before its first row when the grid is scrolled to the top.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
@@ -110,7 +111,10 @@ int DbGrid::spareWeight(int column, int wantedWidth) const {
 }
 
 void DbGrid::fitColumns() {
-    if (!model() || m_fitting)
+    // A grid not on screen has no width of its own yet: its columns are fitted
+    // when it is shown, not at each column added and each page read while its
+    // window is being built.
+    if (!model() || m_fitting || !isVisible())
         return;
     const int room = viewport()->width();
     if (room <= 0)
@@ -124,8 +128,10 @@ void DbGrid::fitColumns() {
     for (int c = 0; c < model()->columnCount(); ++c) {
         if (isColumnHidden(c))
             continue;
-        // Qt reads a bounded number of rows for this (the header's resize
-        // precision), so a long table costs no more than a short one.
+        // Qt measures the rows on screen and those next to them, up to the
+        // header's resize precision (a page, set at construction): a long
+        // table costs no more than a short one, and a page read as the grid
+        // scrolls is not a pass over every row read before it.
         const int want = std::max(horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c));
         columns << c;
         wanted << want;
@@ -176,6 +182,12 @@ void DbGrid::fitColumns() {
     for (qsizetype i = 0; i < columns.size(); ++i)
         setColumnWidth(columns[i], widths[i]);
     m_fitting = false;
+}
+
+void DbGrid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    if (m_fitColumns)
+        fitColumns();
 }
 
 bool DbGrid::viewportEvent(QEvent* event) {

@@ -20,7 +20,9 @@ void DbMemo::showField() {
     const QString mostrado = m_link.value().toString();
     if (mostrado != toPlainText())
         setPlainText(mostrado);
-    setReadOnly(!m_link.canModify());
+    // Setting it again, even to the same, sends the editor a change of mode.
+    if (const bool readOnly = !m_link.canModify(); readOnly != isReadOnly())
+        setReadOnly(readOnly);
     m_loading = false;
 }
 

@@ -23,5 +23,4 @@ private:
 
     FieldLink m_link;
     bool m_loading = false;
-    bool m_readOnlyByUser = false;
 };
