@@ -29,6 +29,16 @@ void ListagemPagar::montaCampos(const std::function<QPushButton*(QLineEdit*)>& b
     linha(QStringLiteral("Periodo"), {MaskEdit1, new QLabel(QStringLiteral("a"), this), MaskEdit2});
 }
 
+void ListagemPagar::montaRodape() {
+    grupoOpcao();
+    if (m_forma.situacao) {
+        GrupoSituacao = new GrupoRadio(QStringLiteral("Opção"), kItensSituacao, 0, this);
+        layout()->addWidget(GrupoSituacao);
+    }
+    barraProgresso();
+    botoes();
+}
+
 QString ListagemPagar::filtro(const QString& extra) const {
     QString condicao = m_forma.colunaData + QStringLiteral(" >= ") +
                        DataSQLCurta(texto(MaskEdit1)) + QStringLiteral(" and ") +

@@ -36,6 +36,9 @@ protected:
     // The supplier box (where the dialog has one, with the picker button that
     // `botaoFornecedor` makes for it), then the period's dates: the Enter order.
     void montaCampos(const std::function<QPushButton*(QLineEdit*)>& botaoFornecedor = {});
+    // Below the dialog's own fields: the "Opção" group, the status group
+    // (where the dialog has it), the progress bar and the buttons.
+    void montaRodape();
     // The filter text of the period and the supplier; `extra` adds a condition.
     QString filtro(const QString& extra = {}) const;
     std::shared_ptr<const report::ReportSource> selecionaLinhas() override;

@@ -11,6 +11,7 @@
 #include "dialogs/Guardas.h"
 #include "dialogs/UnitBuscaFor.h"
 #include "dialogs/UnitCalender.h"
+#include "payables/ConsultasPagar.h"
 #include "payables/UnitBusDupX.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
@@ -276,11 +277,7 @@ void TFormCadDupX::preencheTipos() {
     const bool abriu = !tipos.isOpen();
     if (abriu)
         tipos.open();
-    for (tipos.first(); !tipos.eof(); tipos.next())
-        ComboTipos->addItem(
-            FormataDireita(QStringLiteral("000"), 3,
-                           tipos.fieldByName(QStringLiteral("CODIGO")).asInteger()) +
-            u' ' + tipos.fieldByName(QStringLiteral("NOME")).asString());
+    ComboTipos->addItems(itensTiposDeBaixa(tipos));
     if (abriu)
         tipos.close();
     ComboTipos->setCurrentIndex(-1);
@@ -296,14 +293,7 @@ void TFormCadDupX::HandleDupMessage(const QKeyEvent& tecla) {
         startCalculator();
         return;
     case Qt::Key_F3:
-        if (m_calendario == QLatin1String("S"))
-            return;
-        m_calendario = QStringLiteral("S");
-        {
-            TFormCalender calendario;
-            exibeModal(calendario);
-        }
-        m_calendario.clear();
+        abreCalendario();
         return;
     default:
         break;
@@ -448,18 +438,12 @@ void TFormCadDupX::CodigoExit() {
         return;
     bool achou = false;
     withErrorBox([&] {
-        Query consulta(LOGON->Logon);
-        consulta.setSql(QStringLiteral(
-            "SELECT FIRST 1 NOME FROM FORNECEDOR WHERE CODIGO = :CODIGO ORDER BY ID"));
         bool ok = false;
         const qint64 codigo = EditCodigo->text().trimmed().toLongLong(&ok);
-        consulta.setParam(QStringLiteral("CODIGO"),
-                          ok ? QVariant(codigo) : nulo(QMetaType::LongLong));
-        consulta.open();
-        if (!consulta.isEmpty()) {
+        const std::optional<QString> nome = ok ? nomeDoFornecedor(codigo) : std::nullopt;
+        if (nome) {
             achou = true;
-            EditFornecedor->setText(
-                consulta.fieldByName(QStringLiteral("NOME")).asString().left(kNomeDoTitulo));
+            EditFornecedor->setText(nome->left(kNomeDoTitulo));
         }
     });
     if (achou)
@@ -474,19 +458,13 @@ void TFormCadDupX::FornecedorClick() {
         exibeModal(busca);
     }
     withErrorBox([this] {
-        Query consulta(LOGON->Logon);
-        consulta.setSql(QStringLiteral(
-            "SELECT FIRST 1 CODIGO, NOME FROM FORNECEDOR WHERE CODIGO = :CODIGO ORDER BY ID"));
         bool ok = false;
         const qint64 codigo = CodigoEscolhido.trimmed().toLongLong(&ok);
-        consulta.setParam(QStringLiteral("CODIGO"),
-                          ok ? QVariant(codigo) : nulo(QMetaType::LongLong));
-        consulta.open();
-        if (consulta.isEmpty())
+        const std::optional<QString> nome = ok ? nomeDoFornecedor(codigo) : std::nullopt;
+        if (!nome)
             return;
-        EditCodigo->setText(consulta.fieldByName(QStringLiteral("CODIGO")).asString());
-        EditFornecedor->setText(
-            consulta.fieldByName(QStringLiteral("NOME")).asString().left(kNomeDoTitulo));
+        EditCodigo->setText(QString::number(codigo));
+        EditFornecedor->setText(nome->left(kNomeDoTitulo));
     });
     EditCodigo->setFocus();
 }

@@ -103,6 +103,5 @@ private:
     void limpaCaixas();
 
     std::optional<Titulo> m_atual;
-    QString m_calendario;  // "S" while its calendar is open
     bool m_saindo = false; // while the title box is being left
 };

@@ -4,11 +4,10 @@
 #include "core/Globais.h"
 #include "core/LinhasRelatorio.h"
 #include "core/Rotinas.h"
-#include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "dialogs/UnitBuscaFor.h"
+#include "payables/ConsultasPagar.h"
 #include "payables/UnitFicPQui.h"
-#include "platform/db/Query.h"
 #include "platform/ui/DateEdit.h"
 
 #include <QLabel>
@@ -68,16 +67,12 @@ std::shared_ptr<const report::ReportSource> TFormFicMovX::selecionaLinhas() {
 std::unique_ptr<JanelaRelatorio>
 TFormFicMovX::criaRelatorio(std::shared_ptr<const report::ReportSource> linhas) {
     // A code that no supplier has prints under an empty name.
-    Query nome(LOGON->Logon);
-    nome.setSql(
-        QStringLiteral("SELECT FIRST 1 NOME FROM FORNECEDOR WHERE CODIGO = :CODIGO ORDER BY ID"));
-    nome.setParam(QStringLiteral("CODIGO"), fornecedor());
-    nome.open();
+    const QString nome = nomeDoFornecedor(fornecedor()).value_or(QString());
     auto janela = std::make_unique<TFormFicPQui>(std::move(linhas));
     janela->QRLabel52->setText(NomeEmpresa);
     janela->QRLabelFornecedor->setText(
         FormataDireita(QStringLiteral("#0"), 7, double(fornecedor())) + QStringLiteral("  -  ") +
-        (nome.isEmpty() ? QString() : nome.fieldByName(QStringLiteral("NOME")).asString()));
+        nome);
     janela->QRLabel53->setText(periodo(MaskEdit1, MaskEdit2));
     return janela;
 }

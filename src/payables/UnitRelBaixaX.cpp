@@ -2,9 +2,9 @@
 
 #include "core/ErroConversao.h"
 #include "core/LinhasRelatorio.h"
-#include "core/Rotinas.h"
 #include "core/uMensagem.h"
 #include "data/UnitTabela.h"
+#include "payables/ConsultasPagar.h"
 #include "payables/UnitRelPBaiQui.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/ErrorBox.h"
@@ -28,20 +28,14 @@ TFormRelBaixaX::TFormRelBaixaX(QWidget* parent)
     ComboTipos->setMinimumWidth(220);
     registraCampo(ComboTipos);
     linha(QStringLiteral("Tipo de Baixa"), {ComboTipos});
-    grupoOpcao();
-    barraProgresso();
-    botoes();
+    montaRodape();
     defineFicaAberto(true);
     resize(420, 300);
     ComboTipos->addItem(kTodos + QStringLiteral(" Todos"));
     try {
         Table& tipos = Tabela->TabTipBaixa;
         abreTabela(tipos);
-        for (tipos.first(); !tipos.eof(); tipos.next())
-            ComboTipos->addItem(
-                FormataDireita(QStringLiteral("000"), 3,
-                               tipos.fieldByName(QStringLiteral("CODIGO")).asInteger()) +
-                u' ' + tipos.fieldByName(QStringLiteral("NOME")).asString());
+        ComboTipos->addItems(itensTiposDeBaixa(tipos));
     } catch (const DatabaseError& erro) {
         showErrorBox(erro.text());
     }

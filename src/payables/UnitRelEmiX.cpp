@@ -9,9 +9,7 @@ TFormRelEmiX::TFormRelEmiX(QWidget* parent)
                      false},
                     parent) {
     montaCampos();
-    grupoOpcao();
-    barraProgresso();
-    botoes();
+    montaRodape();
     resize(420, 320);
 }
 

@@ -1,9 +1,6 @@
 #include "payables/UnitRelPeriodoX.h"
 
 #include "payables/UnitRelPPerQui.h"
-#include "receivables/GrupoRadio.h"
-
-#include <QLayout>
 
 TFormRelPeriodoX::TFormRelPeriodoX(QWidget* parent)
     : ListagemPagar({QStringLiteral("Listagem de Titulos por Periodo"),
@@ -12,11 +9,7 @@ TFormRelPeriodoX::TFormRelPeriodoX(QWidget* parent)
                      true},
                     parent) {
     montaCampos();
-    grupoOpcao();
-    GrupoSituacao = new GrupoRadio(QStringLiteral("Opção"), kItensSituacao, 0, this);
-    layout()->addWidget(GrupoSituacao);
-    barraProgresso();
-    botoes();
+    montaRodape();
     resize(420, 320);
 }
 

@@ -2,10 +2,8 @@
 
 #include "core/Rotinas.h"
 #include "dialogs/UnitBuscaFor.h"
-#include "receivables/GrupoRadio.h"
 #include "receivables/UnitRelRPCli.h"
 
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,11 +18,7 @@ TFormRelPorCliX::TFormRelPorCliX(QWidget* parent)
             botaoCliente<TFormBuscaFor>(fornecedor, [fornecedor] { fornecedor->setFocus(); });
         return BotaoFornecedor;
     });
-    grupoOpcao();
-    GrupoSituacao = new GrupoRadio(QStringLiteral("Opção"), kItensSituacao, 0, this);
-    layout()->addWidget(GrupoSituacao);
-    barraProgresso();
-    botoes();
+    montaRodape();
     connect(EditFornecedor, &QLineEdit::editingFinished, this, [this] {
         if (ValidaNumero(EditFornecedor->text()) != QLatin1String("S"))
             reject();
