@@ -113,8 +113,8 @@ void TFormDesp::montaTela() {
     connect(BotaoExcluir, &QPushButton::clicked, this, &TFormDesp::ExcluirClick);
     connect(BotaoRetornar, &QPushButton::clicked, this, &TFormDesp::RetornarClick);
 
-    m_enter = new EnterChain(this);
-    m_enter->link(EditHistorico, EditValor);
+    auto* enter = new EnterChain(this);
+    enter->link(EditHistorico, EditValor);
     EditValor->installEventFilter(this);
 
     habilitaEdicao(false);

@@ -4,7 +4,6 @@
 
 class DbEdit;
 class DbGrid;
-class EnterChain;
 class QPushButton;
 
 // "Despesas Diarias": the petty expenses paid out of the drawer, booked against
@@ -57,7 +56,6 @@ private:
     // that was never filled in.
     void apagaSemValor();
 
-    EnterChain* m_enter = nullptr;
     int m_caixa = 0;
     bool m_encerrado = false;
 };
