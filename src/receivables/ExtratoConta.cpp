@@ -18,6 +18,17 @@ bool tresDatas(const LinhaRecebimento& linha) {
     return linha.emissao.isValid() && linha.vencimento.isValid() && linha.baixa.isValid();
 }
 
+// Whether the row puts a debit on the statement: an open row with its emission
+// date, or a settled sale title of the client, which was a debit before it was
+// paid (only one with a due date where `soComVencimento`).
+bool lancaDebito(const LinhaRecebimento& linha, bool titulo, bool soComVencimento) {
+    if (!linha.emissao.isValid())
+        return false;
+    if (!linha.baixa.isValid())
+        return true;
+    return titulo && (!soComVencimento || linha.vencimento.isValid());
+}
+
 QString historicoDebito(const LinhaRecebimento& linha, bool titulo, MomentoExtrato momento) {
     if (!titulo)
         return linha.nome;
@@ -63,12 +74,9 @@ QList<LinhaExtrato> extratoDoCliente(const QList<LinhaRecebimento>& linhas,
         if (deixaQuitados && tresDatas(linha))
             continue;
         const bool titulo = tituloDoCliente(linha, nomeCliente);
-        // A settled sale title of this client was a debit before it was paid;
-        // the printed statement shows that debit only for a title with a due date.
-        const bool tituloQuitado =
-            titulo && linha.baixa.isValid() &&
-            (momento != MomentoExtrato::Impresso || linha.vencimento.isValid());
-        if (linha.emissao.isValid() && (!linha.baixa.isValid() || tituloQuitado)) {
+        // The printed statement shows the debit of a settled sale title only
+        // for a title with a due date.
+        if (lancaDebito(linha, titulo, momento == MomentoExtrato::Impresso)) {
             LinhaExtrato debito =
                 linhaDe(linha, linha.emissao, historicoDebito(linha, titulo, momento), momento);
             debito.valor = linha.valor;
@@ -96,9 +104,7 @@ double contribuicaoDevedor(const LinhaRecebimento& linha, const QString& nomeCli
     if (tresDatas(linha))
         return 0;
     double contribuicao = 0;
-    const bool tituloQuitado =
-        tituloDoCliente(linha, nomeCliente) && linha.baixa.isValid() && linha.vencimento.isValid();
-    if (linha.emissao.isValid() && (!linha.baixa.isValid() || tituloQuitado))
+    if (lancaDebito(linha, tituloDoCliente(linha, nomeCliente), true))
         contribuicao += linha.valor;
     if (linha.baixa.isValid())
         contribuicao -= linha.valor;

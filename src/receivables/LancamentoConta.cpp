@@ -91,6 +91,11 @@ std::optional<ClienteConta> localizaCliente(Connection& conexao, qint64 codigo) 
                         q.fieldByName(QStringLiteral("NOME")).asString()};
 }
 
+std::optional<ClienteConta> clienteDigitado(Connection& conexao, const QString& texto) {
+    const std::optional<qint64> codigo = codigoDigitado(texto);
+    return codigo ? localizaCliente(conexao, *codigo) : std::nullopt;
+}
+
 QList<LinhaRecebimento> leRecebimentos(Connection& conexao, qint64 cliente) {
     Query q(conexao);
     // The statement reads a client's titles in DUPLICATA order, entries (which

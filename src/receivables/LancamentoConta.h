@@ -28,6 +28,10 @@ std::optional<qint64> codigoDigitado(const QString& texto);
 // none. Throws DatabaseError.
 std::optional<ClienteConta> localizaCliente(Connection& conexao, qint64 codigo);
 
+// The client whose code is typed in an edit: nullopt when the text is no code
+// (codigoDigitado) or no client has it. Throws DatabaseError.
+std::optional<ClienteConta> clienteDigitado(Connection& conexao, const QString& texto);
+
 // The client's RECARQ rows, in DUPLICATA order (rows without one first, then by
 // ID). Reads only that client's rows. Throws DatabaseError.
 QList<LinhaRecebimento> leRecebimentos(Connection& conexao, qint64 cliente);

@@ -287,10 +287,7 @@ void TFormCadDup::BotaoBuscaClick() {
         if (codigo.isEmpty())
             return; // an empty list hands nothing back
         EditCodigo->setText(codigo);
-        const std::optional<qint64> numero = codigoDigitado(codigo);
-        const std::optional<ClienteConta> cliente =
-            numero ? localizaCliente(LOGON->Logon, *numero) : std::nullopt;
-        if (cliente)
+        if (const std::optional<ClienteConta> cliente = clienteDigitado(LOGON->Logon, codigo))
             EditHistorico->setText(cliente->nome);
     });
     EditCodigo->setFocus();
@@ -299,9 +296,8 @@ void TFormCadDup::BotaoBuscaClick() {
 bool TFormCadDup::carregaCliente(MomentoExtrato momento) {
     bool achou = false;
     withErrorBox([&] {
-        const std::optional<qint64> codigo = codigoDigitado(EditCodigo->text());
         const std::optional<ClienteConta> cliente =
-            codigo ? localizaCliente(LOGON->Logon, *codigo) : std::nullopt;
+            clienteDigitado(LOGON->Logon, EditCodigo->text());
         if (!cliente) {
             // What is on screen must be the client whose code the edit holds:
             // no statement (and nothing to book or delete) for a code no client has.

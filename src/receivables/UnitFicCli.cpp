@@ -13,6 +13,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ErrorBox.h"
+#include "receivables/LancamentoConta.h"
 #include "receivables/UnitFicCliQui.h"
 
 #include <QComboBox>
@@ -103,16 +104,14 @@ void TFormFicCli::montaTela() {
 
 void TFormFicCli::EditClienteExit() {
     try {
-        m_consulta->close();
-        m_consulta->setSql(
-            QStringLiteral("SELECT FIRST 1 NOME FROM CLIENTES WHERE CODIGO = :CODIGO ORDER BY ID"));
         bool ok = false;
         const qint64 codigo = EditCliente->text().trimmed().toLongLong(&ok);
-        m_consulta->setParam(QStringLiteral("CODIGO"), ok ? QVariant(codigo) : QVariant());
-        m_consulta->open();
-        if (!m_consulta->isEmpty()) {
-            LabelNome->setText(m_consulta->fieldByName(QStringLiteral("NOME")).asString());
-            return;
+        // A text that is no whole number names no client.
+        if (ok) {
+            if (const std::optional<ClienteConta> cliente = localizaCliente(LOGON->Logon, codigo)) {
+                LabelNome->setText(cliente->nome);
+                return;
+            }
         }
     } catch (const DatabaseError& erro) {
         showErrorBox(erro.text());

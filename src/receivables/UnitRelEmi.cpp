@@ -42,9 +42,8 @@ void TFormRelEmi::montaTela() {
     LabelCliente = new QLabel(QStringLiteral("Cliente"), this);
     LabelCliente->setMinimumWidth(240);
     QPushButton* busca = botaoCliente<TFormBusca>(EditCodigo, [this] {
-        const std::optional<qint64> codigo = codigoDigitado(EditCodigo->text());
         const std::optional<ClienteConta> cliente =
-            codigo ? localizaCliente(LOGON->Logon, *codigo) : std::nullopt;
+            clienteDigitado(LOGON->Logon, EditCodigo->text());
         LabelCliente->setText(cliente ? cliente->nome : QStringLiteral("Cliente"));
         EditCodigo->setFocus();
     });
@@ -91,9 +90,8 @@ bool TFormRelEmi::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TFormRelEmi::EditCodigoExit() {
     withErrorBox([this] {
-        const std::optional<qint64> codigo = codigoDigitado(EditCodigo->text());
         const std::optional<ClienteConta> cliente =
-            codigo ? localizaCliente(LOGON->Logon, *codigo) : std::nullopt;
+            clienteDigitado(LOGON->Logon, EditCodigo->text());
         if (cliente)
             LabelCliente->setText(cliente->nome);
         else
@@ -107,7 +105,7 @@ void TFormRelEmi::BotaoImprimirClick() {
     m_cliente.reset();
     bool leu = false;
     withErrorBox([&] {
-        m_cliente = localizaCliente(LOGON->Logon, *codigoDigitado(EditCodigo->text()));
+        m_cliente = clienteDigitado(LOGON->Logon, EditCodigo->text());
         leu = true;
     });
     if (!leu)

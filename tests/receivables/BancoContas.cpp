@@ -23,12 +23,15 @@ void BancoContas::cliente(qint64 codigo, const QString& nome, const QString& fax
                {codigo, nome, fax.isEmpty() ? QVariant() : QVariant(fax), limite});
 }
 
+qint64 BancoContas::novoIdRecarq() const {
+    return linhasSql(bancoPrincipal(), QStringLiteral("SELECT GEN_ID(RECARQ, 1) AS ID FROM GERAID"))
+        .first()[QStringLiteral("ID")]
+        .toLongLong();
+}
+
 qint64 BancoContas::titulo(qint64 cliente, const QString& nome, int forma, int controle,
                            const QDate& data, double valor, bool pago) {
-    const qint64 id =
-        linhasSql(bancoPrincipal(), QStringLiteral("SELECT GEN_ID(RECARQ, 1) AS ID FROM GERAID"))
-            .first()[QStringLiteral("ID")]
-            .toLongLong();
+    const qint64 id = novoIdRecarq();
     executaSql(bancoPrincipal(),
                QStringLiteral("INSERT INTO RECARQ (ID, DUPLICATA, CODIGO, NOME, EMISSAO, "
                               "VENCIMENTO, BAIXA, VALOR, NFISCAL, CAIXA) "
@@ -43,10 +46,7 @@ qint64 BancoContas::titulo(qint64 cliente, const QString& nome, int forma, int c
 
 qint64 BancoContas::lancamento(qint64 cliente, const QString& historico, const QDate& data,
                                double valor, bool credito, int caixa) {
-    const qint64 id =
-        linhasSql(bancoPrincipal(), QStringLiteral("SELECT GEN_ID(RECARQ, 1) AS ID FROM GERAID"))
-            .first()[QStringLiteral("ID")]
-            .toLongLong();
+    const qint64 id = novoIdRecarq();
     executaSql(bancoPrincipal(),
                QStringLiteral("INSERT INTO RECARQ (ID, CODIGO, NOME, EMISSAO, BAIXA, VALOR, "
                               "CAIXABAIXA, VALOR3, VALOR1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),

@@ -32,4 +32,8 @@ protected:
     QList<QVariantMap> recarq(const QString& onde = QStringLiteral("1 = 1"),
                               const QVariantList& parametros = {}) const;
     int conta(const QString& sql, const QVariantList& parametros = {}) const;
+
+private:
+    // The next RECARQ ID, from its generator.
+    qint64 novoIdRecarq() const;
 };
