@@ -43,7 +43,8 @@ int altera(Connection& agenda, const HorarioAgenda& horario, const DadosAgendame
     return q.execute();
 }
 
-void insere(Connection& agenda, const HorarioAgenda& horario, const DadosAgendamento& dados) {
+// Returns the new booking's ID.
+qint64 insere(Connection& agenda, const HorarioAgenda& horario, const DadosAgendamento& dados) {
     Query id(agenda);
     id.setSql(QStringLiteral("SELECT GEN_ID(AGENDA,1) AS teste FROM GeraId"));
     id.open();
@@ -59,6 +60,7 @@ void insere(Connection& agenda, const HorarioAgenda& horario, const DadosAgendam
     q.setParam(QStringLiteral("OBS"), dados.obs.left(CorteAgenda::Obs));
     q.setParam(QStringLiteral("SERVICO"), dados.servico.left(CorteAgenda::Servico));
     q.execute();
+    return id.fieldByName(QStringLiteral("TESTE")).asInteger();
 }
 
 } // namespace
@@ -83,7 +85,8 @@ std::optional<DadosAgendamento> leAgendamento(Connection& agenda, const HorarioA
 }
 
 ResultadoAgendamento confirmaAgendamento(Connection& agenda, const HorarioAgenda& horario,
-                                         const DadosAgendamento& dados, bool novo) {
+                                         const DadosAgendamento& dados, bool novo,
+                                         qint64* idAgendado) {
     return repeatWorkOnConflict(
         [&] {
             Transaction transacao(agenda);
@@ -100,10 +103,11 @@ ResultadoAgendamento confirmaAgendamento(Connection& agenda, const HorarioAgenda
             trava.open();
 
             ResultadoAgendamento resultado;
+            qint64 id = 0;
             if (novo) {
                 if (horarioOcupado(agenda, horario))
                     return ResultadoAgendamento::JaAgendado; // the guard rolls back
-                insere(agenda, horario, dados);
+                id = insere(agenda, horario, dados);
                 resultado = ResultadoAgendamento::Agendado;
             } else {
                 // The booking read may have been deleted and the slot booked
@@ -118,6 +122,8 @@ ResultadoAgendamento confirmaAgendamento(Connection& agenda, const HorarioAgenda
                 throw DatabaseError(QStringLiteral("Agenda: a gravação não foi confirmada: %1")
                                         .arg(agenda.lastError()),
                                     agenda.lastError());
+            if (idAgendado && id != 0)
+                *idAgendado = id;
             return resultado;
         },
         kTentativas);

@@ -50,10 +50,12 @@ std::optional<DadosAgendamento> leAgendamento(Connection& agenda, const HorarioA
 // chose it) or the change of the one there. Whether the slot is free is decided
 // here, in one transaction that every confirmation of the agenda goes through
 // one at a time (it locks the agenda's one-row table), so two workstations
-// never book one slot twice nor overwrite each other's client. Throws
+// never book one slot twice nor overwrite each other's client. A new booking
+// written (Agendado) leaves its ID in `idAgendado` when given. Throws
 // DatabaseError when the database refuses.
 ResultadoAgendamento confirmaAgendamento(Connection& agenda, const HorarioAgenda& horario,
-                                         const DadosAgendamento& dados, bool novo);
+                                         const DadosAgendamento& dados, bool novo,
+                                         qint64* idAgendado = nullptr);
 
 // "&Excluir": removes the booking `id` read from the slot, and only it; false
 // when it is no longer there (deleted at another workstation, the slot perhaps

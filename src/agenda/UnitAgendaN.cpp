@@ -29,7 +29,6 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,9 +88,8 @@ TFormAgendaN::TFormAgendaN(QWidget* parent) : QDialog(parent) {
     Intervalo->setCurrentIndex(configuracao.intervalo);
     HoraAbertura->setText(configuracao.abertura);
     HoraFechamento->setText(configuracao.fechamento);
-    DataAgenda->setDate(QDate::currentDate());
-    withErrorBox([this] { montaGrade(); });
-    Timer1Timer();
+    // Today's grid, built once.
+    FormShow();
 }
 
 TFormAgendaN::~TFormAgendaN() = default;
@@ -255,11 +253,6 @@ void TFormAgendaN::montaTela() {
     m_enter->link(StringGrid1, Edit4);
     m_enter->chain({Edit4, Edit5, Edit6, Edit1, BotaoConfirma});
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(400);
-    connect(Timer1, &QTimer::timeout, this, &TFormAgendaN::Timer1Timer);
-    Timer1->start();
-
     resize(1100, 680);
 }
 
@@ -384,8 +377,7 @@ HorarioAgenda TFormAgendaN::horarioSelecionado() const {
 
 void TFormAgendaN::Timer1Timer() {
     const bool selecionado = LabelHora->text() != kSemHorario;
-    for (QWidget* campo : {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit5),
-                           static_cast<QWidget*>(Edit6), static_cast<QWidget*>(Edit1)})
+    for (QLineEdit* campo : {Edit4, Edit5, Edit6, Edit1})
         campo->setEnabled(selecionado);
 }
 
@@ -420,9 +412,10 @@ void TFormAgendaN::ConfirmaClick() {
     dados.nomeAtendente = LabelNome->text();
     dados.id = m_idMostrado;
     ResultadoAgendamento resultado;
+    qint64 idAgendado = 0;
     try {
         resultado = confirmaAgendamento(LOGON->LogAgenda, horarioSelecionado(), dados,
-                                        PainelAgendamento->title() == kNovo);
+                                        PainelAgendamento->title() == kNovo, &idAgendado);
     } catch (const DatabaseError&) {
         Mensagem(kAtencao, QStringLiteral("** Erro no agendamento ** "), QStringLiteral("1"));
         return;
@@ -430,10 +423,7 @@ void TFormAgendaN::ConfirmaClick() {
     switch (resultado) {
     case ResultadoAgendamento::Agendado:
         // The booking just written is the one a next confirmation changes.
-        withErrorBox([this] {
-            if (const auto gravado = leAgendamento(LOGON->LogAgenda, horarioSelecionado()))
-                m_idMostrado = gravado->id;
-        });
+        m_idMostrado = idAgendado;
         PainelAgendamento->setTitle(kVer);
         break;
     case ResultadoAgendamento::Alterado:

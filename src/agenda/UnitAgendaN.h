@@ -14,7 +14,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
-class QTimer;
 
 // ":: Agenda de Servicos ::": one day's bookings, one row per time slot and one
 // column per professional. Selecting a cell shows its booking (or an empty one)
@@ -47,7 +46,6 @@ public:
     QPushButton* BotaoExcluir = nullptr;  // "&Excluir"
     QPushButton* BotaoImprimir = nullptr; // "&Z-Imprimir Agenda"
     QPushButton* BotaoFechar = nullptr;
-    QTimer* Timer1 = nullptr;
 
     // The professionals of the grid as it stands: column k (from 1) is entry k-1.
     const QStringList& codigos() const { return m_codigos; }
@@ -60,6 +58,8 @@ public slots:
     // Puts the day's bookings into the grid.
     void preencheGrade();
     void selecionaCelula(int linha, int coluna);
+    // The booking's fields take input only while a slot is selected; run
+    // whenever the selected slot changes.
     void Timer1Timer();
     void BotaoClienteClick();
     void ConfirmaClick();

@@ -39,8 +39,6 @@ void TFormValeFic::montaTela() {
     EditFim = campoData();
     linha(QStringLiteral("Período"), {EditInicio, new QLabel(QStringLiteral("a"), this), EditFim});
     botoes(QStringLiteral("&Retornar"), QStringLiteral("Imprimir"));
-    disconnect(BotaoImprimir, &QPushButton::clicked, this, &DialogoRelatorio::imprime);
-    connect(BotaoImprimir, &QPushButton::clicked, this, &TFormValeFic::BotaoImprimirClick);
 
     auto* enter = new EnterChain(this);
     enter->link(Funcionario->EditCodigo, EditInicio);
@@ -48,12 +46,12 @@ void TFormValeFic::montaTela() {
     resize(520, 300);
 }
 
-void TFormValeFic::BotaoImprimirClick() {
+void TFormValeFic::verifica() {
     if (!Funcionario->codigoLocalizado()) {
         Funcionario->EditCodigo->setFocus(Qt::OtherFocusReason);
-        return;
+        throw RecusaRelatorio{};
     }
-    imprime();
+    DialogoRelatorio::verifica();
 }
 
 std::shared_ptr<const report::ReportSource> TFormValeFic::selecionaLinhas() {

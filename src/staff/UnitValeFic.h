@@ -24,11 +24,10 @@ public:
 
     void done(int resultado) override;
 
-public slots:
-    // "Imprimir": only for the professional located (the name on screen).
-    void BotaoImprimirClick();
-
 protected:
+    // "Imprimir" runs only for the professional located (the name on screen);
+    // otherwise the focus goes back to the code and nothing is shown.
+    void verifica() override;
     std::shared_ptr<const report::ReportSource> selecionaLinhas() override;
     std::unique_ptr<JanelaRelatorio>
     criaRelatorio(std::shared_ptr<const report::ReportSource> linhas) override;

@@ -292,6 +292,27 @@ TEST_F(AgendaTest, AlterarAgendamentoExcluidoPorOutraEstacaoAvisa) {
     EXPECT_EQ(linhas[0][QStringLiteral("SERVICO")], QStringLiteral("MANICURE"));
 }
 
+// The same for a booking this window has just written: the next confirmation
+// changes that booking, never the one another workstation put in its place.
+TEST_F(AgendaTest, AgendamentoRecemGravadoTrocadoPorOutraEstacaoNaoSobrescreve) {
+    auto janela = abreAgenda();
+    janela->StringGrid1->setCurrentCell(9, 2); // 10:00, BEATRIZ: free
+    janela->Edit4->setText(QStringLiteral("GINA"));
+    janela->ConfirmaClick();
+    ASSERT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Ver Agendamento"));
+    executaSql(bancoAgenda(), QStringLiteral("DELETE FROM AGENDA"));
+    agendamento(kDiaTexto, 2, QStringLiteral("10:00"), QStringLiteral("HELENA"));
+
+    janela->Edit6->setText(QStringLiteral("MANICURE"));
+    esperaMensagem(QStringLiteral("Este agendamento foi excluído em outra estação.\n"
+                                  "Confirme de novo para agendar o horário."));
+    janela->ConfirmaClick();
+    const auto linhas = agenda();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0][QStringLiteral("NOMECLI")], QStringLiteral("HELENA"));
+    EXPECT_TRUE(linhas[0][QStringLiteral("SERVICO")].toString().isEmpty());
+}
+
 // The booking on screen was deleted at another workstation and the slot booked
 // again for another client: changing "it" must not write over that client.
 TEST_F(AgendaTest, AlterarAgendamentoTrocadoPorOutraEstacaoNaoSobrescreve) {

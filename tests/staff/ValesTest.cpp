@@ -183,6 +183,28 @@ TEST_F(ValesTest, CodigoVazioFechaAJanela) {
     EXPECT_FALSE(Tabela->TabVendedor.isOpen());
 }
 
+// A code no professional has prints no card: "Imprimir" sends the focus back
+// to the code and shows nothing.
+TEST_F(ValesTest, FichaSoDoFuncionarioLocalizado) {
+    vale(5, QDate(2025, 3, 5), QStringLiteral("ADIANTAMENTO"), 10, 0);
+    FichaAberta janela;
+    mostra(janela);
+    QLineEdit* codigo = janela.Funcionario->EditCodigo;
+    codigo->setFocus();
+    digita(codigo, QStringLiteral("99"));
+    esperaMensagem(QStringLiteral("|      Funcionario Não Localizado...        |"));
+    janela.EditInicio->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    janela.EditInicio->setText(QStringLiteral("010325"));
+    janela.EditFim->setText(QStringLiteral("310325"));
+
+    janela.BotaoImprimir->click(); // a preview would be an unexpected window
+    EXPECT_TRUE(codigo->hasFocus());
+    EXPECT_TRUE(m_linhas.isEmpty());
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_TRUE(janela.BotaoImprimir->isEnabled());
+}
+
 TEST_F(ValesTest, FichaComSaldoAnterior) {
     // Entered out of order: the card runs by date.
     vale(5, QDate(2025, 3, 5), QStringLiteral("ADIANTAMENTO MARCO"), 10, 0);
