@@ -46,6 +46,18 @@ QHash<qint64, ClienteContato> clientesPorCodigo(Connection& conexao, const QList
     return clientes;
 }
 
+QList<ClienteContato> clientesExistentes(Connection& conexao, const QList<qint64>& codigos) {
+    const QHash<qint64, ClienteContato> clientes = clientesPorCodigo(conexao, codigos);
+    QList<ClienteContato> existentes;
+    existentes.reserve(codigos.size());
+    for (const qint64 codigo : codigos) {
+        const auto c = clientes.constFind(codigo);
+        if (c != clientes.cend())
+            existentes.append(*c);
+    }
+    return existentes;
+}
+
 QString clienteNaoEncontrado(qint64 codigo) {
     return QStringLiteral("cliente não encontrado %1").arg(codigo);
 }

@@ -22,5 +22,10 @@ struct ClienteContato {
 // absent from the answer: its booking belongs to a client since deleted.
 QHash<qint64, ClienteContato> clientesPorCodigo(Connection& conexao, const QList<qint64>& codigos);
 
+// The client of each code, in the order of the codes (a code given twice gives
+// its client twice); a code that no client has gives nothing: never another
+// client's address in place of one since deleted.
+QList<ClienteContato> clientesExistentes(Connection& conexao, const QList<qint64>& codigos);
+
 // How the schedule names a client that is no longer registered.
 QString clienteNaoEncontrado(qint64 codigo);

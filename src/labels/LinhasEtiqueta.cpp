@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kNome = 25;
@@ -66,8 +68,7 @@ std::vector<LinhaEtiqueta> linhasEtiquetasBarras(const std::vector<ProdutoEtique
         for (int vez = 0; vez <= copias; ++vez) {
             LinhaEtiqueta linha;
             linha.index = indexCorrido(corrido++);
-            for (int p = 0; p < 4; ++p)
-                linha.etiquetas[p] = etiqueta;
+            std::fill_n(linha.etiquetas.begin(), 4, etiqueta);
             linhas.push_back(linha);
         }
     }
@@ -90,8 +91,8 @@ LinhaEtiqueta linhaDaPagina(int caixa, const ProdutoEtiqueta* produto) {
     LinhaEtiqueta linha;
     linha.index = indexCorrido(caixa - 1);
     if (produto)
-        for (int p = 0; p < 4; ++p)
-            linha.etiquetas[p] = etiquetaDe(*produto, precoComoTexto(produto->valor));
+        std::fill_n(linha.etiquetas.begin(), 4,
+                    etiquetaDe(*produto, precoComoTexto(produto->valor)));
     return linha;
 }
 

@@ -9,8 +9,7 @@ QList<Retorno> retornosDoPeriodo(const QDate& inicio, const QDate& fim) {
         QStringLiteral("SELECT DATA, VALIDADE, SERVICO, FUNCIONARIO, OBS1, CLIENTE "
                        "FROM HISTORICO WHERE (VALIDADE >= :INICIO AND VALIDADE <= :FIM) "
                        "ORDER BY ID"));
-    consulta.setParam(QStringLiteral("INICIO"), inicio);
-    consulta.setParam(QStringLiteral("FIM"), fim);
+    consulta.setParams({{QStringLiteral("INICIO"), inicio}, {QStringLiteral("FIM"), fim}});
     consulta.open();
     QList<Retorno> retornos;
     retornos.reserve(consulta.recordCount());

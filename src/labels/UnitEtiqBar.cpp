@@ -36,11 +36,7 @@ TFormEtiqBar::TFormEtiqBar(std::shared_ptr<const ReportSource> linhas) {
         codigos[p] = &banda.addLabel({x, 2 * kLinha, kLargura, kLinha});
         for (Label* texto : {m_empresa[p], nomes[p], codigos[p]})
             texto->setClipped();
-        barras[p] =
-            &banda.addBarcode({QPointF(x, 3 * kLinha + 1), kBarras},
-                              [](QPainter& pintor, const QRectF& caixa, const QString& codigo) {
-                                  barcode::draw(pintor, caixa, codigo);
-                              });
+        barras[p] = &banda.addBarcode({QPointF(x, 3 * kLinha + 1), kBarras}, barcode::draw);
     }
     banda.setBeforePrint([this, nomes, codigos, barras](Band& b) {
         for (int p = 1; p <= 4; ++p) {

@@ -44,11 +44,7 @@ TFormEtiqBar3::TFormEtiqBar3(std::shared_ptr<const ReportSource> linhas, const Q
         pos.nome = &banda.addLabel({x, 3 * kLinha, kLargura, kLinha});
         for (Label* texto : {pos.empresa, pos.codigo, pos.preco, pos.nome})
             texto->setClipped();
-        pos.barras =
-            &banda.addBarcode({x, 4 * kLinha, 161, 27},
-                              [](QPainter& pintor, const QRectF& caixa, const QString& codigo) {
-                                  barcode::drawCode39(pintor, caixa, codigo);
-                              });
+        pos.barras = &banda.addBarcode({x, 4 * kLinha, 161, 27}, barcode::drawCode39);
     }
     const QString nomeEmpresa = empresa.left(25);
     banda.setBeforePrint([posicoes, nomeEmpresa](Band& b) {

@@ -1,7 +1,6 @@
 #include "labels/UnitEtiqSimpQui.h"
 
 #include "core/Numeros.h"
-#include "core/Rotinas.h"
 #include "labels/LayoutEtiqueta.h"
 #include "labels/LinhasEtiqueta.h"
 #include "platform/barcode/Barcode.h"
@@ -41,10 +40,7 @@ TFormEtiqSimpQui::TFormEtiqSimpQui(std::shared_ptr<const ReportSource> linhas) {
         posicoes[p].nome->setFont(nome).setClipped();
         posicoes[p].preco = &banda.addLabel({x, 12, largura, 15});
         posicoes[p].preco->setFont(preco).setClipped();
-        posicoes[p].barras = &banda.addBarcode(
-            {x, 28, largura, 27}, [](QPainter& pintor, const QRectF& caixa, const QString& codigo) {
-                barcode::drawCode39(pintor, caixa, codigo);
-            });
+        posicoes[p].barras = &banda.addBarcode({x, 28, largura, 27}, barcode::drawCode39);
     }
     banda.setBeforePrint([posicoes](Band& b) {
         for (int p = 1; p <= 5; ++p) {

@@ -2,8 +2,9 @@
 
 #include "core/JanelaRelatorio.h"
 
-// The labels of the clients due to return: three addresses across each row of
-// a Letter page, as the client register keeps them (see PaginaEtiquetas.h).
+// The address labels: three addresses across each row of a Letter page (see
+// PaginaEtiquetas.h). The return labels print them as the client register
+// keeps them, the direct-mail labels in capitals (bandasDeEtiquetas).
 class TFormHisEtiQui : public JanelaRelatorio {
 public:
     explicit TFormHisEtiQui(std::shared_ptr<const report::ReportSource> linhas);

@@ -60,15 +60,10 @@ void TFormHistemail::ConfirmeClick() {
     withErrorBox([this] {
         const QList<Retorno> retornos = retornosDoPeriodo(converteData(MaskEdit1->maskedText()),
                                                           converteData(MaskEdit2->maskedText()));
-        const QList<qint64> codigos = clientesDosRetornos(retornos);
-        const QHash<qint64, ClienteContato> clientes = clientesPorCodigo(LOGON->Logon, codigos);
         QString linha;
-        for (const qint64 codigo : codigos) {
-            // A client since deleted adds nothing: never another client's address.
-            const auto c = clientes.constFind(codigo);
-            if (c != clientes.cend())
-                linha += c->email + QLatin1Char(';');
-        }
+        for (const ClienteContato& c :
+             clientesExistentes(LOGON->Logon, clientesDosRetornos(retornos)))
+            linha += c.email + QLatin1Char(';');
         mostraLinhas(*Memo1, {linha});
     });
 }

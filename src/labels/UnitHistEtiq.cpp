@@ -26,15 +26,10 @@ void TFormHistEtiq::verifica() {
 // A booking whose client was deleted gives no label: another client's
 // address would go out in its place.
 std::shared_ptr<const report::ReportSource> TFormHistEtiq::selecionaLinhas() {
-    const QList<qint64> codigos = clientesDosRetornos(retornos());
-    const QHash<qint64, ClienteContato> clientes = clientesPorCodigo(LOGON->Logon, codigos);
     QList<EnderecoEtiqueta> enderecos;
-    enderecos.reserve(codigos.size());
-    for (const qint64 codigo : codigos) {
-        const auto c = clientes.constFind(codigo);
-        if (c != clientes.cend())
-            enderecos.append({c->nome, c->endereco, c->cidade, c->estado, c->cep});
-    }
+    for (const ClienteContato& c :
+         clientesExistentes(LOGON->Logon, clientesDosRetornos(retornos())))
+        enderecos.append({c.nome, c.endereco, c.cidade, c.estado, c.cep});
     return bandasDeEtiquetas(enderecos, false);
 }
 

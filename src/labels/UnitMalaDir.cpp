@@ -3,7 +3,7 @@
 #include "data/UnitLogon.h"
 #include "labels/EtiHist.h"
 #include "labels/PaginaEtiquetas.h"
-#include "labels/UnitHisEtiQui2.h"
+#include "labels/UnitHisEtiQui.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/EnterChain.h"
@@ -163,7 +163,7 @@ std::shared_ptr<const report::ReportSource> TFormMalaDir::selecionaLinhas() {
 
 std::unique_ptr<JanelaRelatorio>
 TFormMalaDir::criaRelatorio(std::shared_ptr<const report::ReportSource> linhas) {
-    auto janela = std::make_unique<TFormHisEtiQui2>(std::move(linhas));
+    auto janela = std::make_unique<TFormHisEtiQui>(std::move(linhas));
     janela->QRBand1->setHeight(EditAltura->text().toInt());
     return janela;
 }

@@ -20,10 +20,9 @@ void consultaClientesAusentes(Query& consulta, const QDate& inicio, const QDate&
         "      GROUP BY X.CLIENTE) M\n"
         "JOIN ESTFIC E ON E.ID = M.ID\n"
         "JOIN CLIENTES C ON C.CODIGO = M.CLIENTE"));
-    consulta.clearParams();
-    consulta.setParam(QStringLiteral("INICIO"), inicio);
-    consulta.setParam(QStringLiteral("HOJE"), hoje);
-    consulta.setParam(QStringLiteral("ATE"), ate);
+    consulta.setParams({{QStringLiteral("INICIO"), inicio},
+                        {QStringLiteral("HOJE"), hoje},
+                        {QStringLiteral("ATE"), ate}});
     consulta.open();
 }
 

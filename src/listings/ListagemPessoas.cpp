@@ -8,20 +8,25 @@ QString colunasDaListagemDePessoas() {
     return QStringLiteral("CODIGO, NOME, ENDERECO, CIDADE, ESTADO, CEP, CNPJ, ESTADUAL, FONE, FAX");
 }
 
-void montaListagemDePessoas(Report& r, std::shared_ptr<const ReportSource> linhas,
-                            const QString& titulo, const QString& rotuloDoNome,
-                            const QString& empresa) {
+void paginaDeListagem(Report& r, const QString& titulo, const QString& empresa,
+                      const QFont& rotulo) {
     r.setTitle(titulo);
     r.setPaper(Paper::A4);
     r.setMargins(10, 10, 10, 10);
     r.setFont(reportFont(QStringLiteral("Arial"), 8));
     const double largura = r.bandWidth();
-    const QFont rotulo = reportFont(QStringLiteral("Arial"), 7, true);
-
     Band& pagina = r.addBand(BandType::PageHeader, 62);
     tituloComData(pagina, largura, titulo, 14, rotulo);
     linhaDaEmpresa(pagina, 34, empresa, rotulo);
     pagina.addHorizontalLine(0, 58, largura).setPenWidth(1.5);
+}
+
+void montaListagemDePessoas(Report& r, std::shared_ptr<const ReportSource> linhas,
+                            const QString& titulo, const QString& rotuloDoNome,
+                            const QString& empresa) {
+    const QFont rotulo = reportFont(QStringLiteral("Arial"), 7, true);
+    paginaDeListagem(r, titulo, empresa, rotulo);
+    const double largura = r.bandWidth();
 
     // Each caption sits over its value, at the left edge given, on one of three lines.
     struct Coluna {

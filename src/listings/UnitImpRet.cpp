@@ -1,6 +1,7 @@
 #include "listings/UnitImpRet.h"
 
 #include "core/Datas.h"
+#include "listings/ListagemPessoas.h"
 #include "platform/report/Fonts.h"
 
 #include <QDate>
@@ -19,17 +20,9 @@ constexpr double kEmail = 480;
 
 TFormImpRet::TFormImpRet(std::shared_ptr<const ReportSource> linhas, const QString& empresa) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Listegem Retorno de Clientes"));
-    r.setPaper(Paper::A4);
-    r.setMargins(10, 10, 10, 10);
-    r.setFont(reportFont(QStringLiteral("Arial"), 8));
-    const double largura = r.bandWidth();
     const QFont negrito = reportFont(QStringLiteral("Arial"), 8, true);
-
-    Band& pagina = r.addBand(BandType::PageHeader, 62);
-    tituloComData(pagina, largura, QStringLiteral("Listegem Retorno de Clientes"), 14, negrito);
-    linhaDaEmpresa(pagina, 34, empresa, negrito);
-    pagina.addHorizontalLine(0, 58, largura).setPenWidth(1.5);
+    paginaDeListagem(r, QStringLiteral("Listegem Retorno de Clientes"), empresa, negrito);
+    const double largura = r.bandWidth();
 
     Band& colunas = r.addBand(BandType::ColumnHeader, 20);
     colunas.addLabel({kData, 2, 60, 15}, QStringLiteral("Data Serv")).setFont(negrito);
