@@ -4,12 +4,12 @@
 #include "BancoEstoque.h"
 
 #include "support/Mensagens.h"
+#include "support/PreviaEmLinhas.h"
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
 #include "support/TextoPdf.h"
 
 #include "dialogs/UnitLcProd.h"
-#include "platform/report/ReportPreview.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
 #include "stock/ProdutoDigitado.h"
@@ -51,16 +51,10 @@ protected:
     // Runs the dialog's print; the preview is saved as PDF and read back as
     // lines with their blanks squeezed.
     QStringList imprime(DialogoRelatorio& dialogo) {
-        const QString pdf = m_pasta.filePath(QStringLiteral("r%1.pdf").arg(++m_impressoes));
-        respostas().responde<report::ReportPreview>([&](report::ReportPreview& previa) {
-            EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
-            previa.accept();
-        });
+        QStringList linhas;
+        respondePreviaEmLinhas(m_pasta, linhas);
         dialogo.imprime();
         EXPECT_EQ(respostas().pendentes(), 0);
-        QStringList linhas;
-        for (const QString& pagina : textoDasPaginasPdf(pdf))
-            linhas << linhasSimples(pagina);
         return linhas;
     }
 
@@ -87,7 +81,6 @@ protected:
     }
 
     QTemporaryDir m_pasta;
-    int m_impressoes = 0;
 };
 
 // The card's own steps, for a test that renders one report twice.
