@@ -39,15 +39,6 @@ protected:
                    QStringLiteral("UPDATE EMPRESA SET EMPRESA = 'SALAO DA ANA', ESTADO = 'SP'"));
     }
 
-    void ficha(const QString& codigo, const QVariant& data, const QVariant& entrada,
-               const QVariant& saida, const QString& historico, const QVariant& valor = {}) {
-        executaSql(
-            bancoPrincipal(),
-            QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, "
-                           "VALOR) VALUES (GEN_ID(ESTFIC, 1), ?, ?, ?, ?, ?, ?)"),
-            {codigo, data, historico, entrada, saida, valor});
-    }
-
     // Runs the dialog's print; the preview is saved as PDF and read back as
     // lines with their blanks squeezed.
     QStringList imprime(DialogoRelatorio& dialogo) {
