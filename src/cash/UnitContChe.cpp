@@ -73,10 +73,7 @@ void TFormContChe::montaTela() {
         {"TERMINAL", "Terminal"}};
     for (const auto& c : colunas)
         Grade->addColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
-    Grade->setWordWrap(false);
     Grade->verticalHeader()->setDefaultSectionSize(22);
-    Grade->resizeColumnsToContents();
-    Grade->horizontalHeader()->setStretchLastSection(true);
     coluna->addWidget(Grade, 1);
 
     auto edit = [this, &t](const char* campo) {
@@ -230,9 +227,7 @@ void TFormContChe::BotaoExcluirBaixadosClick() {
             Connection& conexao = LOGON->LogCheque;
             try {
                 Transaction transacao(conexao);
-                Query apaga(conexao);
-                apaga.setSql(QStringLiteral("DELETE FROM CHEQUES WHERE BAIXA IS NOT NULL"));
-                apaga.execute();
+                Query::run(conexao, QStringLiteral("DELETE FROM CHEQUES WHERE BAIXA IS NOT NULL"));
                 if (!transacao.commit())
                     throw DatabaseError(transacao.lastError());
             } catch (const DatabaseError& erro) {

@@ -23,8 +23,8 @@ class Connection;
 //   the same number;
 // - stock on hand goes down from whatever the database holds at that moment;
 // - the ticket header is deleted before anything of the sale is written: a
-//   ticket that another workstation has just closed or deleted is not sold again, and one whose items changed since
-//   the window read them is not sold with the wrong items.
+//   ticket that another workstation has just closed or deleted is not sold again, and one whose
+//   items changed since the window read them is not sold with the wrong items.
 // - the control number is taken first: closings queue up on that row, each
 //   waiting for the one ahead of it to commit.
 // A closing that meets another concurrent change to the same rows is started

@@ -108,6 +108,13 @@ std::optional<double> taxaAceita(const QString& texto) {
     return taxa;
 }
 
+// A fee out of range is refused where it was typed, selected for typing over.
+void recusaTaxa(QLineEdit* campo) {
+    avisa(kTaxaForaDaFaixa);
+    campo->setFocus();
+    campo->selectAll();
+}
+
 // The number a field holds; a text that is no number counts, and is shown, as 0.
 double numeroOuZero(QLineEdit* campo) {
     if (const std::optional<double> lido = leNumero(campo->text()))
@@ -520,9 +527,7 @@ void TFormFecCom::Edit6Exit() {
         Edit6->setText(QStringLiteral("0"));
     if (!taxaAceita(Edit6->text())) {
         // Refused, and not written: the file keeps the last fee accepted.
-        avisa(kTaxaForaDaFaixa);
-        Edit6->setFocus();
-        Edit6->selectAll();
+        recusaTaxa(Edit6);
         return;
     }
     SettingsFile arquivo(caminhoTaxa());
@@ -617,9 +622,7 @@ void TFormFecCom::FecharComanda() {
         cliente = lido && *lido == std::floor(*lido) ? qint64(*lido) : 0;
     }
     if (leNumero(Edit6->text()) && !taxaAceita(Edit6->text())) {
-        avisa(kTaxaForaDaFaixa);
-        Edit6->setFocus();
-        Edit6->selectAll();
+        recusaTaxa(Edit6);
         return;
     }
     EntradaVenda entrada;

@@ -1,6 +1,6 @@
 #include "stock/ListagemMovimento.h"
 
-#include "core/Rotinas.h"
+#include "core/Numeros.h"
 #include "stock/RelatorioEstoque.h"
 
 using namespace report;
@@ -54,8 +54,7 @@ void montaListagemMovimento(Report& r, const DadosEmpresa& empresa,
         const Row linha = banda.row();
         historico.setText(textoHistorico ? textoHistorico(linha)
                                          : linha.value(QStringLiteral("HISTORICO")).toString());
-        valor.setText(FormataDireita(QStringLiteral("##,##0.0"), 12, linha.value(campo).toDouble())
-                          .trimmed());
+        valor.setText(formataMascara(QStringLiteral("##,##0.0"), linha.value(campo).toDouble()));
         return true;
     });
 }

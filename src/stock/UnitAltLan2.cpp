@@ -114,14 +114,8 @@ void TFormAltLan2::montaTela() {
     GradeLancamentos->setDataset(lancamentos);
     for (const char* c : {"CODIGO", "DATA", "CCUSTO", "HISTORICO", "ENTRADA", "SAIDA"})
         GradeLancamentos->addColumn(QString::fromLatin1(c), QString::fromLatin1(c));
-    GradeLancamentos->verticalHeader()->hide();
     GradeLancamentos->verticalHeader()->setDefaultSectionSize(22);
     GradeLancamentos->setAlternatingRowColors(true);
-    GradeLancamentos->setColumnWidth(0, letra * 14 + 12);
-    GradeLancamentos->setColumnWidth(1, letra * 10 + 12);
-    GradeLancamentos->setColumnWidth(2, letra * 7 + 12);
-    GradeLancamentos->setColumnWidth(3, letra * 34 + 12);
-    GradeLancamentos->horizontalHeader()->setStretchLastSection(true);
     auto* margem = new QHBoxLayout;
     margem->setContentsMargins(14, 0, 14, 0);
     margem->addWidget(GradeLancamentos);

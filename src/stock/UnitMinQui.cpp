@@ -1,6 +1,6 @@
 #include "stock/UnitMinQui.h"
 
-#include "core/Rotinas.h"
+#include "core/Numeros.h"
 #include "stock/RelatorioEstoque.h"
 
 using namespace report;
@@ -61,9 +61,8 @@ TFormMinQui::TFormMinQui(std::shared_ptr<const ReportSource> linhas, const Dados
     detalhe.addHorizontalLine(kCusto + kNumero + 10, 14, largura - kCusto - kNumero - 10);
     detalhe.setBeforePrint([&atual, &minimo, &custo](Band& banda) {
         const auto mascara = [&banda](const char* mascara, const char* campo) {
-            return FormataDireita(QString::fromLatin1(mascara), 12,
-                                  banda.value(QString::fromLatin1(campo)).toDouble())
-                .trimmed();
+            return formataMascara(QString::fromLatin1(mascara),
+                                  banda.value(QString::fromLatin1(campo)).toDouble());
         };
         atual.setText(mascara("##,##0.0", "ESTGERAL"));
         minimo.setText(mascara("##,##0.0", "MINIMO"));

@@ -1,7 +1,6 @@
 #include "stock/UnitRapQui.h"
 
 #include "core/Numeros.h"
-#include "core/Rotinas.h"
 #include "stock/RelatorioEstoque.h"
 
 using namespace report;
@@ -21,15 +20,15 @@ double numero(const Row& linha, const char* campo) {
 } // namespace
 
 QString TFormRapQui::textoUnitario(const Row& linha, Valor valor) {
-    return (valor == Valor::Venda
-                ? FormataDireita(QStringLiteral("###0.00"), 12, numero(linha, "VALOR"))
-                : FormataDireita(QStringLiteral("####0.00"), 12, numero(linha, "CUSTO")))
-        .trimmed();
+    return valor == Valor::Venda
+               ? formataMascara(QStringLiteral("###0.00"), numero(linha, "VALOR"))
+               : formataMascara(QStringLiteral("####0.00"), numero(linha, "CUSTO"));
 }
 
 double TFormRapQui::valorUnitario(const Row& linha, Valor valor) {
-    // The total multiplies the stock by the unit value as printed, to the cent.
-    return leNumero(textoUnitario(linha, valor)).value_or(0);
+    // The total multiplies the stock by the unit value as printed, to the cent:
+    // rounded as the mask rounds it, without formatting and reading it back.
+    return arredondaCentavos(numero(linha, valor == Valor::Venda ? "VALOR" : "CUSTO"));
 }
 
 TFormRapQui::TFormRapQui(std::shared_ptr<const ReportSource> linhas, const DadosEmpresa& empresa,

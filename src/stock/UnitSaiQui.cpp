@@ -1,6 +1,6 @@
 #include "stock/UnitSaiQui.h"
 
-#include "core/Rotinas.h"
+#include "core/Numeros.h"
 #include "stock/ListagemMovimento.h"
 
 TFormSaiQui::TFormSaiQui(std::shared_ptr<const report::ReportSource> linhas,
@@ -10,9 +10,8 @@ TFormSaiQui::TFormSaiQui(std::shared_ptr<const report::ReportSource> linhas,
         {QStringLiteral("Controle de Estoque - Relatorio de Saidas"), periodo,
          QStringLiteral("Saidas"), QStringLiteral("SAIDA"), [](const report::Row& linha) {
              return QStringLiteral("VLR: ") +
-                    FormataDireita(QStringLiteral("R$0.00"), 12,
-                                   linha.value(QStringLiteral("VALOR")).toDouble())
-                        .trimmed() +
+                    formataMascara(QStringLiteral("R$0.00"),
+                                   linha.value(QStringLiteral("VALOR")).toDouble()) +
                     QStringLiteral(" ") + linha.value(QStringLiteral("HISTORICO")).toString();
          }});
     QuickRep1.setSource(std::move(linhas));

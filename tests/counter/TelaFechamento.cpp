@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -24,13 +23,6 @@
 namespace {
 
 using TelaFechamento = BancoVenda;
-
-void espera(int ms) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (relogio.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 } // namespace
 
@@ -47,7 +39,7 @@ TEST_F(TelaFechamento, Grava) {
     janela.Label24->setText(QStringLiteral("8 - Quant."));
     janela.show();
     QApplication::setActiveWindow(&janela);
-    espera(300);
+    esperaEventos(300);
 
     // As the cashier types it: Enter down to the first method, 100,00 in cash,
     // the card chosen with the arrow key and 60,00 on it.
@@ -65,7 +57,7 @@ TEST_F(TelaFechamento, Grava) {
     pressionaEnter(janela.Edit4);
     for (int i = 0; i < 3 && QApplication::focusWidget() != janela.BitBtn1; ++i)
         pressionaEnter(QApplication::focusWidget());
-    espera(300);
+    esperaEventos(300);
 
     ASSERT_TRUE(janela.grab().save(destino)) << destino.toStdString();
     janela.hide();

@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -202,10 +201,7 @@ TEST_F(ClienteTest, DialogoDaFotoEmPortugues) {
         if (!tela.isEmpty()) {
             dialogo.setDirectory(pastaRaiz());
             dialogo.resize(960, 460);
-            QElapsedTimer relogio;
-            relogio.start();
-            while (relogio.elapsed() < 1500)
-                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            esperaEventos(1500);
             EXPECT_TRUE(dialogo.grab().save(tela));
         }
         static_cast<QDialog&>(dialogo).reject();

@@ -41,12 +41,8 @@ protected:
     }
 
     void ficha(const QString& codigo, const QDate& data, double entrada, double saida) {
-        executaSql(
-            bancoPrincipal(),
-            QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA) "
-                           "VALUES (GEN_ID(ESTFIC, 1), ?, ?, 'MOV', ?, ?)"),
-            {codigo, data, entrada ? QVariant(entrada) : QVariant(),
-             saida ? QVariant(saida) : QVariant()});
+        BancoEstoque::ficha(codigo, data, entrada ? QVariant(entrada) : QVariant(),
+                            saida ? QVariant(saida) : QVariant(), QStringLiteral("MOV"));
     }
 
     // Entry and exit of product 1's rows, in date order, as "entry/exit".

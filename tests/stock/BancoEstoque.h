@@ -39,6 +39,16 @@ protected:
         return produtoNoBanco(codigo).value(QStringLiteral("ESTGERAL")).toDouble();
     }
 
+    // A ledger row; a null value leaves its column empty.
+    void ficha(const QString& codigo, const QVariant& data, const QVariant& entrada,
+               const QVariant& saida, const QString& historico, const QVariant& valor = {}) {
+        executaSql(
+            bancoPrincipal(),
+            QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, "
+                           "VALOR) VALUES (GEN_ID(ESTFIC, 1), ?, ?, ?, ?, ?, ?)"),
+            {codigo, data, historico, entrada, saida, valor});
+    }
+
     QList<QVariantMap> fichas() const {
         return linhasSql(bancoPrincipal(),
                          QStringLiteral("SELECT CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, VALOR "

@@ -4,12 +4,12 @@
 #include "BancoEstoque.h"
 
 #include "support/Mensagens.h"
+#include "support/PreviaEmLinhas.h"
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
 #include "support/TextoPdf.h"
 
 #include "dialogs/UnitLcProd.h"
-#include "platform/report/ReportPreview.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ErrorBox.h"
 #include "stock/ProdutoDigitado.h"
@@ -39,28 +39,13 @@ protected:
                    QStringLiteral("UPDATE EMPRESA SET EMPRESA = 'SALAO DA ANA', ESTADO = 'SP'"));
     }
 
-    void ficha(const QString& codigo, const QVariant& data, const QVariant& entrada,
-               const QVariant& saida, const QString& historico, const QVariant& valor = {}) {
-        executaSql(
-            bancoPrincipal(),
-            QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, "
-                           "VALOR) VALUES (GEN_ID(ESTFIC, 1), ?, ?, ?, ?, ?, ?)"),
-            {codigo, data, historico, entrada, saida, valor});
-    }
-
     // Runs the dialog's print; the preview is saved as PDF and read back as
     // lines with their blanks squeezed.
     QStringList imprime(DialogoRelatorio& dialogo) {
-        const QString pdf = m_pasta.filePath(QStringLiteral("r%1.pdf").arg(++m_impressoes));
-        respostas().responde<report::ReportPreview>([&](report::ReportPreview& previa) {
-            EXPECT_TRUE(previa.saveTo(pdf, report::ExportFormat::Pdf));
-            previa.accept();
-        });
+        QStringList linhas;
+        respondePreviaEmLinhas(m_pasta, linhas);
         dialogo.imprime();
         EXPECT_EQ(respostas().pendentes(), 0);
-        QStringList linhas;
-        for (const QString& pagina : textoDasPaginasPdf(pdf))
-            linhas << linhasSimples(pagina);
         return linhas;
     }
 
@@ -87,7 +72,6 @@ protected:
     }
 
     QTemporaryDir m_pasta;
-    int m_impressoes = 0;
 };
 
 // The card's own steps, for a test that renders one report twice.
