@@ -115,14 +115,7 @@ void AusentesSelecao_QSqlQuery(benchmark::State& state) {
         sql.replace(QLatin1String(nome), QStringLiteral("?"));
     int linhas = 0;
     for (auto _ : state) {
-        QSqlQuery q(conexaoDeMedida().db());
-        q.setForwardOnly(true);
-        q.prepare(sql);
-        q.addBindValue(kInicio);
-        q.addBindValue(kHoje);
-        q.addBindValue(kAte);
-        if (!q.exec())
-            std::exit(1);
+        QSqlQuery q = executa(conexaoDeMedida().db(), sql, {kInicio, kHoje, kAte});
         QList<QVariantList> guardadas;
         while (q.next()) {
             QVariantList linha(8);

@@ -99,15 +99,7 @@ QString todasAsColunas(const QString& tabela) {
 
 // A bare fetch into memory: every value of every row kept, as a cursor must.
 qint64 buscaCrua(const QString& sql, const QVariantList& params = {}) {
-    QSqlQuery q(conexaoDeMedida().db());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant& p : params)
-        q.addBindValue(p);
-    if (!q.exec()) {
-        std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
-        std::exit(1);
-    }
+    QSqlQuery q = executa(conexaoDeMedida().db(), sql, params);
     // The column count from the statement, not from record(): the driver's
     // record() reads the catalogue once per scaled NUMERIC column.
     const int n = int(sql.section(QStringLiteral(" FROM "), 0, 0).count(u',')) + 1;

@@ -31,17 +31,6 @@ namespace {
 
 constexpr int kClientes = 50000;
 
-Connection& conexao() {
-    static std::unique_ptr<Connection> c = [] {
-        auto con = std::make_unique<Connection>(QStringLiteral("devedores"));
-        con->setDatabase(arquivoBanco());
-        if (!con->connect())
-            falha(arquivoBanco(), con->lastError());
-        return con;
-    }();
-    return *c;
-}
-
 void executa(QSqlQuery& q) {
     if (!q.exec())
         falha(q.lastQuery(), q.lastError().text());
@@ -54,7 +43,7 @@ void executa(QSqlQuery& q) {
 void preparaBanco() {
     if (!criaBancoVazio())
         return;
-    Connection& c = conexao();
+    Connection& c = conexaoDeMedida();
     Transaction transacao(c);
     QSqlQuery cliente(c.db());
     cliente.prepare(QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME, FAX) "
@@ -77,21 +66,21 @@ void preparaBanco() {
         executa(cliente);
         for (int venda = 0; venda < 2; ++venda) {
             const bool pago = venda == 0 || i % 5 != 0;
-            for (const QVariant& v :
-                 {QVariant(QStringLiteral("%1-%2").arg(venda == 0 ? "01" : "04").arg(
-                      2 * i + venda, 6, 10, QChar('0'))),
-                  QVariant(i), QVariant(nome), QVariant(dia), QVariant(dia),
-                  pago ? QVariant(dia) : QVariant(QMetaType(QMetaType::QDate)),
-                  QVariant(venda == 0 ? 30.0 : 50.0)})
+            for (const QVariant& v : {QVariant(QStringLiteral("%1-%2")
+                                                   .arg(venda == 0 ? "01" : "04")
+                                                   .arg(2 * i + venda, 6, 10, QChar('0'))),
+                                      QVariant(i), QVariant(nome), QVariant(dia), QVariant(dia),
+                                      pago ? QVariant(dia) : QVariant(QMetaType(QMetaType::QDate)),
+                                      QVariant(venda == 0 ? 30.0 : 50.0)})
                 titulo.addBindValue(v);
             executa(titulo);
         }
         const QVariant semData(QMetaType(QMetaType::QDate));
         const QVariant semNumero(QMetaType(QMetaType::Int));
         const QVariant semValor(QMetaType(QMetaType::Double));
-        for (const QVariant& v : {QVariant(i), QVariant(QStringLiteral(":ESCOVA")),
-                                  QVariant(dia.addDays(1)), semData, QVariant(20.0), semNumero,
-                                  semValor, QVariant(20.0)})
+        for (const QVariant& v :
+             {QVariant(i), QVariant(QStringLiteral(":ESCOVA")), QVariant(dia.addDays(1)), semData,
+              QVariant(20.0), semNumero, semValor, QVariant(20.0)})
             entrada.addBindValue(v);
         executa(entrada);
         const double pago = i % 7 == 0 ? 10.0 : 20.0;
@@ -110,9 +99,9 @@ void preparaBanco() {
 
 // The listing's rows, as the dialog hands them to the report.
 std::shared_ptr<report::MemorySource> linhasDosDevedores(const QList<SaldoCliente>& saldos) {
-    auto linhas = std::make_shared<report::MemorySource>(QStringList{
-        QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("LIMITE"),
-        QStringLiteral("FAX")});
+    auto linhas = std::make_shared<report::MemorySource>(
+        QStringList{QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("LIMITE"),
+                    QStringLiteral("FAX")});
     for (const SaldoCliente& s : saldos)
         if (s.saldo != 0)
             linhas->addRow({s.codigo, s.nome, s.saldo, s.fax});
@@ -125,7 +114,7 @@ void BM_Devedores_Conta(benchmark::State& state) {
     int devedores = 0;
     for (auto _ : state) {
         devedores = 0;
-        for (const SaldoCliente& s : calculaSaldos(conexao()))
+        for (const SaldoCliente& s : calculaSaldos(conexaoDeMedida()))
             devedores += s.saldo != 0;
     }
     state.counters["devedores"] = devedores;
@@ -139,8 +128,8 @@ void BM_Devedores_ImprimePdf(benchmark::State& state) {
     const QString arquivo = pasta.filePath(QStringLiteral("devedores.pdf"));
     int paginas = 0;
     for (auto _ : state) {
-        const QList<SaldoCliente> saldos = calculaSaldos(conexao());
-        gravaSaldos(conexao(), saldos);
+        const QList<SaldoCliente> saldos = calculaSaldos(conexaoDeMedida());
+        gravaSaldos(conexaoDeMedida(), saldos);
         TFormRelRBaiQui relatorio(linhasDosDevedores(saldos));
         const report::Document documento = relatorio.QuickRep1.render();
         paginas = documento.pageCount();
@@ -153,12 +142,12 @@ void BM_Devedores_ImprimePdf(benchmark::State& state) {
 // one transaction.
 void BM_Devedores_GravaTodos(benchmark::State& state) {
     preparaBanco();
-    const QList<SaldoCliente> contados = calculaSaldos(conexao());
+    const QList<SaldoCliente> contados = calculaSaldos(conexaoDeMedida());
     QList<SaldoCliente> todos = contados;
     for (SaldoCliente& s : todos)
         s.mudou = true;
     for (auto _ : state)
-        gravaSaldos(conexao(), todos);
+        gravaSaldos(conexaoDeMedida(), todos);
 }
 
 // The same columns read bare: forward-only, every value kept in memory.
@@ -170,7 +159,7 @@ void BM_Devedores_ConsultaNua(benchmark::State& state) {
         for (const char* sql :
              {"SELECT ID, CODIGO, NOME, FAX, LIMITE FROM CLIENTES ORDER BY ID",
               "SELECT CODIGO, NOME, EMISSAO, VENCIMENTO, BAIXA, VALOR FROM RECARQ"}) {
-            QSqlQuery q(conexao().db());
+            QSqlQuery q(conexaoDeMedida().db());
             q.setForwardOnly(true);
             if (!q.exec(QString::fromLatin1(sql)))
                 falha(QString::fromLatin1(sql), q.lastError().text());

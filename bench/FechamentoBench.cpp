@@ -30,23 +30,12 @@
 
 namespace {
 
-Connection& conexao() {
-    static std::unique_ptr<Connection> c = [] {
-        auto con = std::make_unique<Connection>(QStringLiteral("fechamento"));
-        con->setDatabase(arquivoBanco());
-        if (!con->connect())
-            falha(arquivoBanco(), con->lastError());
-        return con;
-    }();
-    return *c;
-}
-
 // Made once: the empty databases from sql/, then a salon with ten products.
 void preparaBanco() {
     if (!criaBancoVazio())
         return;
 
-    QSqlDatabase db = conexao().db();
+    QSqlDatabase db = conexaoDeMedida().db();
     executa(db, QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 1, NUMEDADOR = 1"));
     executa(db, QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME) "
                                "VALUES (GEN_ID(CLIENTES, 1), 1, 'MARIA DA SILVA')"));
@@ -80,7 +69,7 @@ struct Fechamento {
 };
 
 Fechamento abreComanda(int numero) {
-    QSqlDatabase db = conexao().db();
+    QSqlDatabase db = conexaoDeMedida().db();
     db.transaction();
     executa(db,
             QStringLiteral("INSERT INTO CABMESA (ID, MESA, CLIENTE, VENDEDOR) "
@@ -96,7 +85,7 @@ Fechamento abreComanda(int numero) {
     db.commit();
 
     Fechamento f;
-    f.venda.comanda = leComanda(conexao(), numero);
+    f.venda.comanda = leComanda(conexaoDeMedida(), numero);
     f.venda.cliente = 1;
     f.venda.nomeCliente = QStringLiteral("MARIA DA SILVA");
     f.venda.data = QDate(2026, 3, 14);
@@ -122,14 +111,14 @@ void FechaComanda10Itens_GravaVenda(benchmark::State& state) {
         state.PauseTiming();
         const Fechamento f = abreComanda(proximaComanda());
         state.ResumeTiming();
-        benchmark::DoNotOptimize(gravaVenda(conexao(), f.venda, f.plano).controle);
+        benchmark::DoNotOptimize(gravaVenda(conexaoDeMedida(), f.venda, f.plano).controle);
     }
 }
 BENCHMARK(FechaComanda10Itens_GravaVenda)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The same statements, in the same order, with the same lookups.
 int fechaCru(const Fechamento& f) {
-    QSqlDatabase db = conexao().db();
+    QSqlDatabase db = conexaoDeMedida().db();
     const ComandaVenda& c = f.venda.comanda;
     const QString comanda = QString::number(c.numero);
     const QVariant k = f.venda.cliente;
@@ -276,7 +265,7 @@ int contaInstrucoes(const QString& qual) {
         if (i > 0)
             CALLGRIND_START_INSTRUMENTATION;
         if (camada)
-            benchmark::DoNotOptimize(gravaVenda(conexao(), f.venda, f.plano).controle);
+            benchmark::DoNotOptimize(gravaVenda(conexaoDeMedida(), f.venda, f.plano).controle);
         else
             benchmark::DoNotOptimize(fechaCru(f));
         CALLGRIND_STOP_INSTRUMENTATION;
@@ -291,7 +280,7 @@ int main(int argc, char** argv) {
     preparaBanco();
     {
         // Each run starts its ticket numbers from 1 again.
-        QSqlDatabase db = conexao().db();
+        QSqlDatabase db = conexaoDeMedida().db();
         executa(db, QStringLiteral("DELETE FROM MESA"));
         executa(db, QStringLiteral("DELETE FROM CABMESA"));
     }

@@ -24,12 +24,12 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QThread>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -155,15 +155,7 @@ void usaBanco(int tamanho) {
 // The bare query: prepared, run and every row fetched with every value of
 // its `colunas` columns read.
 int cru(Connection& c, const QString& sql, const QVariantList& valores = {}, int colunas = 1) {
-    QSqlQuery q(c.db());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
-        std::exit(1);
-    }
+    QSqlQuery q = executa(c.db(), sql, valores);
     int linhas = 0;
     while (q.next()) {
         for (int i = 0; i < colunas; ++i)
@@ -303,12 +295,7 @@ void Cru_ClienteDoCodigo(benchmark::State& state) {
 // rows of one code), and the notes (MEMO) of the one client the window shows,
 // as the window reads them.
 void linhasComNotas(const QString& sql, const QVariantList& valores = {}) {
-    QSqlQuery q(LOGON->Logon.db());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    q.exec();
+    QSqlQuery q = executa(LOGON->Logon.db(), sql, valores);
     const int n = colunas(kColunasCliente);
     QVariant mostrado;
     while (q.next()) {
@@ -405,7 +392,12 @@ void buscaCruaEmSegundoPlano(benchmark::State& state, const QString& texto) {
                         .arg(kColunasBusca),
                     {QStringLiteral("%") + texto + QStringLiteral("%")}, colunas(kColunasBusca));
                 QMetaObject::invokeMethod(
-                    &aqui, [&, lidas] { linhas = lidas; espera.quit(); }, Qt::QueuedConnection);
+                    &aqui,
+                    [&, lidas] {
+                        linhas = lidas;
+                        espera.quit();
+                    },
+                    Qt::QueuedConnection);
             },
             Qt::QueuedConnection);
         espera.exec();

@@ -4,6 +4,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -74,24 +75,34 @@ bool AtualizaEsquema(Connection& conexao, QString* erro) {
             return falha(erro, Atualiza2.lastError().text());
     }
 
-    for (const IndiceNovo& indice : kIndicesDescendentes) {
-        try {
-            Query existe(conexao);
-            existe.setSql(
-                QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = :NOME"));
-            existe.setParam(QStringLiteral("NOME"), QString::fromLatin1(indice.nome));
-            existe.open();
-            if (!existe.isEmpty())
-                continue;
-            Query cria(conexao);
-            cria.setSql(QStringLiteral("CREATE DESCENDING INDEX %1 ON %2 (%3)")
-                            .arg(QString::fromLatin1(indice.nome),
-                                 QString::fromLatin1(indice.tabela),
-                                 QString::fromLatin1(indice.coluna)));
-            cria.execute();
-        } catch (const DatabaseError& e) {
-            return falha(erro, e.databaseText().isEmpty() ? e.text() : e.databaseText());
+    // The indexes already there, in one read of the catalogue.
+    try {
+        QStringList marcas;
+        QVariantMap nomes;
+        for (const IndiceNovo& indice : kIndicesDescendentes) {
+            const QString marca = QStringLiteral("I%1").arg(marcas.size());
+            marcas << u':' + marca;
+            nomes.insert(marca, QString::fromLatin1(indice.nome));
         }
+        Query existentes(conexao);
+        existentes.setSql(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) AS NOME FROM RDB$INDICES "
+                                         "WHERE RDB$INDEX_NAME IN (%1)")
+                              .arg(marcas.join(QStringLiteral(", "))));
+        existentes.setParams(nomes);
+        existentes.open();
+        QSet<QString> feitos;
+        for (int linha = 0; linha < existentes.recordCount(); ++linha)
+            feitos << existentes.valueAt(linha, QStringLiteral("NOME")).toString();
+        for (const IndiceNovo& indice : kIndicesDescendentes) {
+            const QString nome = QString::fromLatin1(indice.nome);
+            if (feitos.contains(nome))
+                continue;
+            Query::run(conexao, QStringLiteral("CREATE DESCENDING INDEX %1 ON %2 (%3)")
+                                    .arg(nome, QString::fromLatin1(indice.tabela),
+                                         QString::fromLatin1(indice.coluna)));
+        }
+    } catch (const DatabaseError& e) {
+        return falha(erro, e.databaseText().isEmpty() ? e.text() : e.databaseText());
     }
     return true;
 }

@@ -66,6 +66,30 @@ TEST_F(AtualizaEsquemaTest, AcrescentaRetornoUmaVezSo) {
               QStringLiteral("S"));
 }
 
+// The descending code indexes: a database made before them gets the ones it
+// lacks, descending, and keeps those it has.
+TEST_F(AtualizaEsquemaTest, AcrescentaOsIndicesQueFaltam) {
+    executaSql(salao(), "DROP INDEX IX_CLIENTES_CODIGO_DESC");
+    executaSql(salao(), "DROP INDEX IX_FATURA_NOTA_DESC");
+    const auto indices = [this] {
+        return linhasSql(salao(),
+                         "SELECT TRIM(RDB$INDEX_NAME) AS NOME, RDB$INDEX_TYPE AS TIPO "
+                         "FROM RDB$INDICES WHERE TRIM(RDB$INDEX_NAME) LIKE 'IX\\_%\\_DESC' "
+                         "ESCAPE '\\' ORDER BY 1");
+    };
+    ASSERT_EQ(indices().size(), 5);
+    Connection conexao(QStringLiteral("Logon"));
+    conexao.setDatabase(salao());
+    QString erro;
+    EXPECT_TRUE(AtualizaEsquema(conexao, &erro)) << erro.toStdString();
+    EXPECT_TRUE(AtualizaEsquema(conexao, &erro)) << erro.toStdString();
+    const auto depois = indices();
+    ASSERT_EQ(depois.size(), 7);
+    for (const auto& indice : depois)
+        EXPECT_EQ(indice.value("TIPO").toInt(), 1) << indice.value("NOME").toString().toStdString();
+    EXPECT_EQ(depois.first().value("NOME").toString(), QStringLiteral("IX_CLIENTES_CODIGO_DESC"));
+}
+
 TEST_F(AtualizaEsquemaTest, BancoInacessivelDevolveOErroDoBanco) {
     ASSERT_TRUE(QFile::remove(salao()));
     Connection conexao(QStringLiteral("Logon"));

@@ -1052,7 +1052,7 @@ int Dataset::findRow(const QString& fields, const QVariant& wanted, LocateOption
 
 bool Dataset::locate(const QString& fields, const QVariant& wanted, LocateOptions options) {
     checkActive();
-    if (isPaged() && (m_pending || m_partial || m_rowsBefore || m_rowsAfter)) {
+    if (isPaged() && (m_pending || m_partial || windowIncomplete())) {
         checkBrowseMode();
         if (const std::optional<bool> found = locateOnDatabase(fields, wanted, options))
             return *found;
@@ -1083,7 +1083,7 @@ QVariant Dataset::lookup(const QString& keyField, const QVariant& key,
 // ---------------------------------------------------------------- order
 
 void Dataset::setSortFields(const QString& fields) {
-    if (isOpen() && !m_pending && (m_rowsBefore || m_rowsAfter)) {
+    if (isOpen() && !m_pending && windowIncomplete()) {
         // Rows of another order lie beyond the window: it is read again.
         checkBrowseMode();
         m_sortFields = fieldList(fields);

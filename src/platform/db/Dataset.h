@@ -348,7 +348,6 @@ private:
     bool postedBeyondWindow() const;
     void prepareInsert();
     bool windowIncomplete() const { return m_rowsBefore || m_rowsAfter; }
-    void placePostedRow();
     void checkBrowseMode();
     void updateRecord();
     void setCurrent(int row, bool scrolled = true);

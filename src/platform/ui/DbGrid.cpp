@@ -92,11 +92,6 @@ void DbGrid::setFitColumns(bool fit) {
 // its field holds (a one-letter flag next to nothing, a name most), any other
 // text by what it shows; numbers, dates and codes keep their width.
 int DbGrid::spareWeight(int column, int wantedWidth) const {
-    const QVariant align = model()->rowCount() > 0
-                               ? model()->index(0, column).data(Qt::TextAlignmentRole)
-                               : QVariant();
-    if (align.isValid() && (align.toInt() & Qt::AlignRight))
-        return 0;
     if (Dataset* d = dataset()) {
         const int f = d->fieldIndex(m_model->columnField(column));
         if (f >= 0) {

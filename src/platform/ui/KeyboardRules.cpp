@@ -86,8 +86,7 @@ protected:
                 window->setProperty(kFocusWhenLeft, window->property(kLastFocusIn));
             }
             auto* edit = qobject_cast<QLineEdit*>(watched);
-            if (edit && event != m_resent && reason != Qt::ActiveWindowFocusReason &&
-                reason != Qt::PopupFocusReason)
+            if (edit && event != m_resent && movesBetweenControls(reason))
                 return leaveRefusable(*edit, *event);
         } else if (event->type() == QEvent::FocusIn) {
             if (auto* widget = qobject_cast<QWidget*>(watched))
