@@ -17,11 +17,8 @@ constexpr double kCliente = 480;
 
 TFormAgeImp::TFormAgeImp(std::shared_ptr<const ReportSource> linhas, const DadosEmpresa& empresa) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Agenda Velune Salão de Beleza"));
-    r.setPaper(Paper::A4);
-    r.setMargins(12, 12, 12, 12);
-    r.setFont(reportFont(QStringLiteral("Arial"), 9));
-    const double largura = r.bandWidth();
+    const double largura =
+        preparaPagina(r, QStringLiteral("Agenda Velune Salão de Beleza"), Paper::A4, 9);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
     const QFont texto = reportFont(QStringLiteral("Arial"), 9);
 

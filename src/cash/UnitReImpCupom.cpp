@@ -95,11 +95,8 @@ CupomVenda leCupom(Connection& conexao, const QString& caixa, const QString& not
 
 TFormReImpCupom::TFormReImpCupom(const CupomVenda& cupom, const DadosEmpresa& empresa) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Reimpressão do Cupom de Venda"));
-    r.setPaper(Paper::A4);
-    r.setMargins(10, 10, 10, 10);
-    r.setFont(reportFont(QStringLiteral("Arial"), 9));
-    const double largura = r.bandWidth();
+    const double largura =
+        preparaPagina(r, QStringLiteral("Reimpressão do Cupom de Venda"), Paper::A4, 9, 10);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
 
     Band& titulo = r.addBand(BandType::Title, 146);

@@ -19,11 +19,7 @@ constexpr double kValor = 560; // right-aligned up to + 100
 TFormVenDiaQui::TFormVenDiaQui(std::shared_ptr<const ReportSource> linhas,
                                const DadosEmpresa& empresa) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("RELATÓRIO DE VENDA"));
-    r.setPaper(Paper::Letter);
-    r.setMargins(12, 12, 12, 12);
-    r.setFont(reportFont(QStringLiteral("Arial"), 9));
-    const double largura = r.bandWidth();
+    const double largura = preparaPagina(r, QStringLiteral("RELATÓRIO DE VENDA"), Paper::Letter, 9);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 104);

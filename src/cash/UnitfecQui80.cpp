@@ -40,11 +40,8 @@ std::shared_ptr<MemorySource> linhasDeVenda(const MovimentoCaixa& movimento) {
 TFormfecQui80::TFormfecQui80(std::shared_ptr<const ReportSource> linhas,
                              const MovimentoCaixa& movimento, const DadosEmpresa& empresa) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Movimento do Caixa - Não Fiscal"));
-    r.setPaper(Paper::Letter);
-    r.setMargins(10, 10, 10, 10);
-    r.setFont(reportFont(QStringLiteral("Arial"), 8));
-    const double largura = r.bandWidth();
+    const double largura =
+        preparaPagina(r, QStringLiteral("Movimento do Caixa - Não Fiscal"), Paper::Letter, 8, 10);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 8, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 112);

@@ -16,6 +16,14 @@ QString campoTexto(const Dataset& tabela, const QString& campo) {
 
 } // namespace
 
+double preparaPagina(Report& r, const QString& titulo, Paper papel, int letra, double margem) {
+    r.setTitle(titulo);
+    r.setPaper(papel);
+    r.setMargins(margem, margem, margem, margem);
+    r.setFont(reportFont(QStringLiteral("Arial"), letra));
+    return r.bandWidth();
+}
+
 QString periodo(const QString& primeiraData, const QString& ultimaData) {
     return primeiraData + QStringLiteral(" A ") + ultimaData;
 }

@@ -23,6 +23,11 @@ struct JanelaRelatorio {
     int zoom = 0;
 };
 
+// The page of a report: its title, its paper, the same margin (mm) on every
+// side and the size of its Arial text. Returns the width its bands lay out in.
+double preparaPagina(report::Report& r, const QString& titulo, report::Paper papel, int letra,
+                     double margem = 12);
+
 // --- captions the dialogs set on their report windows
 
 // The period of a report: the two dates as typed, joined by " A ".

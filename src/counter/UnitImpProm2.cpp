@@ -16,11 +16,7 @@ constexpr double kLinha = 22;
 
 TFormImpProm2::TFormImpProm2(const DadosEmpresa& empresa, const ClienteNota& cliente) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Nota Promissória"));
-    r.setPaper(Paper::Letter, Orientation::Portrait);
-    r.setMargins(12, 12, 12, 12);
-    r.setFont(reportFont(QStringLiteral("Arial"), 10));
-    const double largura = r.bandWidth();
+    const double largura = preparaPagina(r, QStringLiteral("Nota Promissória"), Paper::Letter, 10);
     const QFont texto = reportFont(QStringLiteral("Arial"), 10);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 10, true);
     const QFont grande = reportFont(QStringLiteral("Arial"), 18, true);

@@ -24,11 +24,8 @@ QString valor(double v) {
 
 TFormDespQui::TFormDespQui(std::shared_ptr<const ReportSource> linhas) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Controle de Despesas"));
-    r.setPaper(Paper::Letter);
-    r.setMargins(12, 12, 12, 12);
-    r.setFont(reportFont(QStringLiteral("Arial"), 9));
-    const double largura = r.bandWidth();
+    const double largura =
+        preparaPagina(r, QStringLiteral("Controle de Despesas"), Paper::Letter, 9);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 80);

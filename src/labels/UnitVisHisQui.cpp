@@ -24,11 +24,8 @@ constexpr double kObservacao = 570;
 TFormVisHistQui::TFormVisHistQui(std::shared_ptr<const ReportSource> linhas,
                                  const QString& empresa) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Listegem Retorno de Clientes"));
-    r.setPaper(Paper::A4);
-    r.setMargins(10, 10, 10, 10);
-    r.setFont(reportFont(QStringLiteral("Arial"), 8));
-    const double largura = r.bandWidth();
+    const double largura =
+        preparaPagina(r, QStringLiteral("Listegem Retorno de Clientes"), Paper::A4, 8, 10);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 8, true);
 
     Band& titulo = r.addBand(BandType::Title, 58);

@@ -10,11 +10,7 @@ QString colunasDaListagemDePessoas() {
 
 void paginaDeListagem(Report& r, const QString& titulo, const QString& empresa,
                       const QFont& rotulo) {
-    r.setTitle(titulo);
-    r.setPaper(Paper::A4);
-    r.setMargins(10, 10, 10, 10);
-    r.setFont(reportFont(QStringLiteral("Arial"), 8));
-    const double largura = r.bandWidth();
+    const double largura = preparaPagina(r, titulo, Paper::A4, 8, 10);
     Band& pagina = r.addBand(BandType::PageHeader, 62);
     tituloComData(pagina, largura, titulo, 14, rotulo);
     linhaDaEmpresa(pagina, 34, empresa, rotulo);

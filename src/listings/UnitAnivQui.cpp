@@ -16,11 +16,8 @@ constexpr double kNascimento = 500;
 TFormAnivQui::TFormAnivQui(std::shared_ptr<const ReportSource> linhas,
                            const DadosEmpresa& empresa) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Listagem Aniversariantes do mês"));
-    r.setPaper(Paper::A4);
-    r.setMargins(10, 10, 10, 10);
-    r.setFont(reportFont(QStringLiteral("Arial"), 9));
-    const double largura = r.bandWidth();
+    const double largura =
+        preparaPagina(r, QStringLiteral("Listagem Aniversariantes do mês"), Paper::A4, 9, 10);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 104);

@@ -22,11 +22,8 @@ QString quantia(double valor) {
 
 TFormFicPQui::TFormFicPQui(std::shared_ptr<const ReportSource> linhas) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Contas a Pagar - Ficha de conta Corrente"));
-    r.setPaper(Paper::A4);
-    r.setMargins(12, 12, 12, 12);
-    r.setFont(reportFont(QStringLiteral("Arial"), 9));
-    const double largura = r.bandWidth();
+    const double largura =
+        preparaPagina(r, QStringLiteral("Contas a Pagar - Ficha de conta Corrente"), Paper::A4, 9);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 100);

@@ -40,11 +40,7 @@ QString quantia(const QVariant& valor) {
 ListagemTitulos::ListagemTitulos(std::shared_ptr<const ReportSource> linhas,
                                  const LayoutTitulos& layout) {
     Report& r = QuickRep1;
-    r.setTitle(layout.titulo);
-    r.setPaper(Paper::Letter);
-    r.setMargins(12, 12, 12, 12);
-    r.setFont(reportFont(QStringLiteral("Arial"), 8));
-    const double largura = r.bandWidth();
+    const double largura = preparaPagina(r, layout.titulo, Paper::Letter, 8);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 8, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 78);

@@ -27,11 +27,8 @@ ResultadoLinha resultado(const Row& linha) {
 
 TFormApuQui::TFormApuQui(std::shared_ptr<const ReportSource> linhas, const DadosEmpresa& empresa) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Controle de Estoque - Apuração de Resultado"));
-    r.setPaper(Paper::A4);
-    r.setMargins(12, 12, 12, 12);
-    r.setFont(reportFont(QStringLiteral("Arial"), 8));
-    const double largura = r.bandWidth();
+    const double largura = preparaPagina(
+        r, QStringLiteral("Controle de Estoque - Apuração de Resultado"), Paper::A4, 8);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 8, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 120);

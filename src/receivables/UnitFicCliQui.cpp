@@ -25,11 +25,7 @@ double saldo(const Row& linha) {
 TFormFicCliQui::TFormFicCliQui(std::shared_ptr<const ReportSource> linhas,
                                const DadosEmpresa& empresa) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Ficha de Movimento"));
-    r.setPaper(Paper::Letter);
-    r.setMargins(12, 12, 12, 12);
-    r.setFont(reportFont(QStringLiteral("Arial"), 9));
-    const double largura = r.bandWidth();
+    const double largura = preparaPagina(r, QStringLiteral("Ficha de Movimento"), Paper::Letter, 9);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 130);

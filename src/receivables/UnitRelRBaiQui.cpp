@@ -16,11 +16,8 @@ constexpr double kTelefone = 540;
 
 TFormRelRBaiQui::TFormRelRBaiQui(std::shared_ptr<const ReportSource> linhas) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Contas a Receber - Relatório de clientes em débito"));
-    r.setPaper(Paper::Letter);
-    r.setMargins(12, 12, 12, 12);
-    r.setFont(reportFont(QStringLiteral("Arial"), 9));
-    const double largura = r.bandWidth();
+    const double largura = preparaPagina(
+        r, QStringLiteral("Contas a Receber - Relatório de clientes em débito"), Paper::Letter, 9);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 62);

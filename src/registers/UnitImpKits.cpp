@@ -15,11 +15,8 @@ constexpr double kDescricao = 110;
 TFormImpKits::TFormImpKits(std::shared_ptr<const ReportSource> linhas,
                            const DadosEmpresa& empresa) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("RELATÓRIO DE KITS - LISTAGEM GERAL DOS KITS"));
-    r.setPaper(Paper::Letter);
-    r.setMargins(12, 12, 12, 12);
-    r.setFont(reportFont(QStringLiteral("Arial"), 9));
-    const double largura = r.bandWidth();
+    const double largura = preparaPagina(
+        r, QStringLiteral("RELATÓRIO DE KITS - LISTAGEM GERAL DOS KITS"), Paper::Letter, 9);
     const double valor = largura - 100;
     const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
     const QFont texto = reportFont(QStringLiteral("Arial"), 9);

@@ -37,11 +37,7 @@ TFormcomissaoQui::TFormcomissaoQui(std::shared_ptr<const ReportSource> linhas,
                                    const DadosEmpresa& empresa,
                                    const ParametrosComissao& parametros) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Relatorio Comissão"));
-    r.setPaper(Paper::Letter);
-    r.setMargins(12, 12, 12, 12);
-    r.setFont(reportFont(QStringLiteral("Arial"), 8));
-    const double largura = r.bandWidth();
+    const double largura = preparaPagina(r, QStringLiteral("Relatorio Comissão"), Paper::Letter, 8);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 8, true);
     const QFont rotulo = reportFont(QStringLiteral("Arial"), 9, true);
     const QFont texto = reportFont(QStringLiteral("Arial"), 9);

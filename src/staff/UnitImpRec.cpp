@@ -7,11 +7,7 @@ using namespace report;
 
 TFormImpRec::TFormImpRec(const DadosRecibo& recibo, const DadosEmpresa& empresa) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Recibo"));
-    r.setPaper(Paper::A4);
-    r.setMargins(20, 20, 20, 20);
-    r.setFont(reportFont(QStringLiteral("Arial"), 11));
-    const double largura = r.bandWidth();
+    const double largura = preparaPagina(r, QStringLiteral("Recibo"), Paper::A4, 11, 20);
     const QFont titulo = reportFont(QStringLiteral("Arial"), 18, true);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 11, true);
 

@@ -23,11 +23,8 @@ constexpr double kLarguraValor = 100;
 TFormValeFicQui::TFormValeFicQui(std::shared_ptr<const ReportSource> linhas, double saldoAnterior)
     : m_saldoAnterior(saldoAnterior), m_saldo(saldoAnterior) {
     Report& r = QuickRep1;
-    r.setTitle(QStringLiteral("Ficha de Controle de Funcionário"));
-    r.setPaper(Paper::Letter);
-    r.setMargins(12, 12, 12, 12);
-    r.setFont(reportFont(QStringLiteral("Arial"), 9));
-    const double largura = r.bandWidth();
+    const double largura =
+        preparaPagina(r, QStringLiteral("Ficha de Controle de Funcionário"), Paper::Letter, 9);
     const QFont negrito = reportFont(QStringLiteral("Arial"), 9, true);
 
     Band& pagina = r.addBand(BandType::PageHeader, 84);

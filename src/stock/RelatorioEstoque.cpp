@@ -21,11 +21,7 @@ Table* tabelaDeGrupos(QObject* dono) {
 
 PaginaEstoque paginaDeEstoque(Report& r, const QString& titulo, const DadosEmpresa& empresa,
                               int letra, double altura, int letraDoTitulo, bool dataEHora) {
-    r.setTitle(titulo);
-    r.setPaper(Paper::Letter);
-    r.setMargins(12, 12, 12, 12);
-    r.setFont(reportFont(QStringLiteral("Arial"), letra));
-    const double largura = r.bandWidth();
+    const double largura = preparaPagina(r, titulo, Paper::Letter, letra);
     Band& pagina = r.addBand(BandType::PageHeader, altura);
     if (dataEHora) {
         pagina.addLabel({0, 0, largura - 200, 26}, titulo)

@@ -32,14 +32,17 @@ void DbEdit::showField() {
     const QString mostrado = m_link.text();
     if (mostrado != text())
         setText(mostrado);
-    const bool readOnly = m_displayOnly || !m_link.canModify();
-    if (readOnly != isReadOnly())
-        setReadOnly(readOnly);
+    showReadOnly();
 }
 
 void DbEdit::setDisplayOnly(bool displayOnly) {
     m_displayOnly = displayOnly;
-    setReadOnly(displayOnly || !m_link.canModify());
+    showReadOnly();
+}
+
+void DbEdit::showReadOnly() {
+    // QLineEdit leaves an unchanged mode alone.
+    setReadOnly(m_displayOnly || !m_link.canModify());
 }
 
 bool DbEdit::isNumberField() const {

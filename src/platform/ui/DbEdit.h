@@ -42,6 +42,7 @@ protected:
 
 private:
     void showField();
+    void showReadOnly();
     bool isNumberField() const;
 
     FieldLink m_link;
