@@ -7,6 +7,7 @@
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Values.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
@@ -30,9 +31,8 @@ const QString kDataVazia = QStringLiteral("**/**/**");
 
 // The control number typed: a whole number above 0; anything else names no sale.
 std::optional<qint64> controleDigitado(const QString& texto) {
-    bool ok = false;
-    const qint64 numero = texto.trimmed().toLongLong(&ok);
-    if (!ok || numero <= 0)
+    const std::optional<qint64> numero = values::parseInteger(texto);
+    if (!numero || *numero <= 0)
         return std::nullopt;
     return numero;
 }

@@ -77,7 +77,7 @@ TFormImpCheque::TFormImpCheque(std::shared_ptr<const ReportSource> linhas,
     Label& vencimento = detalhe.addLabel({kVencimento, 0, 80, 16});
     detalhe.setBeforePrint([&vencimento](Band& banda) {
         const QDate dia = banda.value(QStringLiteral("VENCIMENTO")).toDate();
-        vencimento.setText(dia.isValid() ? formataData(dia) : QStringLiteral("  /  /"));
+        vencimento.setText(formataDataOuEmBranco(dia));
         return true;
     });
 

@@ -5,6 +5,7 @@
 #include "data/UnitLogon.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Values.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/ErrorBox.h"
@@ -16,12 +17,6 @@ using namespace report;
 namespace {
 
 const QString kNaoEncontrado = QStringLiteral("Nao Encontrado...");
-
-std::optional<qint64> inteiro(const QString& texto) {
-    bool ok = false;
-    const qint64 valor = texto.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(valor) : std::nullopt;
-}
 
 QString nomePorCodigo(Connection& conexao, const QString& tabela, const QVariant& codigo) {
     Query q(conexao);
@@ -53,8 +48,8 @@ double CupomVenda::total() const {
 CupomVenda leCupom(Connection& conexao, const QString& caixa, const QString& nota,
                    const QString& data, const QString& cliente) {
     CupomVenda cupom{caixa, nota, data, cliente, {}};
-    const std::optional<qint64> numeroCaixa = inteiro(caixa);
-    const std::optional<qint64> numeroNota = inteiro(nota);
+    const std::optional<qint64> numeroCaixa = values::parseInteger(caixa);
+    const std::optional<qint64> numeroNota = values::parseInteger(nota);
     if (!numeroCaixa || !numeroNota)
         return cupom;
 

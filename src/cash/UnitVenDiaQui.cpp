@@ -1,5 +1,6 @@
 #include "cash/UnitVenDiaQui.h"
 
+#include "core/Datas.h"
 #include "platform/report/Fonts.h"
 
 #include <QDate>
@@ -50,7 +51,7 @@ TFormVenDiaQui::TFormVenDiaQui(std::shared_ptr<const ReportSource> linhas,
         if (dia.isValid())
             data.setDate(dia);
         else
-            data.setText(QStringLiteral("  /  /"));
+            data.setText(kDataEmBranco);
         return true;
     });
 

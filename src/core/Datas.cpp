@@ -16,3 +16,7 @@ QDate converteData(const QString& texto, const QDate& hoje) {
 QString formataData(const QDate& data) {
     return DateFormat::format(data);
 }
+
+QString formataDataOuEmBranco(const QDate& data) {
+    return data.isValid() ? formataData(data) : kDataEmBranco;
+}

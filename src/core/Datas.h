@@ -26,3 +26,8 @@ QDate converteData(const QString& texto, const QDate& hoje = QDate::currentDate(
 
 // "dd/mm/yy", as dates are shown everywhere; empty for an invalid date.
 QString formataData(const QDate& data);
+
+// What a printed column shows for a missing date: the empty date mask.
+inline const QString kDataEmBranco = QStringLiteral("  /  /");
+// formataData, or kDataEmBranco for a missing date.
+QString formataDataOuEmBranco(const QDate& data);

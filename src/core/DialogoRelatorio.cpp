@@ -8,6 +8,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/db/Values.h"
 #include "platform/report/PrintJob.h"
 #include "platform/report/Progress.h"
 #include "platform/report/ReportPreview.h"
@@ -34,12 +35,6 @@ namespace {
 
 constexpr int kLarguraRotulo = 110;
 constexpr int kLarguraCampo = 96;
-
-std::optional<qint64> leInteiro(const QString& texto) {
-    bool ok = false;
-    const qint64 valor = texto.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(valor) : std::nullopt;
-}
 
 } // namespace
 
@@ -157,7 +152,7 @@ QPushButton* DialogoRelatorio::botaoSeletor(void (*abre)(QWidget*), QLineEdit* d
         try {
             abre(this);
             QString codigo = CodigoEscolhido;
-            if (escolha == Escolha::NumeroOuZero && !leInteiro(codigo))
+            if (escolha == Escolha::NumeroOuZero && !values::parseInteger(codigo))
                 codigo = QStringLiteral("0");
             destino->setText(codigo);
             if (depois)
@@ -221,7 +216,7 @@ QString DialogoRelatorio::texto(const DateEdit* campo) const {
 }
 
 qint64 DialogoRelatorio::inteiro(const QLineEdit* campo) const {
-    return leInteiro(campo->text()).value_or(0);
+    return values::parseInteger(campo->text()).value_or(0);
 }
 
 double DialogoRelatorio::real(const QLineEdit* campo) const {
@@ -238,8 +233,9 @@ void DialogoRelatorio::verifica() {
     for (const auto& [campo, regra] : m_numeros) {
         if (!campo)
             continue;
-        const bool converte = regra == Numero::Inteiro ? leInteiro(campo->text()).has_value()
-                                                       : leNumero(campo->text()).has_value();
+        const bool converte = regra == Numero::Inteiro
+                                  ? values::parseInteger(campo->text()).has_value()
+                                  : leNumero(campo->text()).has_value();
         if (!converte)
             campo->setText(QStringLiteral("0"));
     }

@@ -6,6 +6,7 @@
 #include "labels/UnitHisEtiQui.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Values.h"
 #include "platform/ui/EnterChain.h"
 
 #include <QComboBox>
@@ -22,9 +23,7 @@ const QString kAniversario = QStringLiteral("01");
 const QString kCliente = QStringLiteral("02");
 
 bool ehInteiro(const QString& texto) {
-    bool ok = false;
-    texto.trimmed().toLongLong(&ok);
-    return ok;
+    return values::parseInteger(texto).has_value();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Datas.h"
 #include "core/JanelaRelatorio.h"
 
 #include <QString>
@@ -19,8 +20,8 @@ struct LayoutTitulos {
     QString campoGrupo;                            // the date the rows are grouped on
     QString legendaGrupo;                          // "DATA DO VENCIMENTO", ...
     // What a date column without a date shows; empty shows nothing.
-    QString semEmissao = QStringLiteral("  /  /");
-    QString semData = QStringLiteral("  /  /");
+    QString semEmissao = kDataEmBranco;
+    QString semData = kDataEmBranco;
 };
 
 class ListagemTitulos : public JanelaRelatorio {

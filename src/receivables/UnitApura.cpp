@@ -6,6 +6,7 @@
 #include "data/UnitTabela.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Values.h"
 #include "platform/ui/ErrorBox.h"
 #include "receivables/UnitApuQui.h"
 
@@ -18,9 +19,7 @@
 namespace {
 
 std::optional<qint64> inteiroDe(const QLineEdit* campo) {
-    bool ok = false;
-    const qint64 valor = campo->text().trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(valor) : std::nullopt;
+    return values::parseInteger(campo->text());
 }
 
 } // namespace

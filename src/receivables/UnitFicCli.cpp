@@ -12,6 +12,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/db/Values.h"
 #include "platform/ui/ErrorBox.h"
 #include "receivables/LancamentoConta.h"
 #include "receivables/UnitFicCliQui.h"
@@ -24,9 +25,7 @@
 namespace {
 
 bool inteiroValido(const QString& texto) {
-    bool ok = false;
-    texto.trimmed().toLongLong(&ok);
-    return ok;
+    return values::parseInteger(texto).has_value();
 }
 
 } // namespace

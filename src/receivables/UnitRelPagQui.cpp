@@ -8,4 +8,4 @@ TFormRelPagQui::TFormRelPagQui(std::shared_ptr<const report::ReportSource> linha
                        .campoGrupo = QStringLiteral("Emissao"),
                        .legendaGrupo = QStringLiteral("DATA DA EMISSÃO"),
                        .semEmissao = QStringLiteral("  /  "),
-                       .semData = QStringLiteral("  /  /")}) {}
+                       .semData = kDataEmBranco}) {}

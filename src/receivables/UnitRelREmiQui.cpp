@@ -62,7 +62,7 @@ void RelatorioExtrato::monta(std::shared_ptr<const ReportSource> linhas, const M
         for (auto [rotulo, campo] :
              {std::pair{&data, "DATA"}, std::pair{&vencimento, "Vencimento"}}) {
             const QDate dia = banda.value(QString::fromLatin1(campo)).toDate();
-            rotulo->setText(dia.isValid() ? formataData(dia) : QStringLiteral("  /  /"));
+            rotulo->setText(formataDataOuEmBranco(dia));
         }
         return true;
     });

@@ -7,5 +7,5 @@ TFormRelRPCli::TFormRelRPCli(std::shared_ptr<const report::ReportSource> linhas)
                        .campoNome = QStringLiteral("Cliente"),
                        .campoGrupo = QStringLiteral("Vencimento"),
                        .legendaGrupo = QStringLiteral("DATA DO VENCIMENTO"),
-                       .semEmissao = QStringLiteral("  /  /"),
-                       .semData = QStringLiteral("  /  /")}) {}
+                       .semEmissao = kDataEmBranco,
+                       .semData = kDataEmBranco}) {}

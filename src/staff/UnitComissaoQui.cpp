@@ -87,7 +87,7 @@ TFormcomissaoQui::TFormcomissaoQui(std::shared_ptr<const ReportSource> linhas,
     detalhe.setBeforePrint([=, this, &data, &cliente, &valor, &custo, &tipo, &liquido, &percentual,
                             &comissao](Band& banda) {
         const QDate dia = banda.value(QStringLiteral("DATA")).toDate();
-        data.setText(dia.isValid() ? formataData(dia) : QStringLiteral("  /  /"));
+        data.setText(formataDataOuEmBranco(dia));
         cliente.setText(banda.value(QStringLiteral("NomeCliente")).toString().left(15) +
                         QLatin1Char('/') +
                         banda.value(QStringLiteral("SERVICONOME")).toString().left(15));

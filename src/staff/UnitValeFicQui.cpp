@@ -65,7 +65,7 @@ TFormValeFicQui::TFormValeFicQui(std::shared_ptr<const ReportSource> linhas, dou
     r.onStart([this] { m_saldo = m_saldoAnterior; });
     detalhe.setBeforePrint([this, &data, &debito, &credito, &saldo](Band& banda) {
         const QDate dia = banda.value(QStringLiteral("Data")).toDate();
-        data.setText(dia.isValid() ? formataData(dia) : QStringLiteral("  /  /"));
+        data.setText(formataDataOuEmBranco(dia));
         const double d = banda.value(QStringLiteral("debito")).toDouble();
         const double c = banda.value(QStringLiteral("credito")).toDouble();
         m_saldo += d - c;
