@@ -1,6 +1,7 @@
 #include "core/JanelaRelatorio.h"
 
 #include "platform/db/Dataset.h"
+#include "platform/db/Table.h"
 #include "platform/report/Fonts.h"
 
 using namespace report;
@@ -30,6 +31,12 @@ QString periodo(const QString& primeiraData, const QString& ultimaData) {
 
 QString codigoENome(const QString& codigo, const QString& nome) {
     return codigo + QStringLiteral(" - ") + nome;
+}
+
+Table* tabelaDaEmpresa(Connection& conexao, QObject* dono) {
+    auto* tabela = new Table(conexao, QStringLiteral("EMPRESA"), dono);
+    tabela->setReadOnly(true);
+    return tabela;
 }
 
 DadosEmpresa dadosEmpresa(const Dataset& tabEmpresa) {

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+class Connection;
 class Dataset;
+class QObject;
+class Table;
 
 // A report window: the page layout a report dialog creates over the rows it
 // selected, sets the captions of, previews or prints, and destroys. It is never
@@ -48,6 +51,8 @@ struct DadosEmpresa {
 // The current row of an open EMPRESA table (the fields Empresa, Endereco,
 // Cidade, Estado and CNPJ); empty texts when it has no row.
 DadosEmpresa dadosEmpresa(const Dataset& tabEmpresa);
+// A read-only EMPRESA table of the report dialog `dono`, on `conexao`.
+Table* tabelaDaEmpresa(Connection& conexao, QObject* dono);
 
 // The report's name in large bold letters at the top left of the band, and the
 // printing date at its top right (`largura` is the band's width).

@@ -11,8 +11,7 @@
 TFormAniv::TFormAniv(QWidget* parent)
     : DialogoRelatorio(QStringLiteral(".: Listagem dos Aniversariantes :."), parent) {
     QClientes = new Query(LOGON->Logon, this);
-    TabEmpresa = new Table(LOGON->Logon, QStringLiteral("EMPRESA"), this);
-    TabEmpresa->setReadOnly(true);
+    TabEmpresa = tabelaDaEmpresa(LOGON->Logon, this);
     cabecalho(QStringLiteral("Listagem Aniversariante"));
     EditMes = new QLineEdit(QStringLiteral("1"), this);
     EditMes->setFixedWidth(60);

@@ -17,8 +17,7 @@
 TFormRelCli::TFormRelCli(QWidget* parent)
     : DialogoRelatorio(QStringLiteral("Relação de Clientes"), parent) {
     QClientes = new Query(LOGON->Logon, this);
-    TabEmpresa = new Table(LOGON->Logon, QStringLiteral("EMPRESA"), this);
-    TabEmpresa->setReadOnly(true);
+    TabEmpresa = tabelaDaEmpresa(LOGON->Logon, this);
     montaTela();
 }
 

@@ -9,8 +9,7 @@
 TFormRelFor::TFormRelFor(QWidget* parent)
     : DialogoRelatorio(QStringLiteral("Relacao de Fornecedor"), parent) {
     QFornecedores = new Query(LOGON->Logon, this);
-    TabEmpresa = new Table(LOGON->Logon, QStringLiteral("EMPRESA"), this);
-    TabEmpresa->setReadOnly(true);
+    TabEmpresa = tabelaDaEmpresa(LOGON->Logon, this);
     cabecalho(QStringLiteral("Listagem de Fornecedor"));
     botoes();
     defineFicaAberto(true);

@@ -16,8 +16,7 @@
 TFormRetornam::TFormRetornam(QWidget* parent)
     : DialogoRelatorio(QStringLiteral(":: Clientes ::"), parent), Hoje(QDate::currentDate()) {
     QAusentes = new Query(LOGON->Logon, this);
-    TabEmpresa = new Table(LOGON->Logon, QStringLiteral("EMPRESA"), this);
-    TabEmpresa->setReadOnly(true);
+    TabEmpresa = tabelaDaEmpresa(LOGON->Logon, this);
     TabRela = new MemTable(this);
     TabRela->setObjectName(QStringLiteral("TabRela"));
     defineCamposDosAusentes(*TabRela);

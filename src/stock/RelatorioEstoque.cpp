@@ -6,12 +6,6 @@
 
 using namespace report;
 
-Table* tabelaDaEmpresa(QObject* dono) {
-    auto* tabela = new Table(LOGON->Logon, QStringLiteral("EMPRESA"), dono);
-    tabela->setReadOnly(true);
-    return tabela;
-}
-
 Table* tabelaDeGrupos(QObject* dono) {
     auto* tabela = new Table(LOGON->Logon, QStringLiteral("TIPOS"), dono);
     tabela->setReadOnly(true);

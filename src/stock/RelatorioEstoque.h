@@ -10,9 +10,8 @@ class Table;
 
 // What the stock listings share.
 
-// The read-only EMPRESA table and the read-only TIPOS table (in code order)
-// a stock dialog owns, on the main connection.
-Table* tabelaDaEmpresa(QObject* dono);
+// The read-only TIPOS table (in code order) a stock dialog owns, on the main
+// connection.
 Table* tabelaDeGrupos(QObject* dono);
 
 // The page a stock report starts with: its title, Letter paper, margins of

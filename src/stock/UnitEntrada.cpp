@@ -14,7 +14,7 @@
 TFormEntrada::TFormEntrada(QWidget* parent)
     : DialogoRelatorio(QStringLiteral("Listagem de Entrada no estoque"), parent) {
     QFic = new Query(LOGON->Logon, this);
-    TabEmpresa = tabelaDaEmpresa(this);
+    TabEmpresa = tabelaDaEmpresa(LOGON->Logon, this);
 
     cabecalho(QStringLiteral("Entrada no Estoque"));
     linha(QStringLiteral("Movimento "), {});

@@ -14,7 +14,7 @@
 TFormEstMin::TFormEstMin(QWidget* parent)
     : DialogoRelatorio(QStringLiteral("Listagem de Estoque Minimo"), parent) {
     QProd = new Query(LOGON->Logon, this);
-    TabEmpresa = tabelaDaEmpresa(this);
+    TabEmpresa = tabelaDaEmpresa(LOGON->Logon, this);
     TabTipos = tabelaDeGrupos(this);
 
     cabecalho(QStringLiteral("Listagem de Estoque Minimo"));

@@ -22,7 +22,7 @@
 TFormFicMov2::TFormFicMov2(QWidget* parent)
     : DialogoRelatorio(QStringLiteral("Ficha de Movimento"), parent) {
     QFic = new Query(LOGON->Logon, this);
-    TabEmpresa = tabelaDaEmpresa(this);
+    TabEmpresa = tabelaDaEmpresa(LOGON->Logon, this);
     TabFicha = new MemTable(this);
     TabFicha->setObjectName(QStringLiteral("TabFicha"));
     TabFicha->addDataField(QStringLiteral("Codigo"), FieldType::Text, 14);

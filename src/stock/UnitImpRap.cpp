@@ -15,7 +15,7 @@
 TFormImpRap::TFormImpRap(QWidget* parent)
     : DialogoRelatorio(QStringLiteral(".: Estoque Atual - Impressão Rapida :."), parent) {
     QProd = new Query(LOGON->Logon, this);
-    TabEmpresa = tabelaDaEmpresa(this);
+    TabEmpresa = tabelaDaEmpresa(LOGON->Logon, this);
     TabTipos = tabelaDeGrupos(this);
 
     cabecalho(QStringLiteral("Relatório do Estoque"));

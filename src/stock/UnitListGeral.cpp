@@ -13,7 +13,7 @@
 TFormListGeral::TFormListGeral(QWidget* parent)
     : DialogoRelatorio(QStringLiteral("Listagem Geral dos Produtos"), parent) {
     QProd = new Query(LOGON->Logon, this);
-    TabEmpresa = tabelaDaEmpresa(this);
+    TabEmpresa = tabelaDaEmpresa(LOGON->Logon, this);
     TabTipos = tabelaDeGrupos(this);
 
     cabecalho(QStringLiteral("Listagem dos Produtos"));

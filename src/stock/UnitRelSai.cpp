@@ -16,7 +16,7 @@
 TFormRelSai::TFormRelSai(QWidget* parent)
     : DialogoRelatorio(QStringLiteral("Relatorio de Saida"), parent) {
     QFic = new Query(LOGON->Logon, this);
-    TabEmpresa = tabelaDaEmpresa(this);
+    TabEmpresa = tabelaDaEmpresa(LOGON->Logon, this);
 
     cabecalho(QStringLiteral("Saida no Estoque"));
     linha(QStringLiteral("Movimento de Saida"), {});

@@ -14,7 +14,7 @@
 TFormVenda::TFormVenda(QWidget* parent)
     : DialogoRelatorio(QStringLiteral("Tabela de Venda"), parent) {
     QProd = new Query(LOGON->Logon, this);
-    TabEmpresa = tabelaDaEmpresa(this);
+    TabEmpresa = tabelaDaEmpresa(LOGON->Logon, this);
     TabTipos = tabelaDeGrupos(this);
     // The print gives the query its text; this first one is never read.
     QProd->setSql(QStringLiteral("SELECT * FROM PRODUTOS"));
