@@ -1,5 +1,6 @@
 #include "agenda/ReservaAgenda.h"
 
+#include "data/UnitTabela.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -45,14 +46,13 @@ int altera(Connection& agenda, const HorarioAgenda& horario, const DadosAgendame
 
 // Returns the new booking's ID.
 qint64 insere(Connection& agenda, const HorarioAgenda& horario, const DadosAgendamento& dados) {
-    Query id(agenda);
-    id.setSql(QStringLiteral("SELECT GEN_ID(AGENDA,1) AS teste FROM GeraId"));
-    id.open();
+    Query sorteio(agenda);
+    const int id = TTabela::GeraNovoID(sorteio, QStringLiteral("AGENDA"), QStringLiteral("GeraId"));
     Query q(agenda);
     q.setSql(QStringLiteral(
         "INSERT INTO AGENDA (ID, DATA, ATENTENDE, HORA, NOMECLI, FONE, NOMEATEN, OBS, SERVICO) "
         "VALUES (:ID, :DATA, :ATENTENDE, :HORA, :NOMECLI, :FONE, :NOMEATEN, :OBS, :SERVICO)"));
-    q.setParam(QStringLiteral("ID"), id.fieldByName(QStringLiteral("TESTE")).value());
+    q.setParam(QStringLiteral("ID"), id);
     defineHorario(q, horario);
     q.setParam(QStringLiteral("NOMECLI"), dados.cliente.left(CorteAgenda::Cliente));
     q.setParam(QStringLiteral("FONE"), dados.fone.left(CorteAgenda::Fone));
@@ -60,7 +60,7 @@ qint64 insere(Connection& agenda, const HorarioAgenda& horario, const DadosAgend
     q.setParam(QStringLiteral("OBS"), dados.obs.left(CorteAgenda::Obs));
     q.setParam(QStringLiteral("SERVICO"), dados.servico.left(CorteAgenda::Servico));
     q.execute();
-    return id.fieldByName(QStringLiteral("TESTE")).asInteger();
+    return id;
 }
 
 } // namespace

@@ -71,7 +71,7 @@ public:
     // Draws the next value of a generator through a query:
     // "SELECT GEN_ID(<gerador>,1) AS teste FROM <tabela>" and reads teste.
     // Throws DatabaseError when the statement fails or returns no row.
-    int GeraNovoID(Query& consulta, const QString& gerador, const QString& tabelaUmaLinha);
+    static int GeraNovoID(Query& consulta, const QString& gerador, const QString& tabelaUmaLinha);
 
     // The client's name that TabCabMesa shows for a client code: "Nao
     // Declarado" when no client has it. Read from TabCliente while it is open
