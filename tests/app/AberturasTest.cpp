@@ -79,11 +79,6 @@ protected:
         BancoComPrograma::TearDown();
     }
 
-    // The next modal must be a T; it is closed untouched.
-    template <class T> static std::function<void()> espera() {
-        return [] { respostas().responde<T>([](T& janela) { janela.reject(); }); };
-    }
-
     TFormPrincipal* m_janela = nullptr;
 };
 
@@ -94,9 +89,9 @@ TEST_F(AberturasTest, BotoesDaFitaAbremSuasJanelas) {
         bool prompt;         // behind the ribbon's supervisor prompt
         std::function<void()> esperaJanela;
     } botoes[] = {
-        {"Principal", "Agenda de Serviços", false, espera<TFormAgendaN>()},
-        {"Principal", "Movimenta Estoque (Ent/Sai)", true, espera<TFormMovEst>()},
-        {"Principal", "Alterar Lançamento", true, espera<TFormAltLan>()},
+        {"Principal", "Agenda de Serviços", false, esperaJanela<TFormAgendaN>()},
+        {"Principal", "Movimenta Estoque (Ent/Sai)", true, esperaJanela<TFormMovEst>()},
+        {"Principal", "Alterar Lançamento", true, esperaJanela<TFormAltLan>()},
         {"Principal", "Controle de Despesas", false,
          [] {
              respostas().responde<TFormDesp>([](TFormDesp& d) {
@@ -104,40 +99,41 @@ TEST_F(AberturasTest, BotoesDaFitaAbremSuasJanelas) {
                  d.reject();
              });
          }},
-        {"Funcionarios", "Cadastro de Profissionais", true, espera<TFormVendedor>()},
-        {"Cadastros", "Cadastro da empresa", false, espera<TFormEmpresa>()},
-        {"Cadastros", "Manutenção de Senhas", true, espera<TFormManSen>()},
-        {"Configuração", "Configura Rede (IP Servidor)", false, espera<TFormSetupRede>()},
-        {"Configuração", "Inicializar Arquivos", true, espera<TFormLimpa>()},
-        {"Estoque", "Mov Estoque (Ent/Sai)", true, espera<TFormMovEst>()},
-        {"Estoque", "Imprimir Estoque", true, espera<TFormImpRap>()},
-        {"Estoque", "Ficha de Movimento", true, espera<TFormFicMov2>()},
-        {"Estoque", "Relatorio de Saida", true, espera<TFormRelSai>()},
-        {"Estoque", "Relatorio de Entrada", true, espera<TFormEntrada>()},
-        {"Estoque", "Listagem dos Produtos", false, espera<TFormListGeral>()},
-        {"C. Receber", "Listagem por tipo pagamento", false, espera<TFormRelPag>()},
-        {"C. Pagar", "Cadastro Titulos", true, espera<TFormCadDupX>()},
-        {"C. Pagar", "Ficha de movimento", false, espera<TFormFicMovX>()},
-        {"C. Pagar", "Titulos Baixados", false, espera<TFormRelBaixaX>()},
-        {"C. Pagar", "Titulos por Periodo", false, espera<TFormRelPeriodoX>()},
-        {"C. Pagar", "Titulos Emitidos", false, espera<TFormRelEmiX>()},
-        {"C. Pagar", "Titulos p/fornecedor", false, espera<TFormRelPorCliX>()},
-        {"Relatórios 1", "Tabela de Vendas", false, espera<TFormVenda>()},
-        {"Relatórios 1", "Faturamento por Período", false, espera<TFormFecMes>()},
-        {"Relatórios 1", "Saida por cliente", false, espera<TFormFicCli>()},
-        {"Relatórios 1", "Relatório Despesas", false, espera<TFormRelDesp>()},
-        {"Relatórios 1", "Aniversariante do dia", false, espera<TFormAniv>()},
-        {"Relatórios 1", "Clientes Sumidos", false, espera<TFormRetornam>()},
+        {"Funcionarios", "Cadastro de Profissionais", true, esperaJanela<TFormVendedor>()},
+        {"Cadastros", "Cadastro da empresa", false, esperaJanela<TFormEmpresa>()},
+        {"Cadastros", "Manutenção de Senhas", true, esperaJanela<TFormManSen>()},
+        {"Configuração", "Configura Rede (IP Servidor)", false, esperaJanela<TFormSetupRede>()},
+        {"Configuração", "Inicializar Arquivos", true, esperaJanela<TFormLimpa>()},
+        {"Estoque", "Mov Estoque (Ent/Sai)", true, esperaJanela<TFormMovEst>()},
+        {"Estoque", "Imprimir Estoque", true, esperaJanela<TFormImpRap>()},
+        {"Estoque", "Ficha de Movimento", true, esperaJanela<TFormFicMov2>()},
+        {"Estoque", "Relatorio de Saida", true, esperaJanela<TFormRelSai>()},
+        {"Estoque", "Relatorio de Entrada", true, esperaJanela<TFormEntrada>()},
+        {"Estoque", "Listagem dos Produtos", false, esperaJanela<TFormListGeral>()},
+        {"C. Receber", "Listagem por tipo pagamento", false, esperaJanela<TFormRelPag>()},
+        {"C. Pagar", "Cadastro Titulos", true, esperaJanela<TFormCadDupX>()},
+        {"C. Pagar", "Ficha de movimento", false, esperaJanela<TFormFicMovX>()},
+        {"C. Pagar", "Titulos Baixados", false, esperaJanela<TFormRelBaixaX>()},
+        {"C. Pagar", "Titulos por Periodo", false, esperaJanela<TFormRelPeriodoX>()},
+        {"C. Pagar", "Titulos Emitidos", false, esperaJanela<TFormRelEmiX>()},
+        {"C. Pagar", "Titulos p/fornecedor", false, esperaJanela<TFormRelPorCliX>()},
+        {"Relatórios 1", "Tabela de Vendas", false, esperaJanela<TFormVenda>()},
+        {"Relatórios 1", "Faturamento por Período", false, esperaJanela<TFormFecMes>()},
+        {"Relatórios 1", "Saida por cliente", false, esperaJanela<TFormFicCli>()},
+        {"Relatórios 1", "Relatório Despesas", false, esperaJanela<TFormRelDesp>()},
+        {"Relatórios 1", "Aniversariante do dia", false, esperaJanela<TFormAniv>()},
+        {"Relatórios 1", "Clientes Sumidos", false, esperaJanela<TFormRetornam>()},
         {"Relatórios 1", "Programar retorno Cliente|Visualizar Arquivo", false,
-         espera<TFormVisHisto>()},
+         esperaJanela<TFormVisHisto>()},
         {"Relatórios 1", "Programar retorno Cliente|Gerar Etiquetas", false,
-         espera<TFormHistEtiq>()},
-        {"Relatórios 1", "Programar retorno Cliente|Gerar Emails", false, espera<TFormHistemail>()},
-        {"Relatórios 2", "Listagem Clientes", false, espera<TFormRelCli>()},
-        {"Relatórios 2", "Rel. saida p/Fornecedor", false, espera<TFormRelFor>()},
-        {"Relatórios 2", "Mala Direta (Etiquetas)", false, espera<TFormMalaDir>()},
-        {"Relatórios 2", "Gerar endereço e-mails", false, espera<TFormEmails>()},
-        {"Relatórios 2", "Etiqueta Cod Barra", false, espera<TFormEtiqueta>()},
+         esperaJanela<TFormHistEtiq>()},
+        {"Relatórios 1", "Programar retorno Cliente|Gerar Emails", false,
+         esperaJanela<TFormHistemail>()},
+        {"Relatórios 2", "Listagem Clientes", false, esperaJanela<TFormRelCli>()},
+        {"Relatórios 2", "Rel. saida p/Fornecedor", false, esperaJanela<TFormRelFor>()},
+        {"Relatórios 2", "Mala Direta (Etiquetas)", false, esperaJanela<TFormMalaDir>()},
+        {"Relatórios 2", "Gerar endereço e-mails", false, esperaJanela<TFormEmails>()},
+        {"Relatórios 2", "Etiqueta Cod Barra", false, esperaJanela<TFormEtiqueta>()},
     };
     for (const auto& b : botoes) {
         SCOPED_TRACE(b.legenda);
@@ -173,14 +169,14 @@ TEST_F(AberturasTest, HandlersSemControleAbremSuasJanelas) {
         bool promptMaster;
         std::function<void()> esperaJanela;
     } handlers[] = {
-        {&TFormPrincipal::EtiquetasSimplesClick, false, espera<TFormEtiqsimples>()},
-        {&TFormPrincipal::AtualizaPrecosClick, false, espera<TFormAtuPreco>()},
-        {&TFormPrincipal::EstoqueMinimoClick, true, espera<TFormEstMin>()},
-        {&TFormPrincipal::RelPeriodoClick, true, espera<TFormRelPeriodo>()},
-        {&TFormPrincipal::RelPorCliClick, true, espera<TFormRelPorCli>()},
-        {&TFormPrincipal::ApuraClick, true, espera<TFormApura>()},
-        {&TFormPrincipal::TipBaixaClick, true, espera<TFormTipBaixa>()},
-        {&TFormPrincipal::FicMovRecClick, true, espera<TFormFicMovRec>()},
+        {&TFormPrincipal::EtiquetasSimplesClick, false, esperaJanela<TFormEtiqsimples>()},
+        {&TFormPrincipal::AtualizaPrecosClick, false, esperaJanela<TFormAtuPreco>()},
+        {&TFormPrincipal::EstoqueMinimoClick, true, esperaJanela<TFormEstMin>()},
+        {&TFormPrincipal::RelPeriodoClick, true, esperaJanela<TFormRelPeriodo>()},
+        {&TFormPrincipal::RelPorCliClick, true, esperaJanela<TFormRelPorCli>()},
+        {&TFormPrincipal::ApuraClick, true, esperaJanela<TFormApura>()},
+        {&TFormPrincipal::TipBaixaClick, true, esperaJanela<TFormTipBaixa>()},
+        {&TFormPrincipal::FicMovRecClick, true, esperaJanela<TFormFicMovRec>()},
     };
     for (const auto& h : handlers) {
         if (h.promptMaster)
@@ -195,7 +191,7 @@ TEST_F(AberturasTest, HandlersSemControleAbremSuasJanelas) {
     EXPECT_EQ(respostas().pendentes(), 0);
 
     TFormBalcao balcao;
-    espera<TFormFicCli>()();
+    esperaJanela<TFormFicCli>()();
     balcao.ClientePeriodoClick();
     EXPECT_EQ(respostas().pendentes(), 0);
 }

@@ -17,10 +17,6 @@ namespace {
 
 using FaixaRelCaixaTest = BancoComPrograma;
 
-template <class Janela> std::function<void()> esperaJanela() {
-    return [] { respostas().responde<Janela>([](Janela& janela) { janela.reject(); }); };
-}
-
 } // namespace
 
 TEST_F(FaixaRelCaixaTest, BotoesAbremSuasJanelas) {

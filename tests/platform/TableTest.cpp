@@ -44,8 +44,7 @@ protected:
                    {id, codigo, nome, ultFatura});
     }
     QVariant coluna(const QString& sql, const QVariantList& p = {}) {
-        const auto linhas = linhasSql(salao, sql, p);
-        return linhas.isEmpty() ? QVariant() : linhas.first().first();
+        return valorSql(salao, sql, p);
     }
     std::unique_ptr<Table> clientes() {
         auto t = std::make_unique<Table>(*logon, QStringLiteral("CLIENTES"));

@@ -51,8 +51,7 @@ protected:
     }
 
     QByteArray bytes(const QString& arquivoBanco, const QString& sql) {
-        const auto linhas = linhasSql(arquivoBanco, sql);
-        return linhas.isEmpty() ? QByteArray() : linhas.first().first().toByteArray();
+        return valorSql(arquivoBanco, sql).toByteArray();
     }
 
     QString salao;

@@ -71,6 +71,6 @@ QList<QVariantMap> BancoContas::recarq(const QString& onde, const QVariantList& 
 }
 
 int BancoContas::conta(const QString& sql, const QVariantList& parametros) const {
-    const QList<QVariantMap> linhas = linhasSql(bancoPrincipal(), sql, parametros);
-    return linhas.isEmpty() ? -1 : linhas.first().first().toInt();
+    const QVariant valor = valorSql(bancoPrincipal(), sql, parametros);
+    return valor.isValid() ? valor.toInt() : -1;
 }

@@ -9,8 +9,7 @@ void BancoFuncionarios::executa(const QString& sql, const QVariantList& parametr
 }
 
 QVariant BancoFuncionarios::valor(const QString& sql, const QVariantList& parametros) {
-    const QList<QVariantMap> linhas = linhasSql(bancoPrincipal(), sql, parametros);
-    return linhas.isEmpty() || linhas.first().isEmpty() ? QVariant() : linhas.first().first();
+    return valorSql(bancoPrincipal(), sql, parametros);
 }
 
 void BancoFuncionarios::SetUp() {

@@ -17,10 +17,6 @@ namespace {
 
 using FaixaFuncionariosTest = BancoComPrograma;
 
-template <class Janela> void esperaJanela() {
-    respostas().responde<Janela>([](Janela& janela) { janela.reject(); });
-}
-
 TEST_F(FaixaFuncionariosTest, BotoesAbremSemGuarda) {
     entraComoDuromek();
     auto* principal = qobject_cast<TFormPrincipal*>(iniciaPrograma());
@@ -31,9 +27,9 @@ TEST_F(FaixaFuncionariosTest, BotoesAbremSemGuarda) {
         const char* legenda;
         std::function<void()> janela;
     } casos[] = {
-        {"Relatórios 1", "Comissão por Serviços", esperaJanela<TFormComissao>},
-        {"Funcionarios", "Controle de vales", esperaJanela<TFormDebCreFunc>},
-        {"Funcionarios", "Ficha de movimento", esperaJanela<TFormValeFic>},
+        {"Relatórios 1", "Comissão por Serviços", esperaJanela<TFormComissao>()},
+        {"Funcionarios", "Controle de vales", esperaJanela<TFormDebCreFunc>()},
+        {"Funcionarios", "Ficha de movimento", esperaJanela<TFormValeFic>()},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.legenda);
@@ -53,12 +49,12 @@ TEST_F(FaixaFuncionariosTest, ManipuladoresSemBotaoPedemOMaster) {
     ASSERT_NE(principal, nullptr);
 
     passaNoPrompt();
-    esperaJanela<TFormComissao>();
+    esperaJanela<TFormComissao>()();
     principal->ComissaoClick();
     EXPECT_EQ(respostas().pendentes(), 0);
 
     passaNoPrompt();
-    esperaJanela<TFormCouver>();
+    esperaJanela<TFormCouver>()();
     principal->CouverClick();
     EXPECT_EQ(respostas().pendentes(), 0);
 

@@ -179,6 +179,17 @@ QList<QVariantMap> linhasSql(const QString& arquivoBanco, const QString& sql,
     return linhas;
 }
 
+QVariant valorSql(const QString& arquivoBanco, const QString& sql, const QVariantList& parametros) {
+    QVariant valor;
+    comConexao(arquivoBanco, [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (executaConsulta(q, sql, parametros) && q.next())
+            valor = q.value(0);
+    });
+    return valor;
+}
+
 void executaSql(const QString& arquivoBanco, const QString& sql, const QVariantList& parametros) {
     comConexao(arquivoBanco, [&](QSqlDatabase& db) {
         QSqlQuery q(db);

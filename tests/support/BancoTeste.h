@@ -46,6 +46,11 @@ private:
 QList<QVariantMap> linhasSql(const QString& arquivoBanco, const QString& sql,
                              const QVariantList& parametros = {});
 
+// The first column of the first row read back as linhasSql reads it; invalid
+// when no row comes.
+QVariant valorSql(const QString& arquivoBanco, const QString& sql,
+                  const QVariantList& parametros = {});
+
 // Runs one statement with plain SQL (for fixtures); fails the test on error.
 void executaSql(const QString& arquivoBanco, const QString& sql,
                 const QVariantList& parametros = {});

@@ -56,4 +56,12 @@ private:
     QList<Exibido> m_exibidos;
 };
 
-inline RespostasModais& respostas() { return RespostasModais::instancia(); }
+inline RespostasModais& respostas() {
+    return RespostasModais::instancia();
+}
+
+// What a table of window openers checks: the next modal must be a T, and it
+// is closed untouched.
+template <class T> std::function<void()> esperaJanela() {
+    return [] { respostas().responde<T>([](T& janela) { janela.reject(); }); };
+}
