@@ -1,5 +1,6 @@
 #include "cash/RelatorioCaixa.h"
 
+#include "core/Consultas.h"
 #include "core/Datas.h"
 #include "core/Globais.h"
 #include "core/Numeros.h"
@@ -121,12 +122,8 @@ QString nomeDoProduto(Connection& conexao, const QString& codigo, QHash<QString,
     const auto lido = lidos.constFind(codigo);
     if (lido != lidos.constEnd())
         return *lido;
-    Query q(conexao);
-    q.setSql(
-        QStringLiteral("SELECT FIRST 1 NOME FROM PRODUTOS WHERE CODIGO = :CODIGO ORDER BY ID"));
-    q.setParam(QStringLiteral("CODIGO"), codigo);
-    q.open();
-    const QString nome = q.isEmpty() ? QString() : texto(q, "NOME");
+    const QString nome =
+        nomePorCodigo(conexao, QStringLiteral("PRODUTOS"), codigo).value_or(QString());
     lidos.insert(codigo, nome);
     return nome;
 }

@@ -1,5 +1,6 @@
 #include "cash/UnitReImpCupom.h"
 
+#include "core/Consultas.h"
 #include "core/Datas.h"
 #include "core/Numeros.h"
 #include "data/UnitLogon.h"
@@ -17,17 +18,6 @@ using namespace report;
 namespace {
 
 const QString kNaoEncontrado = QStringLiteral("Nao Encontrado...");
-
-QString nomePorCodigo(Connection& conexao, const QString& tabela, const QVariant& codigo) {
-    Query q(conexao);
-    q.setSql(QStringLiteral("SELECT FIRST 1 NOME FROM %1 WHERE CODIGO = :CODIGO ORDER BY ID")
-                 .arg(tabela));
-    q.setParam(QStringLiteral("CODIGO"), codigo);
-    q.open();
-    if (q.isEmpty())
-        return {};
-    return q.fieldByName(QStringLiteral("NOME")).asString();
-}
 
 // Left edges of the columns, in report pixels.
 constexpr double kCodigo = 0;
@@ -71,7 +61,8 @@ CupomVenda leCupom(Connection& conexao, const QString& caixa, const QString& not
     const QString nomeCliente =
         codigoCliente.isNull()
             ? QString()
-            : nomePorCodigo(conexao, QStringLiteral("CLIENTES"), codigoCliente.value());
+            : nomePorCodigo(conexao, QStringLiteral("CLIENTES"), codigoCliente.value())
+                  .value_or(QString());
     cupom.cliente = nomeCliente.isEmpty() ? kNaoEncontrado : nomeCliente;
 
     for (; !q.eof(); q.next()) {
@@ -80,7 +71,8 @@ CupomVenda leCupom(Connection& conexao, const QString& caixa, const QString& not
         linha.produto =
             linha.codigo.trimmed().isEmpty()
                 ? q.fieldByName(QStringLiteral("HISTORICO")).asString()
-                : nomePorCodigo(conexao, QStringLiteral("PRODUTOS"), linha.codigo.trimmed());
+                : nomePorCodigo(conexao, QStringLiteral("PRODUTOS"), linha.codigo.trimmed())
+                      .value_or(QString());
         linha.quantidade = q.fieldByName(QStringLiteral("SAIDA")).asFloat();
         linha.valor = q.fieldByName(QStringLiteral("VALOR")).asFloat();
         cupom.linhas.append(linha);

@@ -1,6 +1,7 @@
 #include "receivables/UnitFicCli.h"
 
 #include "cash/UnitVerCaixa.h"
+#include "core/Consultas.h"
 #include "core/ErroConversao.h"
 #include "core/LinhasRelatorio.h"
 #include "core/Numeros.h"
@@ -11,7 +12,6 @@
 #include "dialogs/UnitLcProd.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/MemTable.h"
-#include "platform/db/Query.h"
 #include "platform/db/Values.h"
 #include "platform/ui/ErrorBox.h"
 #include "receivables/LancamentoConta.h"
@@ -32,7 +32,6 @@ bool inteiroValido(const QString& texto) {
 
 TFormFicCli::TFormFicCli(QWidget* parent)
     : DialogoRelatorio(QStringLiteral(".: Movimento de Produto por clientes :."), parent) {
-    m_consulta = new Query(LOGON->Logon, this);
     Table1 = new MemTable(this);
     Table1->setObjectName(QStringLiteral("Table1"));
     // The sequence number sorts as a number: the tenth line after the ninth.
@@ -137,14 +136,8 @@ std::optional<QString> TFormFicCli::nomeDoProduto(const QString& codigo) {
     const auto conhecido = m_produtos.constFind(codigo);
     if (conhecido != m_produtos.constEnd())
         return *conhecido;
-    m_consulta->close();
-    m_consulta->setSql(
-        QStringLiteral("SELECT FIRST 1 NOME FROM PRODUTOS WHERE CODIGO = :CODIGO ORDER BY ID"));
-    m_consulta->setParam(QStringLiteral("CODIGO"), codigo);
-    m_consulta->open();
-    std::optional<QString> nome;
-    if (!m_consulta->isEmpty())
-        nome = m_consulta->fieldByName(QStringLiteral("NOME")).asString();
+    const std::optional<QString> nome =
+        nomePorCodigo(LOGON->Logon, QStringLiteral("PRODUTOS"), codigo);
     m_produtos.insert(codigo, nome);
     return nome;
 }

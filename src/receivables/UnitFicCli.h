@@ -10,7 +10,6 @@ class MemTable;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class Query;
 
 // ".: Movimento de Produto por clientes :.": what one client bought over a
 // range of cash periods (the sale exits of the stock ledger), one line per exit
@@ -52,6 +51,5 @@ private:
     // The NOME of the product with this code; none when no product has it.
     std::optional<QString> nomeDoProduto(const QString& codigo);
 
-    Query* m_consulta = nullptr;
     QHash<QString, std::optional<QString>> m_produtos; // looked up during one print
 };

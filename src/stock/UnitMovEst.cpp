@@ -1,5 +1,6 @@
 #include "stock/UnitMovEst.h"
 
+#include "core/Consultas.h"
 #include "core/DialogoRelatorio.h"
 #include "core/Globais.h"
 #include "core/Numeros.h"
@@ -10,6 +11,7 @@
 #include "dialogs/UnitLcProd.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Values.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
@@ -61,18 +63,11 @@ QLineEdit* campoNumero(QWidget* pai) {
 // The supplier's name, or nothing when no supplier has the code.
 std::optional<QString> nomeDoFornecedor(const QString& texto) {
     std::optional<QString> nome;
-    bool numero = false;
-    const qlonglong codigo = texto.trimmed().toLongLong(&numero);
-    if (!numero)
+    const std::optional<qint64> codigo = values::parseInteger(texto);
+    if (!codigo)
         return nome;
-    withErrorBox([&] {
-        Query q(LOGON->Logon);
-        q.setSql(QStringLiteral("SELECT FIRST 1 NOME FROM FORNECEDOR WHERE CODIGO = :CODIGO"));
-        q.setParam(QStringLiteral("CODIGO"), codigo);
-        q.open();
-        if (!q.isEmpty())
-            nome = q.fieldByName(QStringLiteral("NOME")).asString();
-    });
+    withErrorBox(
+        [&] { nome = nomePorCodigo(LOGON->Logon, QStringLiteral("FORNECEDOR"), *codigo); });
     return nome;
 }
 

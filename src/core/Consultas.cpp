@@ -1,0 +1,15 @@
+#include "core/Consultas.h"
+
+#include "platform/db/Query.h"
+
+std::optional<QString> nomePorCodigo(Connection& conexao, const QString& tabela,
+                                     const QVariant& codigo) {
+    Query q(conexao);
+    q.setSql(QStringLiteral("SELECT FIRST 1 NOME FROM %1 WHERE CODIGO = :CODIGO ORDER BY ID")
+                 .arg(tabela));
+    q.setParam(QStringLiteral("CODIGO"), codigo);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return q.fieldByName(QStringLiteral("NOME")).asString();
+}
