@@ -13,3 +13,10 @@ std::optional<QString> nomePorCodigo(Connection& conexao, const QString& tabela,
         return std::nullopt;
     return q.fieldByName(QStringLiteral("NOME")).asString();
 }
+
+QString nomeDaEmpresa(Connection& conexao) {
+    Query q(conexao);
+    q.setSql(QStringLiteral("SELECT FIRST 1 EMPRESA FROM EMPRESA"));
+    q.open();
+    return q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("EMPRESA")).asString();
+}

@@ -12,3 +12,7 @@ class Connection;
 // when there is none. Throws DatabaseError.
 std::optional<QString> nomePorCodigo(Connection& conexao, const QString& tabela,
                                      const QVariant& codigo);
+
+// The salon's name as the EMPRESA row has it; empty when the table has no row.
+// Throws DatabaseError.
+QString nomeDaEmpresa(Connection& conexao);

@@ -1,12 +1,12 @@
 #include "labels/UnitEtiqForm.h"
 
+#include "core/Consultas.h"
 #include "data/UnitLogon.h"
 #include "labels/ControlesEtiqueta.h"
 #include "labels/LinhasEtiqueta.h"
 #include "labels/ProdutosEtiqueta.h"
 #include "labels/UnitEtiqBar3.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Query.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
@@ -22,13 +22,6 @@
 namespace {
 
 constexpr int kLinhas = 15;
-
-QString nomeDaEmpresa() {
-    Query q(LOGON->Logon);
-    q.setSql(QStringLiteral("SELECT FIRST 1 EMPRESA FROM EMPRESA"));
-    q.open();
-    return q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("EMPRESA")).asString();
-}
 
 } // namespace
 
@@ -85,7 +78,7 @@ void TFormEtiqForm::ImprimirClick() {
             }
             linhas.push_back(linhaDaPagina(i, produto ? &*produto : nullptr));
         }
-        TFormEtiqBar3 relatorio(fonteDasEtiquetas(linhas), nomeDaEmpresa());
+        TFormEtiqBar3 relatorio(fonteDasEtiquetas(linhas), nomeDaEmpresa(LOGON->Logon));
         report::preview(relatorio.QuickRep1, relatorio.zoom, this);
         impresso = true;
     });

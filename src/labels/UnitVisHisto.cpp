@@ -1,9 +1,9 @@
 #include "labels/UnitVisHisto.h"
 
+#include "core/Consultas.h"
 #include "data/UnitLogon.h"
 #include "labels/ClientesPorCodigo.h"
 #include "labels/UnitVisHisQui.h"
-#include "platform/db/Table.h"
 
 TFormVisHisto::TFormVisHisto(QWidget* parent)
     : DialogoRetorno(QStringLiteral(".: Visualiza Retorno Cliente :."),
@@ -38,8 +38,5 @@ std::shared_ptr<const report::ReportSource> TFormVisHisto::selecionaLinhas() {
 
 std::unique_ptr<JanelaRelatorio>
 TFormVisHisto::criaRelatorio(std::shared_ptr<const report::ReportSource> linhas) {
-    Table empresa(LOGON->Logon, QStringLiteral("EMPRESA"));
-    empresa.setReadOnly(true);
-    empresa.open();
-    return std::make_unique<TFormVisHistQui>(std::move(linhas), dadosEmpresa(empresa).empresa);
+    return std::make_unique<TFormVisHistQui>(std::move(linhas), nomeDaEmpresa(LOGON->Logon));
 }

@@ -1,10 +1,10 @@
 #include "staff/UnitValeFic.h"
 
+#include "core/Consultas.h"
 #include "core/Datas.h"
 #include "core/LinhasRelatorio.h"
 #include "data/UnitTabela.h"
 #include "platform/db/MemTable.h"
-#include "platform/db/Query.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EnterChain.h"
 #include "staff/Funcionario.h"
@@ -90,10 +90,7 @@ TFormValeFic::criaRelatorio(std::shared_ptr<const report::ReportSource> linhas) 
     auto janela = std::make_unique<TFormValeFicQui>(std::move(linhas), m_saldoAnterior);
     janela->QRLabelFuncionario->setText(
         codigoENome(QString::number(*Funcionario->codigoLocalizado()), Funcionario->nome()));
-    Query empresa(LOGON->Logon);
-    empresa.setSql(QStringLiteral("SELECT EMPRESA FROM EMPRESA"));
-    empresa.open();
-    janela->QRLabelEmpresa->setText(empresa.fieldByName(QStringLiteral("EMPRESA")).asString());
+    janela->QRLabelEmpresa->setText(nomeDaEmpresa(LOGON->Logon));
     return janela;
 }
 
