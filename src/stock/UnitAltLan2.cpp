@@ -5,6 +5,7 @@
 #include "data/UnitTabela.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
@@ -25,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QToolButton* seta(QStyle::StandardPixmap figura, const QString& dica, QWidget* pai) {
@@ -43,6 +46,19 @@ QPushButton* botao(const QString& legenda, const QIcon& icone, QWidget* pai) {
 
 double valorDe(const Table& tabela, const char* campo) {
     return tabela.fieldByName(QString::fromLatin1(campo)).asFloat();
+}
+
+// Entry and exit of the ledger row as stored, locked until the transaction
+// ends.
+std::pair<double, double> linhaGravada(Connection& conexao, qint64 id) {
+    Query q(conexao);
+    q.setSql(QStringLiteral("SELECT ENTRADA, SAIDA FROM ESTFIC WHERE ID = :ID WITH LOCK"));
+    q.setParam(QStringLiteral("ID"), id);
+    q.open();
+    if (q.isEmpty())
+        throw DatabaseError(QStringLiteral("o lançamento foi excluído em outro terminal."));
+    return {q.fieldByName(QStringLiteral("ENTRADA")).asFloat(),
+            q.fieldByName(QStringLiteral("SAIDA")).asFloat()};
 }
 
 } // namespace
@@ -173,8 +189,6 @@ void TFormAltLan2::abandonaAlteracao() {
     Table& lancamentos = Tabela->TabEstFic;
     if (lancamentos.isOpen() && lancamentos.isEditing())
         lancamentos.cancel();
-    m_entradaAntiga = 0;
-    m_saidaAntiga = 0;
     m_alterando = false;
 }
 
@@ -182,8 +196,6 @@ void TFormAltLan2::BotaoAlterarClick() {
     Table& lancamentos = Tabela->TabEstFic;
     if (!lancamentos.isOpen() || lancamentos.isEmpty())
         return;
-    m_entradaAntiga = valorDe(lancamentos, "ENTRADA");
-    m_saidaAntiga = valorDe(lancamentos, "SAIDA");
     m_alterando = true;
     habilitaCampos(true);
     EditCodigo->setFocus();
@@ -201,10 +213,16 @@ void TFormAltLan2::BotaoConfirmaClick() {
         Transaction transacao(conexao);
         if (!transacao.isActive())
             throw DatabaseError(conexao.lastError(), conexao.lastError());
+        // The stock moves by what the row changes from what is stored, read
+        // under a lock here: values on screen may already be typed over (a
+        // second "&Alterar Lanc."), and another workstation may have corrected
+        // the row since.
+        const auto [entradaGravada, saidaGravada] =
+            linhaGravada(conexao, lancamentos.fieldByName(QStringLiteral("ID")).asInteger());
         lancamentos.post();
         gravouLinha = true;
-        const double diferenca = -m_entradaAntiga + m_saidaAntiga +
-                                 valorDe(lancamentos, "ENTRADA") - valorDe(lancamentos, "SAIDA");
+        const double diferenca = -entradaGravada + saidaGravada + valorDe(lancamentos, "ENTRADA") -
+                                 valorDe(lancamentos, "SAIDA");
         somaEstoquePorCodigo(conexao, lancamentos.fieldByName(QStringLiteral("CODIGO")).asString(),
                              diferenca);
         if (!transacao.commit())
@@ -222,8 +240,6 @@ void TFormAltLan2::BotaoConfirmaClick() {
         }
         return;
     }
-    m_entradaAntiga = 0;
-    m_saidaAntiga = 0;
     m_alterando = false;
 }
 
