@@ -31,17 +31,17 @@ std::vector<ProdutoEtiqueta> produtosDaFaixa(Connection& logon, const QString& d
 }
 
 std::optional<ProdutoEtiqueta> produtoDoCodigo(Connection& logon, const QString& digitado) {
+    const QString codigo = codigoProcurado(logon, digitado);
+    if (codigo.isEmpty())
+        return std::nullopt;
     Query q(logon);
     q.setSql(QStringLiteral(
         "SELECT FIRST 1 CODIGO, NOME, VALOR FROM PRODUTOS WHERE CODIGO = :CODIGO ORDER BY ID"));
-    for (const QString& codigo : codigosParaProcurar(digitado)) {
-        q.setParam(QStringLiteral("CODIGO"), codigo);
-        q.open();
-        if (!q.isEmpty())
-            return produtoDaLinha(q);
-        q.close();
-    }
-    return std::nullopt;
+    q.setParam(QStringLiteral("CODIGO"), codigo);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return produtoDaLinha(q);
 }
 
 std::pair<QString, QString> faixaDeTodosOsProdutos(Connection& logon) {

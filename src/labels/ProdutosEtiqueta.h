@@ -16,7 +16,7 @@ class QLineEdit;
 // The products whose codes lie in the range (see condicaoFaixaDeCodigos), by code.
 std::vector<ProdutoEtiqueta> produtosDaFaixa(Connection& logon, const QString& de,
                                              const QString& ate);
-// The product a typed code stands for (codigosParaProcurar), or none.
+// The product a typed code stands for (codigoProcurado), or none.
 std::optional<ProdutoEtiqueta> produtoDoCodigo(Connection& logon, const QString& digitado);
 // The range the code boxes open with, spanning every product: the smallest and
 // the largest whole-number code, or the first and the last code when none is a

@@ -125,14 +125,41 @@ TEST_F(EtiquetasTest, FaixaDeCodigosPorTextoOuPorNumero) {
          produtosDaFaixa(LOGON->Logon, janela.Edit1->text(), janela.Edit2->text()))
         escolhidos << p.codigo;
     EXPECT_EQ(escolhidos.size(), 4);
+}
 
-    // A typed code finds the six-digit one first, the code as typed after.
-    produto(QStringLiteral("000031"), QStringLiteral("SEIS DIGITOS"), 1);
-    produto(QStringLiteral("31"), QStringLiteral("COMO DIGITADO"), 1);
-    EXPECT_EQ(produtoDoCodigo(LOGON->Logon, QStringLiteral("31"))->nome,
-              QStringLiteral("SEIS DIGITOS"));
-    EXPECT_EQ(produtoDoCodigo(LOGON->Logon, QStringLiteral("0007"))->nome, QStringLiteral("P 7"));
-    EXPECT_FALSE(produtoDoCodigo(LOGON->Logon, QStringLiteral("999")).has_value());
+// A typed code stands for one product: the six-digit form of a whole number;
+// the code as typed, then the number without zeros, only when no product has
+// the form before.
+TEST_F(EtiquetasTest, CodigoDigitadoEncontraUmSoProduto) {
+    produto(QStringLiteral("000045"), QStringLiteral("SEIS DIGITOS"), 1);
+    produto(QStringLiteral("045"), QStringLiteral("COM ZERO"), 1);
+    produto(QStringLiteral("45"), QStringLiteral("SEM ZERO"), 1);
+    produto(QStringLiteral("ABC"), QStringLiteral("LETRAS"), 1);
+    const struct {
+        const char* apagado; // product removed before the case, or empty
+        const char* digitado;
+        const char* nome; // empty: none
+    } casos[] = {
+        {"", "045", "SEIS DIGITOS"},
+        {"", "45", "SEIS DIGITOS"},
+        {"", "0045", "SEIS DIGITOS"},
+        {"", " abc ", ""},
+        {"", "ABC ", "LETRAS"},
+        {"000045", "045", "COM ZERO"},
+        {"000045", "45", "SEM ZERO"},
+        {"000045", "0045", "SEM ZERO"},
+        {"45", "045", "COM ZERO"},
+        {"045", "00045", ""},
+        {"", "999", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.apagado) + " / " + c.digitado);
+        if (*c.apagado)
+            executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM PRODUTOS WHERE CODIGO = ?"),
+                       {QString::fromLatin1(c.apagado)});
+        const auto achado = produtoDoCodigo(LOGON->Logon, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(achado ? achado->nome : QString(), QString::fromLatin1(c.nome));
+    }
 }
 
 // Five products, one each, two to a row: three rows, the last with the fifth
