@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -49,16 +50,16 @@ double valorDe(const Table& tabela, const char* campo) {
 }
 
 // Entry and exit of the ledger row as stored, locked until the transaction
-// ends.
-std::pair<double, double> linhaGravada(Connection& conexao, qint64 id) {
+// ends; nothing when the row is gone (deleted at another workstation).
+std::optional<std::pair<double, double>> linhaGravada(Connection& conexao, qint64 id) {
     Query q(conexao);
     q.setSql(QStringLiteral("SELECT ENTRADA, SAIDA FROM ESTFIC WHERE ID = :ID WITH LOCK"));
     q.setParam(QStringLiteral("ID"), id);
     q.open();
     if (q.isEmpty())
-        throw DatabaseError(QStringLiteral("o lançamento foi excluído em outro terminal."));
-    return {q.fieldByName(QStringLiteral("ENTRADA")).asFloat(),
-            q.fieldByName(QStringLiteral("SAIDA")).asFloat()};
+        return std::nullopt;
+    return std::pair{q.fieldByName(QStringLiteral("ENTRADA")).asFloat(),
+                     q.fieldByName(QStringLiteral("SAIDA")).asFloat()};
 }
 
 } // namespace
@@ -207,7 +208,8 @@ void TFormAltLan2::BotaoConfirmaClick() {
         return;
     Table& lancamentos = Tabela->TabEstFic;
     Connection& conexao = lancamentos.connection();
-    bool gravouLinha = false;
+    // The row on screen no longer shows what is stored: read it again.
+    bool releia = false;
     try {
         // The row and the stock it explains change together.
         Transaction transacao(conexao);
@@ -217,10 +219,15 @@ void TFormAltLan2::BotaoConfirmaClick() {
         // under a lock here: values on screen may already be typed over (a
         // second "&Alterar Lanc."), and another workstation may have corrected
         // the row since.
-        const auto [entradaGravada, saidaGravada] =
+        const auto gravada =
             linhaGravada(conexao, lancamentos.fieldByName(QStringLiteral("ID")).asInteger());
+        if (!gravada) {
+            releia = true;
+            throw DatabaseError(QStringLiteral("o lançamento foi excluído em outro terminal."));
+        }
+        const auto [entradaGravada, saidaGravada] = *gravada;
         lancamentos.post();
-        gravouLinha = true;
+        releia = true; // a failure from here on is rolled back
         const double diferenca = -entradaGravada + saidaGravada + valorDe(lancamentos, "ENTRADA") -
                                  valorDe(lancamentos, "SAIDA");
         somaEstoquePorCodigo(conexao, lancamentos.fieldByName(QStringLiteral("CODIGO")).asString(),
@@ -230,10 +237,9 @@ void TFormAltLan2::BotaoConfirmaClick() {
     } catch (const DatabaseError& erro) {
         Mensagem(kAtencao, QStringLiteral("A correção não foi gravada: ") + erro.text(),
                  QStringLiteral("1"));
-        if (gravouLinha) {
-            // The row on screen shows what was rolled back: read it again.
-            withErrorBox([&] { lancamentos.refresh(); });
+        if (releia) {
             abandonaAlteracao();
+            withErrorBox([&] { lancamentos.refresh(); });
         } else {
             // The typed values stay for another try.
             habilitaCampos(true);

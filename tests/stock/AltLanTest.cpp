@@ -298,6 +298,20 @@ TEST_F(AltLanTest, EstoqueRecusadoNaoGravaALinha) {
     EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QStringLiteral("10/0 0/2 4/0 5/0"));
 }
 
+TEST_F(AltLanTest, LancamentoExcluidoEmOutroTerminalNaoMoveOEstoque) {
+    corrige([&](TFormAltLan2& e) {
+        altera(e, 0, QStringLiteral("7"), QString());
+        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM ESTFIC WHERE ENTRADA = 10"));
+        esperaMensagem(QStringLiteral(
+            "A correção não foi gravada: o lançamento foi excluído em outro terminal."));
+        pressionaEnter(e.BotaoConfirma);
+        EXPECT_FALSE(e.alterando());
+        EXPECT_EQ(e.GradeLancamentos->model()->rowCount(), 3);
+    });
+    EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")), 20);
+    EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QStringLiteral("0/2 4/0 5/0"));
+}
+
 TEST_F(AltLanTest, CodigoInexistenteAvisa) {
     TFormAltLan selecao;
     mostra(selecao);
