@@ -141,8 +141,10 @@ QString avisoSemCodigoDeBarras(const std::vector<ProdutoEtiqueta>& produtos) {
             QStringList caracteres;
             for (const QChar c : barcode::code39Missing(codigo))
                 caracteres << QStringLiteral("\"%1\"").arg(c);
-            motivo = QStringLiteral("o código de barras não tem ") +
-                     caracteres.join(QStringLiteral(", "));
+            motivo = caracteres.isEmpty() ? QStringLiteral("código longo demais para o código "
+                                                           "de barras")
+                                          : QStringLiteral("o código de barras não tem ") +
+                                                caracteres.join(QStringLiteral(", "));
         }
         linhas << QStringLiteral("%1 - %2: %3")
                       .arg(codigo.isEmpty() ? QStringLiteral("(vazio)") : codigo, p.nome.trimmed(),
