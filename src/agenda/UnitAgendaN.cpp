@@ -31,6 +31,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 constexpr int kLarguraHora = 64;
@@ -199,7 +201,9 @@ void TFormAgendaN::montaTela() {
     Edit6 = new QLineEdit(PainelAgendamento);
     Edit6->setMaxLength(CorteAgenda::Servico);
     Edit1 = new QLineEdit(PainelAgendamento);
-    Edit1->setMaxLength(CorteAgenda::Obs);
+    // The note is a blob: a change writes it whole, so the edit takes and
+    // shows it whole; only a new booking is cut, and says so.
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
     for (QLineEdit* campo : {Edit4, Edit5, Edit6, Edit1})
         makeUpperCase(campo);
 
@@ -425,6 +429,16 @@ void TFormAgendaN::ConfirmaClick() {
         // The booking just written is the one a next confirmation changes.
         m_idMostrado = idAgendado;
         PainelAgendamento->setTitle(kVer);
+        if (dados.obs.size() > CorteAgenda::Obs) {
+            // The panel shows what was stored, so a next confirmation does not
+            // write back a note the operator believes is already there.
+            Edit1->setText(dados.obs.left(CorteAgenda::Obs));
+            avisa(QStringLiteral("A observação tinha %1 caracteres: um novo agendamento guarda "
+                                 "só os %2 primeiros, que ficaram no campo \"Obs\".\n"
+                                 "Para guardar o restante, acrescente-o e confirme de novo.")
+                      .arg(dados.obs.size())
+                      .arg(CorteAgenda::Obs));
+        }
         break;
     case ResultadoAgendamento::Alterado:
         PainelAgendamento->setTitle(kVer);

@@ -1,5 +1,7 @@
 #include "core/CodigoProduto.h"
 
+#include "platform/db/Query.h"
+
 #include <QRegularExpression>
 
 #include <optional>
@@ -34,6 +36,29 @@ QStringList codigosParaProcurar(const QString& digitado) {
     if (const auto n = numeroInteiro(digitado))
         acrescenta(QString::number(*n));
     return codigos;
+}
+
+QString codigoProcurado(Connection& logon, const QString& digitado) {
+    const QStringList codigos = codigosParaProcurar(digitado);
+    if (codigos.size() < 2)
+        return codigos.value(0);
+    // One select for every candidate, the earliest that a product has first.
+    QStringList lista;
+    QString ordem;
+    QVariantMap parametros;
+    for (int i = 0; i < codigos.size(); ++i) {
+        const QString nome = QStringLiteral("C%1").arg(i);
+        lista << QLatin1Char(':') + nome;
+        ordem += QStringLiteral(" WHEN :%1 THEN %2").arg(nome).arg(i);
+        parametros.insert(nome, codigos[i]);
+    }
+    Query q(logon);
+    q.setSql(QStringLiteral("SELECT FIRST 1 CODIGO FROM PRODUTOS WHERE CODIGO IN (%1) "
+                            "ORDER BY CASE CODIGO%2 END")
+                 .arg(lista.join(QLatin1Char(',')), ordem));
+    q.setParams(parametros);
+    q.open();
+    return q.isEmpty() ? codigos.first() : q.fieldByName(QStringLiteral("CODIGO")).asString();
 }
 
 QString condicaoFaixaDeCodigos(const QString& coluna, const QString& de, const QString& ate,

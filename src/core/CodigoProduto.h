@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class Connection;
+
 // Product codes as the operator types them. The product register stores codes
 // as typed ("25"), older data keeps them with six digits ("000025"), and some
 // salons use their own codes ("ABC"); the rules below find a product however
@@ -14,9 +16,16 @@
 QString codigoDaCaixa(const QString& texto);
 
 // The stored codes a typed code may stand for, in the order to try them: the
-// six-digit form of a whole number first, then the text as typed (trimmed),
-// then the number without leading zeros.
+// six-digit form of a whole number first (codigoDaCaixa), then the text as
+// typed (trimmed), then the number without leading zeros as the register
+// writes it. A later code is a fallback: it counts only when no product has an
+// earlier one, so "045" never stands for "000045", "045" and "45" at once.
 QStringList codigosParaProcurar(const QString& digitado);
+
+// The one stored code a typed code stands for: the first of
+// codigosParaProcurar that a product has; when none has it, the six-digit form
+// (codigoDaCaixa). Throws DatabaseError.
+QString codigoProcurado(Connection& logon, const QString& digitado);
 
 // The condition that selects the codes of a range, for a WHERE clause over the
 // column `coluna`: a code lies in the range when it is between the two texts

@@ -1,6 +1,5 @@
 #include "labels/ControlesEtiqueta.h"
 
-#include "core/CodigoProduto.h"
 #include "core/JanelaRelatorio.h"
 #include "data/UnitLogon.h"
 #include "labels/ProdutosEtiqueta.h"
@@ -66,12 +65,14 @@ bool previaDaFaixa(
         monta) {
     bool impresso = false;
     withErrorBox([&] {
-        de->setText(codigoDaCaixa(de->text()));
-        ate->setText(codigoDaCaixa(ate->text()));
-        const std::unique_ptr<JanelaRelatorio> relatorio =
-            monta(produtosDaFaixa(LOGON->Logon, de->text(), ate->text()));
+        aplicaRegraDaCaixa(de);
+        aplicaRegraDaCaixa(ate);
+        const std::vector<ProdutoEtiqueta> produtos =
+            produtosDaFaixa(LOGON->Logon, de->text(), ate->text());
+        const std::unique_ptr<JanelaRelatorio> relatorio = monta(produtos);
         relatorio->QuickRep1.setPaper(a4->isChecked() ? report::Paper::A4 : report::Paper::Letter);
-        report::preview(relatorio->QuickRep1, relatorio->zoom, pai);
+        report::preview(relatorio->QuickRep1, relatorio->zoom, pai,
+                        avisoSemCodigoDeBarras(produtos));
         impresso = true;
     });
     return impresso;

@@ -2,8 +2,10 @@
 
 #include "core/Numeros.h"
 #include "core/Rotinas.h"
+#include "platform/barcode/Barcode.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -119,4 +121,40 @@ std::shared_ptr<report::MemorySource> fonteDasEtiquetas(const std::vector<LinhaE
         fonte->addRow(valores);
     }
     return fonte;
+}
+
+QString avisoSemCodigoDeBarras(const std::vector<ProdutoEtiqueta>& produtos) {
+    // A long list would push the pages off the screen: the first ones, and how
+    // many more.
+    constexpr int kMostrados = 10;
+    QStringList vistos;
+    QStringList linhas;
+    for (const ProdutoEtiqueta& p : produtos) {
+        const QString codigo = p.codigo.trimmed();
+        if (vistos.contains(codigo) || barcode::symbologyFor(codigo) != barcode::Symbology::None)
+            continue;
+        vistos << codigo;
+        if (vistos.size() > kMostrados)
+            continue;
+        QString motivo = QStringLiteral("produto sem código");
+        if (!codigo.isEmpty()) {
+            QStringList caracteres;
+            for (const QChar c : barcode::code39Missing(codigo))
+                caracteres << QStringLiteral("\"%1\"").arg(c);
+            motivo = caracteres.isEmpty() ? QStringLiteral("código longo demais para o código "
+                                                           "de barras")
+                                          : QStringLiteral("o código de barras não tem ") +
+                                                caracteres.join(QStringLiteral(", "));
+        }
+        linhas << QStringLiteral("%1 - %2: %3")
+                      .arg(codigo.isEmpty() ? QStringLiteral("(vazio)") : codigo, p.nome.trimmed(),
+                           motivo);
+    }
+    if (vistos.isEmpty())
+        return {};
+    if (vistos.size() > kMostrados)
+        linhas << QStringLiteral("… e mais %1 produtos.").arg(vistos.size() - kMostrados);
+    return QStringLiteral("Etiquetas impressas sem código de barras (o Code 39 só tem letras sem "
+                          "acento, números, espaço e - . $ / + %):\n") +
+           linhas.join(QLatin1Char('\n'));
 }

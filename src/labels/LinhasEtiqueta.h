@@ -44,6 +44,11 @@ std::vector<LinhaEtiqueta> linhasEtiquetasSimples(const std::vector<ProdutoEtiqu
 // positions, or an empty row.
 LinhaEtiqueta linhaDaPagina(int caixa, const ProdutoEtiqueta* produto);
 
+// What the preview says of the products whose code no barcode can carry (Code
+// 39 has no "Ç", "_", "*" …): their labels print without one. One line per
+// product, each once; empty when every product gets its barcode.
+QString avisoSemCodigoDeBarras(const std::vector<ProdutoEtiqueta>& produtos);
+
 // A label's product as the rows keep it.
 Etiqueta etiquetaDe(const ProdutoEtiqueta& produto, const QString& preco);
 // A price as plain text, as the simple labels and the typed page keep it ("12", "12,5").

@@ -31,28 +31,21 @@ std::vector<ProdutoEtiqueta> produtosDaFaixa(Connection& logon, const QString& d
 }
 
 std::optional<ProdutoEtiqueta> produtoDoCodigo(Connection& logon, const QString& digitado) {
+    const QString codigo = codigoProcurado(logon, digitado);
+    if (codigo.isEmpty())
+        return std::nullopt;
     Query q(logon);
     q.setSql(QStringLiteral(
         "SELECT FIRST 1 CODIGO, NOME, VALOR FROM PRODUTOS WHERE CODIGO = :CODIGO ORDER BY ID"));
-    for (const QString& codigo : codigosParaProcurar(digitado)) {
-        q.setParam(QStringLiteral("CODIGO"), codigo);
-        q.open();
-        if (!q.isEmpty())
-            return produtoDaLinha(q);
-        q.close();
-    }
-    return std::nullopt;
+    q.setParam(QStringLiteral("CODIGO"), codigo);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return produtoDaLinha(q);
 }
 
 std::pair<QString, QString> faixaDeTodosOsProdutos(Connection& logon) {
     Query q(logon);
-    q.setSql(QStringLiteral("SELECT MIN(CAST(CODIGO AS BIGINT)) AS MENOR, "
-                            "MAX(CAST(CODIGO AS BIGINT)) AS MAIOR FROM PRODUTOS "
-                            "WHERE CODIGO SIMILAR TO '[0-9]{1,18}'"));
-    q.open();
-    if (!q.fieldByName(QStringLiteral("MENOR")).isNull())
-        return {q.fieldByName(QStringLiteral("MENOR")).asString(),
-                q.fieldByName(QStringLiteral("MAIOR")).asString()};
     q.setSql(QStringLiteral("SELECT MIN(CODIGO) AS MENOR, MAX(CODIGO) AS MAIOR FROM PRODUTOS"));
     q.open();
     return {q.fieldByName(QStringLiteral("MENOR")).asString(),
@@ -61,5 +54,13 @@ std::pair<QString, QString> faixaDeTodosOsProdutos(Connection& logon) {
 
 void regraDaCaixaDeCodigo(QLineEdit* caixa) {
     QObject::connect(caixa, &QLineEdit::editingFinished, caixa,
-                     [caixa] { caixa->setText(codigoDaCaixa(caixa->text())); });
+                     [caixa] { aplicaRegraDaCaixa(caixa); });
+}
+
+void aplicaRegraDaCaixa(QLineEdit* caixa) {
+    // A code the window filled in is a stored code: rewritten with six digits
+    // it would name another one ("7" would become "000007") and the range
+    // would lose the products it was opened to span.
+    if (caixa->isModified())
+        caixa->setText(codigoDaCaixa(caixa->text()));
 }

@@ -64,6 +64,7 @@ void TFormEtiqForm::ImprimirClick() {
     bool impresso = false;
     withErrorBox([&] {
         std::vector<LinhaEtiqueta> linhas;
+        std::vector<ProdutoEtiqueta> achados;
         for (int i = 1; i <= kLinhas; ++i) {
             std::optional<ProdutoEtiqueta> produto;
             const QString digitado = Linhas[i - 1]->text().trimmed();
@@ -77,9 +78,11 @@ void TFormEtiqForm::ImprimirClick() {
                 }
             }
             linhas.push_back(linhaDaPagina(i, produto ? &*produto : nullptr));
+            if (produto)
+                achados.push_back(*produto);
         }
         TFormEtiqBar3 relatorio(fonteDasEtiquetas(linhas), nomeDaEmpresa(LOGON->Logon));
-        report::preview(relatorio.QuickRep1, relatorio.zoom, this);
+        report::preview(relatorio.QuickRep1, relatorio.zoom, this, avisoSemCodigoDeBarras(achados));
         impresso = true;
     });
     if (impresso)

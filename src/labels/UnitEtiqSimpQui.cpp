@@ -13,6 +13,14 @@ using namespace report;
 namespace {
 
 constexpr double kLargura = 140;
+// One dot of the 203 dpi label printers, in report pixels (1/96 inch).
+constexpr double kPontoDaImpressora = 96.0 / 203;
+
+// The bars in whole dots of the label printer: a 14-character code at a
+// fraction of a dot per bar does not scan.
+void barrasEmPontos(QPainter& pintor, const QRectF& caixa, const QString& codigo) {
+    barcode::drawCode39InDots(pintor, caixa, codigo, kPontoDaImpressora);
+}
 
 } // namespace
 
@@ -40,7 +48,7 @@ TFormEtiqSimpQui::TFormEtiqSimpQui(std::shared_ptr<const ReportSource> linhas) {
         posicoes[p].nome->setFont(nome).setClipped();
         posicoes[p].preco = &banda.addLabel({x, 12, largura, 15});
         posicoes[p].preco->setFont(preco).setClipped();
-        posicoes[p].barras = &banda.addBarcode({x, 28, largura, 27}, barcode::drawCode39);
+        posicoes[p].barras = &banda.addBarcode({x, 28, largura, 27}, barrasEmPontos);
     }
     banda.setBeforePrint([posicoes](Band& b) {
         for (int p = 1; p <= 5; ++p) {

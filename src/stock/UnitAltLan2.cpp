@@ -5,6 +5,7 @@
 #include "data/UnitTabela.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
@@ -25,6 +26,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 QToolButton* seta(QStyle::StandardPixmap figura, const QString& dica, QWidget* pai) {
@@ -43,6 +47,19 @@ QPushButton* botao(const QString& legenda, const QIcon& icone, QWidget* pai) {
 
 double valorDe(const Table& tabela, const char* campo) {
     return tabela.fieldByName(QString::fromLatin1(campo)).asFloat();
+}
+
+// Entry and exit of the ledger row as stored, locked until the transaction
+// ends; nothing when the row is gone (deleted at another workstation).
+std::optional<std::pair<double, double>> linhaGravada(Connection& conexao, qint64 id) {
+    Query q(conexao);
+    q.setSql(QStringLiteral("SELECT ENTRADA, SAIDA FROM ESTFIC WHERE ID = :ID WITH LOCK"));
+    q.setParam(QStringLiteral("ID"), id);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return std::pair{q.fieldByName(QStringLiteral("ENTRADA")).asFloat(),
+                     q.fieldByName(QStringLiteral("SAIDA")).asFloat()};
 }
 
 } // namespace
@@ -173,8 +190,6 @@ void TFormAltLan2::abandonaAlteracao() {
     Table& lancamentos = Tabela->TabEstFic;
     if (lancamentos.isOpen() && lancamentos.isEditing())
         lancamentos.cancel();
-    m_entradaAntiga = 0;
-    m_saidaAntiga = 0;
     m_alterando = false;
 }
 
@@ -182,8 +197,6 @@ void TFormAltLan2::BotaoAlterarClick() {
     Table& lancamentos = Tabela->TabEstFic;
     if (!lancamentos.isOpen() || lancamentos.isEmpty())
         return;
-    m_entradaAntiga = valorDe(lancamentos, "ENTRADA");
-    m_saidaAntiga = valorDe(lancamentos, "SAIDA");
     m_alterando = true;
     habilitaCampos(true);
     EditCodigo->setFocus();
@@ -195,16 +208,28 @@ void TFormAltLan2::BotaoConfirmaClick() {
         return;
     Table& lancamentos = Tabela->TabEstFic;
     Connection& conexao = lancamentos.connection();
-    bool gravouLinha = false;
+    // The row on screen no longer shows what is stored: read it again.
+    bool releia = false;
     try {
         // The row and the stock it explains change together.
         Transaction transacao(conexao);
         if (!transacao.isActive())
             throw DatabaseError(conexao.lastError(), conexao.lastError());
+        // The stock moves by what the row changes from what is stored, read
+        // under a lock here: values on screen may already be typed over (a
+        // second "&Alterar Lanc."), and another workstation may have corrected
+        // the row since.
+        const auto gravada =
+            linhaGravada(conexao, lancamentos.fieldByName(QStringLiteral("ID")).asInteger());
+        if (!gravada) {
+            releia = true;
+            throw DatabaseError(QStringLiteral("o lançamento foi excluído em outro terminal."));
+        }
+        const auto [entradaGravada, saidaGravada] = *gravada;
         lancamentos.post();
-        gravouLinha = true;
-        const double diferenca = -m_entradaAntiga + m_saidaAntiga +
-                                 valorDe(lancamentos, "ENTRADA") - valorDe(lancamentos, "SAIDA");
+        releia = true; // a failure from here on is rolled back
+        const double diferenca = -entradaGravada + saidaGravada + valorDe(lancamentos, "ENTRADA") -
+                                 valorDe(lancamentos, "SAIDA");
         somaEstoquePorCodigo(conexao, lancamentos.fieldByName(QStringLiteral("CODIGO")).asString(),
                              diferenca);
         if (!transacao.commit())
@@ -212,18 +237,15 @@ void TFormAltLan2::BotaoConfirmaClick() {
     } catch (const DatabaseError& erro) {
         Mensagem(kAtencao, QStringLiteral("A correção não foi gravada: ") + erro.text(),
                  QStringLiteral("1"));
-        if (gravouLinha) {
-            // The row on screen shows what was rolled back: read it again.
-            withErrorBox([&] { lancamentos.refresh(); });
+        if (releia) {
             abandonaAlteracao();
+            withErrorBox([&] { lancamentos.refresh(); });
         } else {
             // The typed values stay for another try.
             habilitaCampos(true);
         }
         return;
     }
-    m_entradaAntiga = 0;
-    m_saidaAntiga = 0;
     m_alterando = false;
 }
 

@@ -57,7 +57,5 @@ private:
     void montaTela();
     void habilitaCampos(bool habilita);
 
-    double m_entradaAntiga = 0;
-    double m_saidaAntiga = 0;
     bool m_alterando = false;
 };

@@ -43,17 +43,12 @@ std::shared_ptr<const report::ReportSource> TFormRelSai::selecionaLinhas() {
     QStringList sql = sqlMovimento(QStringLiteral("SAIDA"));
     QVariantMap parametros{{QStringLiteral("INICIO"), data(MaskEdit1)},
                            {QStringLiteral("FIM"), data(MaskEdit2)}};
-    // A whole number lists the rows of its six-digit code and of the code as
-    // typed: older rows carry six digits, the register writes codes as typed.
-    const QStringList codigos = codigosParaProcurar(EditProduto->text());
-    if (!codigos.isEmpty()) {
-        QStringList condicoes;
-        for (int i = 0; i < codigos.size(); ++i) {
-            const QString nome = QStringLiteral("CODIGO%1").arg(i + 1);
-            condicoes << QStringLiteral("E.Codigo = :") + nome;
-            parametros.insert(nome, codigos[i]);
-        }
-        sql << QStringLiteral(" and (") + condicoes.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    // One product's rows: a whole number stands for its six-digit code, or for
+    // the code as typed when no product has that one.
+    const QString codigo = codigoProcurado(QFic->connection(), EditProduto->text());
+    if (!codigo.isEmpty()) {
+        sql << QStringLiteral(" and E.Codigo = :CODIGO");
+        parametros.insert(QStringLiteral("CODIGO"), codigo);
     }
     sql << QStringLiteral("order by E.DATA, E.ID");
     return refazConsulta(*QFic, sql, parametros);

@@ -172,6 +172,54 @@ TEST_F(AgendaTest, CadaCampoGravadoNoSeuTamanho) {
               QStringLiteral("D'AVILA'); DELETE FROM AGENDA"));
 }
 
+// The note is a blob: the panel takes and shows it whole and a change writes
+// it whole; a new booking keeps its first 200 characters, and says so.
+TEST_F(AgendaTest, ObservacaoInteiraNaAlteracaoCortadaSoNoNovoComAviso) {
+    const QString longa = QString(250, QLatin1Char('A')) + QStringLiteral("FIM DA OBS");
+    const auto obsGravada = [this] {
+        return agenda().value(0).value(QStringLiteral("OBS")).toString();
+    };
+    auto janela = abreAgenda();
+    mostra(*janela);
+    janela->StringGrid1->setCurrentCell(2, 2);
+    ASSERT_EQ(janela->PainelAgendamento->title(), QStringLiteral("Novo Agendamento"));
+    janela->Timer1Timer();
+    digita(janela->Edit4, QStringLiteral("MARIA"));
+    janela->Edit1->setFocus();
+    digita(janela->Edit1, longa.toLower());
+    EXPECT_EQ(janela->Edit1->text(), longa);
+
+    // New: cut at 200, told, and the panel shows what was stored.
+    esperaMensagem(QStringLiteral("A observação tinha 260 caracteres: um novo agendamento guarda "
+                                  "só os 200 primeiros, que ficaram no campo \"Obs\".\n"
+                                  "Para guardar o restante, acrescente-o e confirme de novo."));
+    pressionaEnter(janela->BotaoConfirma);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(obsGravada(), longa.left(200));
+    EXPECT_EQ(janela->Edit1->text(), longa.left(200));
+
+    // A change writes the whole note typed, without a word.
+    janela->Edit1->setFocus();
+    janela->Edit1->end(false);
+    digita(janela->Edit1, longa.mid(200));
+    EXPECT_EQ(janela->Edit1->text(), longa);
+    pressionaEnter(janela->BotaoConfirma);
+    EXPECT_EQ(obsGravada(), longa);
+
+    // A longer note stored elsewhere is shown whole and kept by a change of
+    // another field.
+    const QString outra = QString(400, QLatin1Char('B'));
+    executaSql(bancoAgenda(), QStringLiteral("UPDATE AGENDA SET OBS = ?"), {outra});
+    janela->StringGrid1->setCurrentCell(1, 1);
+    janela->StringGrid1->setCurrentCell(2, 2);
+    EXPECT_EQ(janela->Edit1->text(), outra);
+    janela->Edit5->setFocus();
+    digita(janela->Edit5, QStringLiteral("3232"));
+    pressionaEnter(janela->BotaoConfirma);
+    EXPECT_EQ(obsGravada(), outra);
+    EXPECT_EQ(agenda().value(0).value(QStringLiteral("FONE")), QStringLiteral("3232"));
+}
+
 TEST_F(AgendaTest, ExcluirTiraSoOAgendamentoDoHorarioSemPerguntar) {
     agendamento(kDiaTexto, 1, QStringLiteral("08:00"), QStringLiteral("ANA CLIENTE"));
     agendamento(kDiaTexto, 2, QStringLiteral("08:00"), QStringLiteral("BIA CLIENTE"));

@@ -70,6 +70,15 @@ protected:
         });
     }
 
+    // "Confirmar" of the simple labels: the page previewed and saved as `pdf`.
+    report::Document confirmaEtiquetasSimples(TFormEtiqsimples& janela, const QString& pdf) {
+        report::Document documento;
+        guardaPrevia(documento, pdf);
+        janela.ConfirmarClick();
+        EXPECT_EQ(janela.result(), QDialog::Accepted);
+        return documento;
+    }
+
     QTemporaryDir m_pasta;
 };
 
@@ -115,24 +124,124 @@ TEST_F(EtiquetasTest, FaixaDeCodigosPorTextoOuPorNumero) {
         escolhidos << p.codigo;
     EXPECT_EQ(escolhidos,
               (QStringList{QStringLiteral("000012"), QStringLiteral("25"), QStringLiteral("7")}));
+}
 
-    // The window opens on a range that holds every numbered product.
+// The boxes open on the first and the last code in text order, so every
+// product is in the range, whatever its code; the window leaves them as
+// stored, and Enter through them and on "Confirmar" prints every product. A
+// code no barcode can carry is named in the preview with the reason.
+TEST_F(EtiquetasTest, FaixaInicialComTodosOsProdutosEAvisoSemCodigoDeBarras) {
+    for (const char* codigo : {"7", "25", "100", "A10", "ABC", "AB_1", "ÇA01"})
+        produto(QString::fromUtf8(codigo), QStringLiteral("P ") + QString::fromUtf8(codigo), 1);
+    const auto imprimeComEnter = [this](QDialog& janela, QLineEdit* de, QLineEdit* ate,
+                                        QPushButton* confirmar, QString& aviso) {
+        mostra(janela);
+        de->setFocus();
+        report::Document documento;
+        respostas().responde<report::ReportPreview>([&](report::ReportPreview& p) {
+            documento = p.document();
+            aviso = p.notice();
+            p.accept();
+        });
+        pressionaEnter(de);
+        pressionaEnter(ate);
+        EXPECT_EQ(QApplication::focusWidget(), confirmar);
+        pressionaEnter(confirmar);
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(de->text(), QStringLiteral("100"));
+        EXPECT_EQ(ate->text(), QStringLiteral("ÇA01"));
+        std::set<QString> nomes;
+        for (const auto& [x, texto] : textos(documento))
+            if (texto.startsWith(QStringLiteral("P ")))
+                nomes.insert(texto);
+        return nomes;
+    };
+    const std::set<QString> todos{"P 7", "P 25", "P 100", "P A10", "P ABC", "P AB_1", "P ÇA01"};
+    const QString avisoEsperado = QStringLiteral(
+        "Etiquetas impressas sem código de barras (o Code 39 só tem letras sem acento, números, "
+        "espaço e - . $ / + %):\n"
+        "AB_1 - P AB_1: o código de barras não tem \"_\"\n"
+        "ÇA01 - P ÇA01: o código de barras não tem \"Ç\"");
+    {
+        SCOPED_TRACE("etiquetas de barras");
+        TFormEtiqueta janela;
+        janela.PorLinha->button(1)->setChecked(true);
+        QString aviso;
+        EXPECT_EQ(imprimeComEnter(janela, janela.Edit1, janela.Edit2, janela.BotaoConfirmar, aviso),
+                  todos);
+        EXPECT_EQ(aviso, avisoEsperado);
+    }
+    {
+        SCOPED_TRACE("etiquetas simples");
+        TFormEtiqsimples janela;
+        QString aviso;
+        EXPECT_EQ(imprimeComEnter(janela, janela.Edit1, janela.Edit2, janela.BotaoConfirmar, aviso),
+                  todos);
+        EXPECT_EQ(aviso, avisoEsperado);
+    }
+    // A whole number typed is still rewritten with six digits.
     TFormEtiqueta janela;
-    EXPECT_EQ(janela.Edit1->text(), QStringLiteral("7"));
-    EXPECT_EQ(janela.Edit2->text(), QStringLiteral("100"));
-    escolhidos.clear();
-    for (const ProdutoEtiqueta& p :
-         produtosDaFaixa(LOGON->Logon, janela.Edit1->text(), janela.Edit2->text()))
-        escolhidos << p.codigo;
-    EXPECT_EQ(escolhidos.size(), 4);
+    mostra(janela);
+    janela.Edit1->setFocus();
+    janela.Edit1->selectAll();
+    digita(janela.Edit1, QStringLiteral("25"));
+    pressionaEnter(janela.Edit1);
+    EXPECT_EQ(janela.Edit1->text(), QStringLiteral("000025"));
+    EXPECT_EQ(janela.Edit2->text(), QStringLiteral("ÇA01"));
+}
 
-    // A typed code finds the six-digit one first, the code as typed after.
-    produto(QStringLiteral("000031"), QStringLiteral("SEIS DIGITOS"), 1);
-    produto(QStringLiteral("31"), QStringLiteral("COMO DIGITADO"), 1);
-    EXPECT_EQ(produtoDoCodigo(LOGON->Logon, QStringLiteral("31"))->nome,
-              QStringLiteral("SEIS DIGITOS"));
-    EXPECT_EQ(produtoDoCodigo(LOGON->Logon, QStringLiteral("0007"))->nome, QStringLiteral("P 7"));
-    EXPECT_FALSE(produtoDoCodigo(LOGON->Logon, QStringLiteral("999")).has_value());
+// Every code that fits the simple labels' box prints bars of whole dots of a
+// 203 dpi label printer: a reader decodes them from a page at that resolution.
+TEST_F(EtiquetasTest, EtiquetasSimplesLidasA203Dpi) {
+    for (const char* codigo : {"ABCDEFGHIJKLMN", "12345678901234", "000025"})
+        produto(QString::fromLatin1(codigo), QStringLiteral("PRODUTO"), 1);
+    TFormEtiqsimples janela;
+    const QString pdf = m_pasta.filePath(QStringLiteral("simples203.pdf"));
+    const report::Document documento = confirmaEtiquetasSimples(janela, pdf);
+    // The first position of each row, one row at a time.
+    QStringList lidas;
+    for (const report::Item& item : documento.pages.at(0).items)
+        if (item.kind == report::Item::Barcode &&
+            std::round(item.rect.left() - documento.margins.left()) == 1)
+            lidas << barrasDoPdf(pdf, item.rect.adjusted(-2, -2, 2, 2), 203);
+    lidas.sort();
+    EXPECT_EQ(lidas,
+              (QStringList{"CODE-39:000025", "CODE-39:12345678901234", "CODE-39:ABCDEFGHIJKLMN"}));
+}
+
+// A typed code stands for one product: the six-digit form of a whole number;
+// the code as typed, then the number without zeros, only when no product has
+// the form before.
+TEST_F(EtiquetasTest, CodigoDigitadoEncontraUmSoProduto) {
+    produto(QStringLiteral("000045"), QStringLiteral("SEIS DIGITOS"), 1);
+    produto(QStringLiteral("045"), QStringLiteral("COM ZERO"), 1);
+    produto(QStringLiteral("45"), QStringLiteral("SEM ZERO"), 1);
+    produto(QStringLiteral("ABC"), QStringLiteral("LETRAS"), 1);
+    const struct {
+        const char* apagado; // product removed before the case, or empty
+        const char* digitado;
+        const char* nome; // empty: none
+    } casos[] = {
+        {"", "045", "SEIS DIGITOS"},
+        {"", "45", "SEIS DIGITOS"},
+        {"", "0045", "SEIS DIGITOS"},
+        {"", " abc ", ""},
+        {"", "ABC ", "LETRAS"},
+        {"000045", "045", "COM ZERO"},
+        {"000045", "45", "SEM ZERO"},
+        {"000045", "0045", "SEM ZERO"},
+        {"45", "045", "COM ZERO"},
+        {"045", "00045", ""},
+        {"", "999", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.apagado) + " / " + c.digitado);
+        if (*c.apagado)
+            executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM PRODUTOS WHERE CODIGO = ?"),
+                       {QString::fromLatin1(c.apagado)});
+        const auto achado = produtoDoCodigo(LOGON->Logon, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(achado ? achado->nome : QString(), QString::fromLatin1(c.nome));
+    }
 }
 
 // Five products, one each, two to a row: three rows, the last with the fifth
@@ -332,13 +441,10 @@ TEST_F(EtiquetasTest, EtiquetasSimplesCincoPorLinha) {
     produto(QStringLiteral("000025"), QStringLiteral("SHAMPOO HIDRATANTE PROFISSIONAL"), 12);
     produto(QStringLiteral("000026"), QStringLiteral("ESCOVA"), 1234.5);
     TFormEtiqsimples janela;
-    EXPECT_EQ(janela.Edit1->text(), QStringLiteral("25"));
-    EXPECT_EQ(janela.Edit2->text(), QStringLiteral("26"));
-    report::Document documento;
+    EXPECT_EQ(janela.Edit1->text(), QStringLiteral("000025"));
+    EXPECT_EQ(janela.Edit2->text(), QStringLiteral("000026"));
     const QString pdf = m_pasta.filePath(QStringLiteral("simples.pdf"));
-    guardaPrevia(documento, pdf);
-    janela.ConfirmarClick();
-    EXPECT_EQ(janela.result(), QDialog::Accepted);
+    const report::Document documento = confirmaEtiquetasSimples(janela, pdf);
 
     QStringList nomes;
     QStringList precos;

@@ -1,7 +1,8 @@
 #pragma once
 
 // Barcodes read back from a printed PDF as a scanner would: the pages
-// rasterised at 600 dpi by pdftoppm and decoded by zbarimg (zbar-tools).
+// rasterised by pdftoppm (600 dpi, or the resolution of a label printer) and
+// decoded by zbarimg (zbar-tools).
 
 #include "support/TextoPdf.h"
 
@@ -11,23 +12,22 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// Report pixels (1/96 in) to pixels of the 600 dpi picture.
-constexpr double kPixelsDoLeitor = 600.0 / 96;
-
 // Every barcode found, as "EAN-13:7891234567895" or "CODE-39:ABC-12", page by
 // page, in zbarimg's order. zbarimg reports a code once per picture however
 // often it stands there: `recorte` (report pixels from the paper's corner)
 // reads one part of the page at a time.
-inline QStringList barrasDoPdf(const QString& pdf, const QRectF& recorte = QRectF()) {
+inline QStringList barrasDoPdf(const QString& pdf, const QRectF& recorte = QRectF(),
+                               int dpi = 600) {
+    // Report pixels (1/96 in) to pixels of the picture.
+    const double pixelsDoLeitor = dpi / 96.0;
     QTemporaryDir pasta;
-    QStringList argumentos{QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-gray")};
+    QStringList argumentos{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray")};
     if (!recorte.isNull())
-        argumentos << QStringLiteral("-x") << QString::number(int(recorte.x() * kPixelsDoLeitor))
-                   << QStringLiteral("-y") << QString::number(int(recorte.y() * kPixelsDoLeitor))
-                   << QStringLiteral("-W")
-                   << QString::number(int(recorte.width() * kPixelsDoLeitor))
+        argumentos << QStringLiteral("-x") << QString::number(int(recorte.x() * pixelsDoLeitor))
+                   << QStringLiteral("-y") << QString::number(int(recorte.y() * pixelsDoLeitor))
+                   << QStringLiteral("-W") << QString::number(int(recorte.width() * pixelsDoLeitor))
                    << QStringLiteral("-H")
-                   << QString::number(int(recorte.height() * kPixelsDoLeitor));
+                   << QString::number(int(recorte.height() * pixelsDoLeitor));
     argumentos << QStringLiteral("-png") << pdf << pasta.filePath(QStringLiteral("p"));
     QProcess::execute(QStringLiteral("pdftoppm"), argumentos);
     QStringList lidas;

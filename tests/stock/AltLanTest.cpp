@@ -85,6 +85,12 @@ protected:
         e.PrimeiroClick();
         for (int i = 0; i < linha; ++i)
             e.ProximoClick();
+        alteraAqui(e, entrada, saida);
+    }
+
+    // Alters the current row, pending alteration or not, and types the new
+    // entry and exit.
+    static void alteraAqui(TFormAltLan2& e, const QString& entrada, const QString& saida) {
         pressionaEnter(e.BotaoAlterar);
         ASSERT_TRUE(e.EditEntrada->isEnabled());
         ASSERT_EQ(QApplication::focusWidget(), e.EditCodigo);
@@ -149,6 +155,69 @@ TEST_F(AltLanTest, CorrecaoMoveOEstoquePelaDiferenca) {
         EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QString::fromLatin1(c.linhas));
     }
     EXPECT_DOUBLE_EQ(estoque(QStringLiteral("2")), 7);
+}
+
+// Whatever the operator does between "&Alterar Lanc." and "&Confirma" (alter
+// the same row again, leave it, confirm twice), the stock on hand stays equal
+// to the product's ledger: entries less exits.
+TEST_F(AltLanTest, EstoqueSegueOLivroEmQualquerSequencia) {
+    // Steps: "A<row> <entry>/<exit>" moves to the row, alters it and types;
+    // "a <entry>/<exit>" presses "&Alterar Lanc." again on the row as it stands
+    // and types; "C" confirms; "N" the navigator; "G<row>" a click in the grid.
+    const struct {
+        const char* passos;
+        const char* linhas; // product 1's rows afterwards
+    } casos[] = {
+        {"A0 7/ C", "7/0 0/2 4/0 5/0"},
+        {"A0 7/ a 6/ C", "6/0 0/2 4/0 5/0"},
+        {"A0 7/ a 7/ a 7/ C", "7/0 0/2 4/0 5/0"},
+        {"A1 /5 a /1 C C", "10/0 0/1 4/0 5/0"},
+        {"A0 7/ C a 3/ C", "3/0 0/2 4/0 5/0"},
+        {"A0 7/ a 6/ N C", "10/0 0/2 4/0 5/0"},
+        {"A0 7/ a 6/ G2 a 0/4 C", "10/0 0/2 0/4 5/0"},
+        {"A2 0/4 a 9/0 C A3 1/ a 2/ C", "10/0 0/2 9/0 2/0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.passos);
+        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM ESTFIC WHERE CODIGO = '1'"));
+        ficha(QStringLiteral("1"), QDate(2025, 1, 5), 10, 0);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 9), 0, 2);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 12), 4, 0);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 20), 5, 0);
+        executaSql(bancoPrincipal(),
+                   QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 17 WHERE CODIGO = '1'"));
+        corrige([&](TFormAltLan2& e) {
+            const QStringList palavras = QString::fromLatin1(c.passos).split(QLatin1Char(' '));
+            for (qsizetype i = 0; i < palavras.size(); ++i) {
+                const QString& passo = palavras[i];
+                const auto valores = [&] {
+                    const QStringList v = palavras.value(++i).split(QLatin1Char('/'));
+                    return std::pair{v.value(0), v.value(1)};
+                };
+                if (passo.startsWith(QLatin1Char('A'))) {
+                    const auto [entrada, saida] = valores();
+                    altera(e, passo.mid(1).toInt(), entrada, saida);
+                } else if (passo == QLatin1String("a")) {
+                    const auto [entrada, saida] = valores();
+                    alteraAqui(e, entrada, saida);
+                } else if (passo == QLatin1String("C")) {
+                    pressionaEnter(e.BotaoConfirma);
+                } else if (passo == QLatin1String("N")) {
+                    e.UltimoClick();
+                } else if (passo.startsWith(QLatin1Char('G'))) {
+                    clicaNaLinha(e.GradeLancamentos, passo.mid(1).toInt());
+                }
+            }
+        });
+        EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QString::fromLatin1(c.linhas));
+        const QVariantMap livro =
+            linhasSql(bancoPrincipal(), QStringLiteral("SELECT SUM(COALESCE(ENTRADA, 0) - "
+                                                       "COALESCE(SAIDA, 0)) AS SALDO "
+                                                       "FROM ESTFIC WHERE CODIGO = '1'"))
+                .value(0);
+        EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")),
+                         livro.value(QStringLiteral("SALDO")).toDouble());
+    }
 }
 
 TEST_F(AltLanTest, CodigoDoLancamentoNaoSeAltera) {
@@ -227,6 +296,20 @@ TEST_F(AltLanTest, EstoqueRecusadoNaoGravaALinha) {
     });
     EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")), 20);
     EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QStringLiteral("10/0 0/2 4/0 5/0"));
+}
+
+TEST_F(AltLanTest, LancamentoExcluidoEmOutroTerminalNaoMoveOEstoque) {
+    corrige([&](TFormAltLan2& e) {
+        altera(e, 0, QStringLiteral("7"), QString());
+        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM ESTFIC WHERE ENTRADA = 10"));
+        esperaMensagem(QStringLiteral(
+            "A correção não foi gravada: o lançamento foi excluído em outro terminal."));
+        pressionaEnter(e.BotaoConfirma);
+        EXPECT_FALSE(e.alterando());
+        EXPECT_EQ(e.GradeLancamentos->model()->rowCount(), 3);
+    });
+    EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")), 20);
+    EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QStringLiteral("0/2 4/0 5/0"));
 }
 
 TEST_F(AltLanTest, CodigoInexistenteAvisa) {

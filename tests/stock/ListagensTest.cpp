@@ -118,16 +118,24 @@ TEST_F(MovimentoTest, EntradasDoPeriodoSemAsNulasOuZero) {
     EXPECT_EQ(dialogo.result(), QDialog::Accepted);
 }
 
-TEST_F(MovimentoTest, SaidasPorCodigoComSeisDigitosOuComoDigitado) {
+// A typed code lists one product's exits: a whole number those of its
+// six-digit code, the code as typed only when no product has that one; never
+// "000045", "045" and "45" together.
+TEST_F(MovimentoTest, SaidasDeUmSoProdutoPorCodigo) {
+    produto(QStringLiteral("045"), QStringLiteral("PENTE"), 0, 8);
+    ficha(QStringLiteral("045"), QDate(2025, 1, 12), {}, 1, QStringLiteral("VENDA E"), 8);
     const struct {
         const char* codigo;
         QStringList historicos;
     } casos[] = {
-        {"45", {"VLR: R$12,50 VENDA A", "VLR: R$3,00 VENDA B"}},
+        {"45", {"VLR: R$3,00 VENDA B"}},
+        {"045", {"VLR: R$3,00 VENDA B"}},
+        {" 000045 ", {"VLR: R$3,00 VENDA B"}},
+        {"450", {"VLR: R$1,00 VENDA C"}}, // no product "000450": the code as typed
         {"A-1", {"VLR: R$30,00 VENDA D"}},
         {"",
          {"VLR: R$12,50 VENDA A", "VLR: R$3,00 VENDA B", "VLR: R$1,00 VENDA C",
-          "VLR: R$30,00 VENDA D"}},
+          "VLR: R$30,00 VENDA D", "VLR: R$8,00 VENDA E"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);

@@ -5,6 +5,7 @@
 
 #include <zint.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace barcode {
@@ -34,6 +35,15 @@ Symbol encode(int symbology, const QString& code) {
         symbol->vector->width <= 0 || symbol->vector->height <= 0)
         return nullptr;
     return symbol;
+}
+
+// The width of one module in the symbol's vector units: its narrowest bar.
+double moduleWidth(const zint_symbol& symbol) {
+    double narrowest = 0;
+    for (const zint_vector_rect* r = symbol.vector->rectangles; r; r = r->next)
+        if (r->colour == -1 && r->width > 0 && (narrowest == 0 || r->width < narrowest))
+            narrowest = r->width;
+    return narrowest;
 }
 
 void paint(QPainter& painter, const QRectF& box, const zint_symbol& symbol) {
@@ -93,6 +103,32 @@ Symbology draw(QPainter& painter, const QRectF& box, const QString& code) {
 
 Symbology drawCode39(QPainter& painter, const QRectF& box, const QString& code) {
     return drawAs(&painter, box, code, false);
+}
+
+Symbology drawCode39InDots(QPainter& painter, const QRectF& box, const QString& code,
+                           double unitsPerDot) {
+    const QString trimmed = code.trimmed();
+    if (trimmed.isEmpty() || unitsPerDot <= 0)
+        return Symbology::None;
+    Symbol symbol = encode(BARCODE_CODE39, trimmed);
+    if (!symbol)
+        return Symbology::None;
+    const double module = moduleWidth(*symbol);
+    if (module <= 0)
+        return Symbology::None;
+    const double modules = symbol->vector->width / module;
+    const int dots = std::max(1, int(box.width() / (modules * unitsPerDot)));
+    paint(painter, QRectF(box.left(), box.top(), modules * dots * unitsPerDot, box.height()),
+          *symbol);
+    return Symbology::Code39;
+}
+
+QString code39Missing(const QString& code) {
+    QString missing;
+    for (const QChar c : code.trimmed())
+        if (!missing.contains(c) && !encode(BARCODE_CODE39, QString(c)))
+            missing += c;
+    return missing;
 }
 
 } // namespace barcode

@@ -25,4 +25,16 @@ Symbology draw(QPainter& painter, const QRectF& box, const QString& code);
 // the code looks like).
 Symbology drawCode39(QPainter& painter, const QRectF& box, const QString& code);
 
+// As drawCode39(), with every module (the narrowest bar) a whole number of
+// printer dots of `unitsPerDot` painter units each: the most dots that let the
+// symbol fit the box's width, at least one, the symbol standing at the box's
+// left edge. A printer cannot print a fraction of a dot, so bars of a
+// fractional width come out uneven and a long code stops scanning.
+Symbology drawCode39InDots(QPainter& painter, const QRectF& box, const QString& code,
+                           double unitsPerDot);
+
+// The characters of the trimmed code that Code 39 cannot carry, each once, in
+// the order they come; empty when it carries them all.
+QString code39Missing(const QString& code);
+
 } // namespace barcode

@@ -189,6 +189,17 @@ void ReportPreview::montaTela() {
                                           QStringLiteral("Fechar"), this, &QDialog::reject);
     closeAction->setToolTip(QStringLiteral("Fechar a visualização (Esc)"));
 
+    // What the caller wants the user to know about the pages (shown, never
+    // printed); hidden while empty.
+    m_notice = new QLabel(this);
+    m_notice->setWordWrap(true);
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_notice->setStyleSheet(QStringLiteral("QLabel { background: #fff4c2; color: #5a3d00; "
+                                           "border-bottom: 1px solid #d9b44a; padding: 6px; }"));
+    m_notice->hide();
+    layout->addWidget(m_notice);
+
     m_scroll = new QScrollArea(this);
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setBackgroundRole(QPalette::Dark);
@@ -377,8 +388,18 @@ bool ReportPreview::saveTo(const QString& path, ExportFormat format) {
     return false;
 }
 
-void preview(Report& report, int zoomPercent, QWidget* parent) {
+void ReportPreview::setNotice(const QString& notice) {
+    m_notice->setText(notice);
+    m_notice->setVisible(!notice.isEmpty());
+}
+
+QString ReportPreview::notice() const {
+    return m_notice->text();
+}
+
+void preview(Report& report, int zoomPercent, QWidget* parent, const QString& notice) {
     ReportPreview window(report.render(), zoomPercent, parent);
+    window.setNotice(notice);
     exibeModal(window);
 }
 

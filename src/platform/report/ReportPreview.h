@@ -30,6 +30,10 @@ public:
     int currentPage() const { return m_page; } // 0-based
     int pageCount() const { return m_document.pageCount(); }
     QString pageCaption() const;
+    // A notice above the pages (plain text; empty hides it). Not printed nor
+    // saved.
+    void setNotice(const QString& notice);
+    QString notice() const;
     // Screen pixels per report pixel.
     double zoom() const { return m_zoom; }
 
@@ -66,6 +70,7 @@ private:
     QScrollArea* m_scroll = nullptr;
     PageView* m_view = nullptr;
     QLabel* m_pageLabel = nullptr;
+    QLabel* m_notice = nullptr;
     QComboBox* m_zoomBox = nullptr;
     QAction* m_first = nullptr;
     QAction* m_previous = nullptr;
@@ -73,8 +78,9 @@ private:
     QAction* m_last = nullptr;
 };
 
-// Renders the report and shows it in the preview, modally. Returns when the
-// preview closes.
-void preview(Report& report, int zoomPercent = 0, QWidget* parent = nullptr);
+// Renders the report and shows it in the preview, modally, with the notice
+// above its pages when one is given. Returns when the preview closes.
+void preview(Report& report, int zoomPercent = 0, QWidget* parent = nullptr,
+             const QString& notice = QString());
 
 } // namespace report
