@@ -215,6 +215,34 @@ TEST_F(BalcaoTest, ComandaAbertaEmOutroTerminalNaoDuplica) {
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
+// A client search that lists no one is not taken as "client 1": Enter says
+// so and the search is typed again (the search folds no accents: "JOA" is not
+// in "JOÃO"). Esc right after the new letters hands back a row of their list.
+TEST_F(BalcaoTest, ClienteNaoEncontradoNaoAbreAComandaParaOCliente1) {
+    cliente(30, QStringLiteral("JOÃO PEREIRA"));
+    TFormBalcao janela;
+
+    esperaMensagem(kAbrir, QStringLiteral("S"));
+    respostas().responde<TFormBusca>([](TFormBusca& busca) {
+        mostra(busca);
+        digita(busca.EditBusca, QStringLiteral("joa"));
+        pressionaEnter(busca.EditBusca);
+        EXPECT_TRUE(busca.isVisible());
+        EXPECT_TRUE(busca.EditBusca->hasFocus());
+        EXPECT_EQ(busca.EditBusca->selectedText(), QStringLiteral("JOA"));
+        digita(busca.EditBusca, QStringLiteral("pereira"));
+        pressionaEsc(busca.EditBusca);
+    });
+    esperaMensagem(QStringLiteral("|   Nenhum cliente encontrado com \"JOA\" no nome   |"));
+    escolheAtendente(9);
+    entraNaComanda(janela, QStringLiteral("5"));
+
+    const auto cinco = linhas(QStringLiteral("SELECT CLIENTE FROM CABMESA WHERE MESA = 5"));
+    ASSERT_EQ(cinco.size(), 1);
+    EXPECT_EQ(cinco[0][QStringLiteral("CLIENTE")].toInt(), 30);
+    EXPECT_EQ(respostas().pendentes(), 0);
+}
+
 TEST_F(BalcaoTest, ItensDeProdutoEDeComposicao) {
     comanda(5, 12, 4);
     TFormBalcao janela;
