@@ -1208,7 +1208,9 @@ void TFormBalcao::recarregaComandas() {
 }
 
 void TFormBalcao::ImprimirCaixaClick() {
-    if (passaGuarda(Guarda::PromptBit, 2))
+    // The main window's "Imprimir Mov Caixa" and "Encerramento do dia" open the
+    // same report behind the same guard.
+    if (passaGuarda(Guarda::BitProprioOuPrompt, 2))
         abreJanela(QStringLiteral("TFormFecha"));
 }
 
