@@ -70,7 +70,10 @@ ConfiguracaoRecibo leConfiguracaoRecibo() {
 
 Destino destinoDe(const QString& linha15) {
     const QString nome = linha15.trimmed();
-    if (nome == QStringLiteral("Visualizar"))
+    // The setup window proposes "VI - Video (Visualiza)": a choice that says it
+    // shows the text on screen does, instead of reaching the default printer
+    // as a printer name that no printer has.
+    if (nome == QStringLiteral("Visualizar") || nome == QStringLiteral("VI - Video (Visualiza)"))
         return Destino::Visualizar;
     if (nome == QStringLiteral("Nao Imprimir"))
         return Destino::NaoImprimir;

@@ -34,7 +34,8 @@ ConfiguracaoRecibo configuracaoDasLinhas(const QStringList& linhas);
 // Reads setup.INI now.
 ConfiguracaoRecibo leConfiguracaoRecibo();
 
-// What line 15 asks for. "Visualizar" and "Nao Imprimir" count when the line
+// What line 15 asks for. "Visualizar" (or the setup's proposal "VI - Video
+// (Visualiza)", which means the same) and "Nao Imprimir" count when the line
 // holds them with blanks around; anything else names a printer as it stands.
 enum class Destino { Visualizar, NaoImprimir, Impressora };
 Destino destinoDe(const QString& linha15);

@@ -22,6 +22,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DbGrid.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/KeyHook.h"
@@ -359,7 +360,9 @@ void TFormBalcao::montaTela() {
     auto* colunaItens = new QVBoxLayout(itensPainel);
     colunaItens->setContentsMargins(0, 0, 0, 8);
     colunaItens->setSpacing(0);
-    Panel4 = new QLabel(kPrimeiraLegenda, itensPainel);
+    // The caption carries the professional's and the client's names: cut to
+    // the panel, never widening the window past the screen.
+    Panel4 = new ElidedLabel(kPrimeiraLegenda, itensPainel);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     colunaItens->addWidget(Panel4);
     DBGrid2 = new DbGrid(itensPainel);
@@ -524,7 +527,7 @@ QWidget* TFormBalcao::montaRodape() {
 
     auto* caixa = new QVBoxLayout;
     caixa->setSpacing(4);
-    Label3 = new QLabel(rodape);
+    Label3 = new ElidedLabel(rodape);
     Label3->setObjectName(QStringLiteral("Label3"));
     caixa->addWidget(Label3);
     auto* estado = new QHBoxLayout;
@@ -1208,7 +1211,9 @@ void TFormBalcao::recarregaComandas() {
 }
 
 void TFormBalcao::ImprimirCaixaClick() {
-    if (passaGuarda(Guarda::PromptBit, 2))
+    // The main window's "Imprimir Mov Caixa" and "Encerramento do dia" open the
+    // same report behind the same guard.
+    if (passaGuarda(Guarda::BitProprioOuPrompt, 2))
         abreJanela(QStringLiteral("TFormFecha"));
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/UnitBusca.h"
 
 #include "core/Globais.h"
+#include "core/uMensagem.h"
 #include "data/UnitLogon.h"
 #include "platform/db/BackgroundQuery.h"
 #include "platform/db/DatabaseError.h"
@@ -63,12 +64,9 @@ void TFormBusca::montaTela() {
     m_espera->setInterval(kPausaDaDigitacao);
     connect(m_espera, &QTimer::timeout, this, &TFormBusca::EditBuscaChange);
     connect(EditBusca, &QLineEdit::textChanged, m_espera, qOverload<>(&QTimer::start));
-    // Enter in the search confirms what was typed: its list comes first.
-    connect(EditBusca, &QLineEdit::returnPressed, this, [this] {
-        aplicaBusca();
-        accept();
-    });
-    connect(Grade, &DbGrid::enterPressed, this, &QDialog::accept);
+    // Enter confirms what was typed: its list comes first.
+    connect(EditBusca, &QLineEdit::returnPressed, this, &TFormBusca::confirmaEscolha);
+    connect(Grade, &DbGrid::enterPressed, this, &TFormBusca::confirmaEscolha);
     connect(Grade, &QAbstractItemView::doubleClicked, this, &TFormBusca::GradeDblClick);
 }
 
@@ -97,6 +95,21 @@ void TFormBusca::aplicaBusca() {
     }
 }
 
+void TFormBusca::confirmaEscolha() {
+    aplicaBusca();
+    if (QCliente->isOpen() && !QCliente->isEmpty()) {
+        accept();
+        return;
+    }
+    // Enter confirms a client: with none listed, the operator is told so and
+    // types again, instead of the opener taking its own fallback (the counter
+    // would open the ticket for client 1) without a word.
+    avisa(QStringLiteral("|   Nenhum cliente encontrado com \"%1\" no nome   |")
+              .arg(EditBusca->text().trimmed()));
+    EditBusca->setFocus();
+    EditBusca->selectAll();
+}
+
 void TFormBusca::guardaEscolha() {
     CodigoEscolhido = QCliente->isOpen() && !QCliente->isEmpty()
                           ? QCliente->fieldByName(QStringLiteral("CODIGO")).asString()
@@ -109,12 +122,15 @@ void TFormBusca::GradeDblClick() {
 }
 
 void TFormBusca::done(int resultado) {
-    // However the picker closes, the row on screen is the choice; a search
-    // still waiting for the typing to pause, or running, is dropped.
+    // However the picker closes, the choice is the row the grid shows once
+    // the search of the text typed has run: Esc right after the last letter
+    // hands back a row of that text's list, not of the list before it.
+    if (QCliente->isOpen()) {
+        aplicaBusca();
+        guardaEscolha();
+    }
     m_espera->stop();
     m_busca->cancel();
-    if (QCliente->isOpen())
-        guardaEscolha();
     QCliente->close();
     JanelaDeBusca::done(resultado);
 }

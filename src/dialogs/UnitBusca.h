@@ -11,6 +11,7 @@ class QTimer;
 // client whose name contains the text. However it is closed it hands the
 // current row's code back in CodigoEscolhido (empty when the list is empty):
 // there is no cancel, so an opener tells "nothing chosen" by an empty code.
+// Enter with an empty list does not close: it says no client was found.
 //
 // The search runs once the typing pauses, not on every key: a name typed
 // quickly costs one search on the server instead of one per letter, and the
@@ -39,6 +40,9 @@ public slots:
     // Runs now a search still waiting for the typing to pause, or waits for
     // the one running: the list is then that of the text typed.
     void aplicaBusca();
+    // Enter: the row the grid shows once the search has run; with no client
+    // listed, a message, and the focus stays in the search.
+    void confirmaEscolha();
 
 public:
     void done(int resultado) override;

@@ -139,10 +139,12 @@ void TFormInsHisto::preenche(const QString& dataServico, const QString& servico,
 }
 
 void TFormInsHisto::BotaoConfirmarClick() {
-    // A booking without a return date would never appear in the return
-    // schedule: it is refused instead of written with an empty date.
+    // "Retornar em" may stay empty: the booking is written without a return
+    // date (the service is recorded; the schedule, which reads return dates,
+    // never lists it). A date typed that does not exist is refused instead of
+    // being dropped without a word.
     const std::optional<QDate> retorno = leData(EditRetorno->maskedText());
-    if (!retorno) {
+    if (!retorno && !EditRetorno->isBlank()) {
         Mensagem(kAtencao, kRetornoInvalido, QStringLiteral("1"));
         EditRetorno->setFocus();
         return;
@@ -156,7 +158,8 @@ void TFormInsHisto::BotaoConfirmarClick() {
             throw ErroPreenchimento{};
         historico.insert();
         historico.fieldByName(QStringLiteral("DATA")).setDate(*data);
-        historico.fieldByName(QStringLiteral("VALIDADE")).setDate(*retorno);
+        if (retorno)
+            historico.fieldByName(QStringLiteral("VALIDADE")).setDate(*retorno);
         Field& servico = historico.fieldByName(QStringLiteral("SERVICO"));
         servico.setString(cabe(LabelServico->text(), servico));
         Field& funcionario = historico.fieldByName(QStringLiteral("FUNCIONARIO"));

@@ -93,7 +93,9 @@ TFormManSen::TFormManSen(QWidget* parent) : QDialog(parent) {
     connect(Grade, &QAbstractItemView::clicked, this, [this] { mostraCaixasDoUsuario(); });
     connect(Grade, &QAbstractItemView::doubleClicked, this, [this] { mostraCaixasDoUsuario(); });
     mostraCaixasDoUsuario();
-    EditNome->setFocus();
+    // The window opens on the list of users, not in "Nome": a name selected
+    // there would be typed over by the first key, renaming the master.
+    Grade->setFocus();
 }
 
 TFormManSen::~TFormManSen() {
@@ -203,7 +205,10 @@ void TFormManSen::montaTela() {
     coluna->addLayout(botoes);
 
     auto* enter = new EnterChain(this);
-    enter->chain({EditNome, EditSenha, EditMaster, BotaoConfirmar});
+    // The type leads on to the rights, box by box, and only then to
+    // "&Confirmar": a user is not stored by Enter before its rights are seen.
+    enter->chain({EditNome, EditSenha, EditMaster, Acessos[0], Acessos[1], Acessos[2], Acessos[3],
+                  Acessos[4], Acessos[5], BotaoConfirmar});
     BotaoNovo->installEventFilter(this);
 
     connect(BotaoNovo, &QPushButton::clicked, this, &TFormManSen::BotaoNovoClick);

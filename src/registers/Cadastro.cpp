@@ -622,14 +622,11 @@ void Cadastro::ExcluirClick() {
         withErrorBox([this] { mostraRegistro(); });
         return;
     }
-    // The code edit may show a proposed code ("Novo") while the fields still show
-    // the last row: the delete acts only on the row whose code is on screen.
-    if (codigoDigitado() != std::optional<qint64>(t.fieldByName(m_def.colunaCodigo).asInteger())) {
-        Mensagem(kAtencao,
-                 QStringLiteral("|   O código informado não está gravado: nada foi excluído   |"),
-                 QStringLiteral("1"));
-        return;
-    }
+    // "Excluir" deletes the row the fields show. The code edit may hold another
+    // code (proposed by "Novo", or typed and not left yet): it shows the row's
+    // own code before the question, so the question is about that row.
+    if (codigoDigitado() != std::optional<qint64>(t.fieldByName(m_def.colunaCodigo).asInteger()))
+        withErrorBox([this] { mostraRegistro(); });
     const QString recusa = recusaExclusao();
     if (!recusa.isEmpty()) {
         Mensagem(kAtencao, recusa, QStringLiteral("1"));

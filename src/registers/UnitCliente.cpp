@@ -242,18 +242,24 @@ void TFormCliente::EditMesExit() {
     corrigeAniversario(campo(QStringLiteral("DEPEN4")), 12, kMesDemais);
 }
 
-// The day and the month are kept as two digits; one too large becomes "00".
+// The day and the month are kept as two digits; one too large becomes "00"
+// and the focus stays on it, selected: the right value typed next replaces it
+// instead of landing in the following field.
 void TFormCliente::corrigeAniversario(QLineEdit* edit, int maximo, const QString& aviso) {
     const std::optional<qint64> numero = values::parseInteger(edit->text());
     QString texto;
+    bool recusado = false;
     if (numero && *numero >= 0) {
         if (*numero > maximo) {
             Mensagem(kAtencao, aviso, QStringLiteral("1"));
             texto = QStringLiteral("00");
+            recusado = true;
         } else {
             texto = values::formatNumber(QStringLiteral("00"), double(*numero));
         }
     }
+    if (recusado)
+        edit->setFocus();
     if (texto == edit->text())
         return;
     auto* ligado = static_cast<DbEdit*>(edit);
@@ -262,4 +268,6 @@ void TFormCliente::corrigeAniversario(QLineEdit* edit, int maximo, const QString
     edit->setText(texto);
     // Written into the row as if typed, when the edit lets the focus go.
     ligado->link().beginTyping();
+    if (recusado)
+        edit->selectAll();
 }

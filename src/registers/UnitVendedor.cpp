@@ -69,6 +69,8 @@ void TFormVendedor::montaTela() {
     };
     montaCadastro(d);
     BotaoLocalizar->setText(QStringLiteral("Pesquisa"));
+    static_cast<DbEdit*>(campo(QStringLiteral("ADMISSAO")))
+        ->setDateMask(QStringLiteral("Data da admissão"));
     BotaoConfirma->setMinimumHeight(62);
 
     // The materials and their total, under the fields.

@@ -4,6 +4,9 @@
 
 #include "agenda/UnitAgendaN.h"
 #include "app/Inicio.h"
+#include "cash/UnitAbrFec.h"
+#include "cash/UnitFecha.h"
+#include "core/Globais.h"
 #include "counter/UnitBalcao.h"
 #include "dialogs/Guardas.h"
 #include "dialogs/UnitAcessos.h"
@@ -39,6 +42,7 @@
 #include "receivables/UnitRelPeriodo.h"
 #include "receivables/UnitRelPorCli.h"
 #include "receivables/UnitTipBaixa.h"
+#include "registers/UnitProd.h"
 #include "registers/UnitVendedor.h"
 #include "stock/UnitAltLan.h"
 #include "stock/UnitAtuPreco.h"
@@ -53,6 +57,7 @@
 #include "support/Mensagens.h"
 #include "support/ProgramaIniciado.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -62,6 +67,23 @@
 #include <functional>
 
 namespace {
+
+// The program started by an ordinary operator, with an open cash.
+class PortasTest : public BancoComPrograma {
+protected:
+    void SetUp() override {
+        BancoComPrograma::SetUp();
+        const QString principal = arquivo(QStringLiteral("DUROSALAO22.FDB"));
+        executaSql(principal, QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 4"));
+        executaSql(principal, QStringLiteral("INSERT INTO DUROMEK (ID, NOME, SENHA, MASTER, CHAVE) "
+                                             "VALUES (GEN_ID(DUROMEK, 1), 'ANA', '1', 'N', 0)"));
+        entraComo(QStringLiteral("ANA"), QStringLiteral("1"));
+        m_janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
+        ASSERT_NE(m_janela, nullptr);
+    }
+
+    TFormPrincipal* m_janela = nullptr;
+};
 
 class AberturasTest : public BancoComPrograma {
 protected:
@@ -90,7 +112,7 @@ TEST_F(AberturasTest, BotoesDaFitaAbremSuasJanelas) {
         std::function<void()> esperaJanela;
     } botoes[] = {
         {"Principal", "Agenda de Serviços", false, esperaJanela<TFormAgendaN>()},
-        {"Principal", "Movimenta Estoque (Ent/Sai)", true, esperaJanela<TFormMovEst>()},
+        {"Principal", "Movimenta Estoque (Ent/Sai)", false, esperaJanela<TFormMovEst>()},
         {"Principal", "Alterar Lançamento", true, esperaJanela<TFormAltLan>()},
         {"Principal", "Controle de Despesas", false,
          [] {
@@ -104,7 +126,7 @@ TEST_F(AberturasTest, BotoesDaFitaAbremSuasJanelas) {
         {"Cadastros", "Manutenção de Senhas", true, esperaJanela<TFormManSen>()},
         {"Configuração", "Configura Rede (IP Servidor)", false, esperaJanela<TFormSetupRede>()},
         {"Configuração", "Inicializar Arquivos", true, esperaJanela<TFormLimpa>()},
-        {"Estoque", "Mov Estoque (Ent/Sai)", true, esperaJanela<TFormMovEst>()},
+        {"Estoque", "Mov Estoque (Ent/Sai)", false, esperaJanela<TFormMovEst>()},
         {"Estoque", "Imprimir Estoque", true, esperaJanela<TFormImpRap>()},
         {"Estoque", "Ficha de Movimento", true, esperaJanela<TFormFicMov2>()},
         {"Estoque", "Relatorio de Saida", true, esperaJanela<TFormRelSai>()},
@@ -194,6 +216,75 @@ TEST_F(AberturasTest, HandlersSemControleAbremSuasJanelas) {
     esperaJanela<TFormFicCli>()();
     balcao.ClientePeriodoClick();
     EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+// A window that several buttons open stands behind one guard at each of
+// them. An operator without the right is refused at every door, also when an
+// earlier prompt left a mask that holds it; with the right in the operator's
+// own mask every door opens at once (the cash opening asks its prompt at both
+// doors, for everyone). The buttons are pressed with the space key.
+TEST_F(PortasTest, JanelaDeDuasPortasTemAMesmaGuardaEmCadaUma) {
+    const struct {
+        const char* janela;
+        int bit;
+        bool promptSempre;
+        std::function<void()> espera;
+        QList<std::pair<const char*, const char*>> portas; // tab ("" = counter), button
+    } janelas[] = {
+        {"TFormProd",
+         4,
+         false,
+         esperaJanela<TFormProd>(),
+         {{"Principal", "Cadastro Produtos"}, {"Cadastros", "Cadastro produtos"}}},
+        {"TFormFecha",
+         2,
+         false,
+         esperaJanela<TFormFecha>(),
+         {{"Principal", "Imprimir Mov Caixa"},
+          {"Relatórios 1", "Encerramento do dia"},
+          {"", "Imprimir Mov Caixa"}}},
+        {"TFormMovEst",
+         32,
+         false,
+         esperaJanela<TFormMovEst>(),
+         {{"Principal", "Movimenta Estoque (Ent/Sai)"}, {"Estoque", "Mov Estoque (Ent/Sai)"}}},
+        {"TFormAbrFec",
+         1,
+         true,
+         esperaJanela<TFormAbrFec>(),
+         {{"Principal", "Abrir / Fechar mov. Caixa"}, {"", "Abrir / Fechar mov. Caixa"}}},
+    };
+    TFormBalcao balcao;
+    for (const auto& j : janelas) {
+        for (const auto& [aba, legenda] : j.portas) {
+            SCOPED_TRACE(std::string(j.janela) + " <- " + (*aba ? aba : "balcão") + " / " +
+                         legenda);
+            QAbstractButton* botao =
+                *aba ? m_janela->botao(QString::fromUtf8(legenda), QString::fromUtf8(aba))
+                     : balcao.botao(QString::fromUtf8(legenda));
+            ASSERT_NE(botao, nullptr);
+            const auto aperta = [botao] { pressiona(botao, Qt::Key_Space, QStringLiteral(" ")); };
+
+            // Without the right: the prompt cancelled refuses, whatever mask an
+            // earlier prompt left behind.
+            ChaveOperador = 63 & ~j.bit;
+            ChaveAutorizada = 63;
+            respostas().responde<TFormAcessos>([](TFormAcessos& p) { p.reject(); });
+            esperaMensagem(kUsuarioNaoAutorizado);
+            aperta();
+            EXPECT_EQ(respostas().pendentes(), 0);
+            respostas().limpa();
+
+            // With the right in the operator's own mask.
+            ChaveOperador = j.bit;
+            if (j.promptSempre)
+                passaNoPrompt();
+            j.espera();
+            aperta();
+            EXPECT_EQ(respostas().pendentes(), 0);
+            respostas().limpa();
+        }
+    }
 }
 
 } // namespace

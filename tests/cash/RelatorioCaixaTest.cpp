@@ -173,6 +173,21 @@ TEST_F(RelatorioCaixaTest, ImprimeNaImpressoraDoSetupOuNaoPoeParaFora) {
         EXPECT_TRUE(respostas().exibidos().isEmpty());
     }
 
+    // The setup's proposal "VI - Video (Visualiza)" shows the report on screen.
+    gravaSetup(QStringLiteral("VI - Video (Visualiza)"), QStringLiteral("9"));
+    {
+        ImpressaoEmPdf pdf;
+        QStringList mostrado;
+        respostas().responde<TFormVisao>([&mostrado](TFormVisao& visao) {
+            mostrado = visao.linhas();
+            visao.reject();
+        });
+        janela.BotaoImprimirClick();
+        EXPECT_EQ(mostrado, quarentaColunasDoCaixa7());
+        EXPECT_TRUE(pdf.pdfs().isEmpty());
+        EXPECT_EQ(respostas().pendentes(), 0);
+    }
+
     gravaSetup(QStringLiteral("Impressora que nao existe"), QStringLiteral("9"));
     ImpressaoEmPdf pdf;
     LinhasImpressas impressas;

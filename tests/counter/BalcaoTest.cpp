@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -213,6 +214,59 @@ TEST_F(BalcaoTest, ComandaAbertaEmOutroTerminalNaoDuplica) {
     EXPECT_EQ(janela.Panel4->text(),
               QStringLiteral("Servico..:0005 / AtendenteCARLA / Cliente:JULIA LIMA"));
     EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+// A client search that lists no one is not taken as "client 1": Enter says
+// so and the search is typed again (the search folds no accents: "JOA" is not
+// in "JOÃO"). Esc right after the new letters hands back a row of their list.
+TEST_F(BalcaoTest, ClienteNaoEncontradoNaoAbreAComandaParaOCliente1) {
+    cliente(30, QStringLiteral("JOÃO PEREIRA"));
+    TFormBalcao janela;
+
+    esperaMensagem(kAbrir, QStringLiteral("S"));
+    respostas().responde<TFormBusca>([](TFormBusca& busca) {
+        mostra(busca);
+        digita(busca.EditBusca, QStringLiteral("joa"));
+        pressionaEnter(busca.EditBusca);
+        EXPECT_TRUE(busca.isVisible());
+        EXPECT_TRUE(busca.EditBusca->hasFocus());
+        EXPECT_EQ(busca.EditBusca->selectedText(), QStringLiteral("JOA"));
+        digita(busca.EditBusca, QStringLiteral("pereira"));
+        pressionaEsc(busca.EditBusca);
+    });
+    esperaMensagem(QStringLiteral("|   Nenhum cliente encontrado com \"JOA\" no nome   |"));
+    escolheAtendente(9);
+    entraNaComanda(janela, QStringLiteral("5"));
+
+    const auto cinco = linhas(QStringLiteral("SELECT CLIENTE FROM CABMESA WHERE MESA = 5"));
+    ASSERT_EQ(cinco.size(), 1);
+    EXPECT_EQ(cinco[0][QStringLiteral("CLIENTE")].toInt(), 30);
+    EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+// Long names of the client, the professional and the salon do not widen the
+// counter: on a 1366-pixel screen the window keeps its width, "Fechar
+// Pagamento" stays inside it, and the caption shows what fits (its text is
+// still the whole caption).
+TEST_F(BalcaoTest, NomesLongosNaoAlarganOBalcao) {
+    cliente(40, QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA FERR"));
+    vendedor(30, QStringLiteral("ANA CAROLINA DE SOUZA MENDONCA"));
+    comanda(5, 40, 30);
+    NomeEmpresa = QStringLiteral("STUDIO DE BELEZA E ESTETICA BELLA DONNA LTDA ME");
+    TFormBalcao janela;
+    janela.setWindowState(Qt::WindowNoState);
+    janela.setGeometry(0, 0, 1366, 768);
+    mostra(janela);
+    QApplication::processEvents();
+    ASSERT_EQ(janela.width(), 1366);
+
+    entraNaComanda(janela, QStringLiteral("5"));
+    QApplication::processEvents();
+    EXPECT_TRUE(janela.Panel4->text().contains(QStringLiteral("Cliente:MARIA APARECIDA")));
+    EXPECT_LE(janela.minimumSizeHint().width(), 1366);
+    EXPECT_EQ(janela.width(), 1366);
+    const QRect fechar(janela.BitBtn1->mapTo(&janela, QPoint(0, 0)), janela.BitBtn1->size());
+    EXPECT_TRUE(janela.rect().contains(fechar)) << "Fechar Pagamento fora da janela";
 }
 
 TEST_F(BalcaoTest, ItensDeProdutoEDeComposicao) {

@@ -190,7 +190,7 @@ TEST(ConfiguracaoReciboTest, DestinoDaLinhaQuinze) {
     EXPECT_EQ(destinoDe(QStringLiteral("  Visualizar ")), Destino::Visualizar);
     EXPECT_EQ(destinoDe(QStringLiteral("Nao Imprimir")), Destino::NaoImprimir);
     EXPECT_EQ(destinoDe(QStringLiteral("visualizar")), Destino::Impressora);
-    EXPECT_EQ(destinoDe(QStringLiteral("VI - Video (Visualiza)")), Destino::Impressora);
+    EXPECT_EQ(destinoDe(QStringLiteral("VI - Video (Visualiza)")), Destino::Visualizar);
     EXPECT_EQ(destinoDe(QString()), Destino::Impressora);
 }
 
@@ -229,19 +229,27 @@ TEST(EmiteReciboTest, SemSetupOuSemSNadaSai) {
     EXPECT_TRUE(pdf.pdfs().isEmpty());
 }
 
+// "Visualizar", and the setup's own proposal "VI - Video (Visualiza)", show
+// the receipt on screen; nothing goes to a printer.
 TEST(EmiteReciboTest, VisualizarAbreOVisualizadorComORecibo) {
-    PastaDeDados pasta;
-    pasta.grava(QStringLiteral("setup.INI"), setupCom(QStringLiteral("  Visualizar ")));
-    const QStringList esperado =
-        linhasDoRecibo(vendaDeUmItem(), configuracaoDasLinhas(setupCom(QString())));
-    QStringList mostrado;
-    respostas().responde<TFormVisao>([&](TFormVisao& visao) {
-        mostrado = visao.linhas();
-        visao.BotaoFecharClick();
-    });
-    EXPECT_EQ(emiteRecibo(vendaDeUmItem()), ResultadoSaida::Visualizada);
-    EXPECT_EQ(mostrado, esperado);
-    EXPECT_EQ(respostas().pendentes(), 0);
+    for (const QString& destino :
+         {QStringLiteral("  Visualizar "), QStringLiteral("VI - Video (Visualiza)")}) {
+        SCOPED_TRACE(destino.toStdString());
+        PastaDeDados pasta;
+        ImpressaoEmPdf pdf;
+        pasta.grava(QStringLiteral("setup.INI"), setupCom(destino));
+        const QStringList esperado =
+            linhasDoRecibo(vendaDeUmItem(), configuracaoDasLinhas(setupCom(QString())));
+        QStringList mostrado;
+        respostas().responde<TFormVisao>([&](TFormVisao& visao) {
+            mostrado = visao.linhas();
+            visao.BotaoFecharClick();
+        });
+        EXPECT_EQ(emiteRecibo(vendaDeUmItem()), ResultadoSaida::Visualizada);
+        EXPECT_EQ(mostrado, esperado);
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_TRUE(pdf.pdfs().isEmpty());
+    }
 }
 
 TEST(EmiteReciboTest, ImpressoraGeraPdfComOTextoDoRecibo) {
@@ -249,7 +257,7 @@ TEST(EmiteReciboTest, ImpressoraGeraPdfComOTextoDoRecibo) {
     ImpressaoEmPdf pdf;
     // No installed printer has this name: the job goes to the default printer,
     // here the PDF folder.
-    pasta.grava(QStringLiteral("setup.INI"), setupCom(QStringLiteral("VI - Video (Visualiza)")));
+    pasta.grava(QStringLiteral("setup.INI"), setupCom(QStringLiteral("Laser da Recepção")));
     LinhasImpressas impressas;
     EXPECT_EQ(emiteRecibo(vendaDeUmItem()), ResultadoSaida::Impressa);
     ASSERT_EQ(pdf.pdfs().size(), 1);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 using TelaBalcao = BancoBalcao;
 
@@ -23,7 +24,8 @@ TEST_F(TelaBalcao, Grava) {
         GTEST_SKIP() << "VELUNE_TELA_BALCAO não definido";
 
     cliente(1, QStringLiteral("CONSUMIDOR"));
-    cliente(12, QStringLiteral("MARIA SOUZA"),
+    // A client's name of the full 40 letters: the ticket caption shows what fits.
+    cliente(12, QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA FERR"),
             QStringLiteral("Prefere água com gás.\nCabelo fino, usar escova 32 mm.\n"
                            "Aniversário em 22/04 - oferecer hidratação."));
     cliente(20, QStringLiteral("JULIA LIMA"), QStringLiteral("Alérgica a amônia."));
@@ -77,6 +79,7 @@ TEST_F(TelaBalcao, Grava) {
     janela.FormResize();
     esperaEventos(200);
 
+    EXPECT_LE(janela.frameGeometry().width(), janela.screen()->geometry().width());
     ASSERT_TRUE(janela.grab().save(destino)) << destino.toStdString();
     janela.hide();
 }

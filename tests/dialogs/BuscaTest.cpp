@@ -5,6 +5,7 @@
 #include "core/Globais.h"
 #include "dialogs/UnitBusca.h"
 #include "platform/db/Query.h"
+#include "support/Mensagens.h"
 #include "support/RespostasModais.h"
 
 #include <QCoreApplication>
@@ -106,7 +107,12 @@ TEST_F(BuscaTest, NomeComAspasEBuscaSemResultado) {
     digita(janela.EditBusca, QStringLiteral("xyz"));
     janela.aplicaBusca();
     EXPECT_EQ(janela.Grade->model()->rowCount(), 0);
+    // Enter confirms no one: it says so and the picker stays; Esc leaves it.
+    esperaMensagem(QStringLiteral("|   Nenhum cliente encontrado com \"D'ÁXYZ\" no nome   |"));
     pressionaEnter(janela.EditBusca);
+    EXPECT_TRUE(janela.isVisible());
+    pressionaEsc(janela.EditBusca);
+    EXPECT_FALSE(janela.isVisible());
     EXPECT_EQ(CodigoEscolhido, QString());
 }
 
@@ -124,6 +130,29 @@ TEST_F(BuscaTest, BuscaEsperaAPausaDaDigitacaoEEnterNaoPerdeOQueFoiDigitado) {
     EXPECT_FALSE(janela.isVisible());
     EXPECT_TRUE(CodigoEscolhido == QStringLiteral("2") || CodigoEscolhido == QStringLiteral("3"))
         << CodigoEscolhido.toStdString();
+}
+
+// Esc and Enter in the grid right after the last letter act on the list of
+// what was typed, not on the one shown before the typing paused.
+TEST_F(BuscaTest, FecharLogoAposDigitarDevolveALinhaDaBuscaDigitada) {
+    cliente(1, QStringLiteral("ANA"));
+    cliente(2, QStringLiteral("BRUNO"));
+    const struct {
+        const char* nome;
+        std::function<void(TFormBusca&)> fecha;
+    } casos[] = {
+        {"Esc", [](TFormBusca& j) { pressionaEsc(j.EditBusca); }},
+        {"Enter na grade", [](TFormBusca& j) { pressionaEnter(j.Grade); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFormBusca janela;
+        mostra(janela);
+        digita(janela.EditBusca, QStringLiteral("brun"));
+        c.fecha(janela);
+        EXPECT_FALSE(janela.isVisible());
+        EXPECT_EQ(CodigoEscolhido, QStringLiteral("2"));
+    }
 }
 
 // A letter every name holds brings one page; the grid reads the rest as it

@@ -6,9 +6,11 @@
 #include "platform/ui/DateEdit.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -54,19 +56,38 @@ TEST_F(InsHistorTest, ConfirmarGravaORetornoNoHistorico) {
     EXPECT_EQ(l.value(QStringLiteral("CLIENTE")).toInt(), 42);
 }
 
-// A booking without a return date would never reach the return schedule.
-TEST_F(InsHistorTest, SemDataDeRetornoValidaNadaSeGrava) {
+// "Retornar em" left empty books the return without a date (Enter walks the
+// dialog to "&Confirmar"); a date typed that does not exist is refused.
+TEST_F(InsHistorTest, RetornoSemDataGravaEDataInexistenteERecusada) {
     TFormInsHisto janela;
     janela.preenche(QStringLiteral("14/03/26"), QStringLiteral("CORTE"), QStringLiteral("ANA"),
                     QStringLiteral("42"), QStringLiteral("MARIA"));
-    for (const char* retorno : {"", "31/02/26", "99/99/99"}) {
+    mostra(janela);
+    for (const char* retorno : {"310226", "999999"}) {
         SCOPED_TRACE(retorno);
-        janela.EditRetorno->setText(QString::fromLatin1(retorno));
+        janela.EditRetorno->setFocus();
+        janela.EditRetorno->selectAll();
+        digita(janela.EditRetorno, QString::fromLatin1(retorno));
         esperaMensagem(kRetornoInvalido, QStringLiteral("S"), kAtencao);
-        janela.BotaoConfirmarClick();
+        janela.BotaoConfirmar->setFocus();
+        pressionaEnter(janela.BotaoConfirmar);
         EXPECT_NE(janela.result(), QDialog::Accepted);
     }
     EXPECT_TRUE(historico().isEmpty());
+
+    janela.EditRetorno->setFocus();
+    janela.EditRetorno->selectAll();
+    pressiona(janela.EditRetorno, Qt::Key_Backspace);
+    pressionaEnter(janela.EditRetorno);
+    digita(janela.EditObs, QStringLiteral("sem data"));
+    pressionaEnter(janela.EditObs);
+    ASSERT_TRUE(janela.BotaoConfirmar->hasFocus());
+    pressionaEnter(janela.BotaoConfirmar);
+    EXPECT_EQ(janela.result(), QDialog::Accepted);
+    const auto linhas = historico();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_TRUE(linhas[0].value(QStringLiteral("VALIDADE")).isNull());
+    EXPECT_EQ(linhas[0].value(QStringLiteral("CLIENTE")).toInt(), 42);
 }
 
 TEST_F(InsHistorTest, DadosDoAbridorQueNaoConvertemNadaGravam) {

@@ -196,3 +196,40 @@ TEST_F(ManSenTest, ExcluirRespondidoNaoNaoApagaEAtualizaAsCaixas) {
 }
 
 } // namespace
+
+namespace {
+
+// The window opens with nothing to type over: the first key leaves the
+// master's name alone. Enter walks name, password and type on to the rights
+// boxes; the user is stored only once Enter has passed every box.
+TEST_F(ManSenTest, TecladoNaoRenomeiaOMasterEEnterPassaPelosDireitos) {
+    const int antes = usuarios();
+    TFormManSen janela;
+    mostra(janela);
+    pressionaNaJanela(janela, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(janela.EditNome->text(), QStringLiteral("DUROMEK"));
+    EXPECT_FALSE(janela.EditNome->hasSelectedText());
+
+    janela.BotaoNovoClick();
+    digita(janela.EditNome, QStringLiteral("carla"));
+    pressionaEnter(janela.EditNome);
+    digita(janela.EditSenha, QStringLiteral("x1"));
+    pressionaEnter(janela.EditSenha);
+    digita(janela.EditMaster, QStringLiteral("n"));
+    pressionaEnter(janela.EditMaster);
+    ASSERT_TRUE(janela.Acessos[0]->hasFocus());
+
+    pressionaNaJanela(janela, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(janela.Acessos[1]->hasFocus());
+    EXPECT_EQ(usuarios(), antes);
+    pressionaNaJanela(janela, Qt::Key_Space, QStringLiteral(" ")); // "Imprimir Caixa"
+    for (int i = 1; i < 6; ++i)
+        pressionaNaJanela(janela, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(janela.BotaoConfirmar->hasFocus());
+    EXPECT_EQ(usuarios(), antes);
+    pressionaNaJanela(janela, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(usuario(QStringLiteral("CARLA")).value("CHAVE").toInt(), 2);
+    EXPECT_EQ(usuario(QStringLiteral("DUROMEK")).value("NOME"), QStringLiteral("DUROMEK"));
+}
+
+} // namespace

@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -166,18 +168,18 @@ TEST_F(PrincipalTest, GuardaDeCadaBotaoDeclarado) {
         {"Principal", "Abrir / Fechar mov. Caixa", Guarda::PromptBit, 1},
         {"Principal", "Cadastro Produtos", Guarda::BitProprioOuPrompt, 4},
         {"Principal", "Imprimir Mov Caixa", Guarda::BitProprioOuPrompt, 2},
-        {"Principal", "Movimenta Estoque (Ent/Sai)", Guarda::PromptBit, 32},
+        {"Principal", "Movimenta Estoque (Ent/Sai)", Guarda::BitProprioOuPrompt, 32},
         {"Principal", "Controle de Despesas", Guarda::SoMaster, 0},
         {"Principal", "Alterar Lançamento", Guarda::PromptBit, 1},
-        {"Relatórios 1", "Encerramento do dia", Guarda::PromptBit, 1},
+        {"Relatórios 1", "Encerramento do dia", Guarda::BitProprioOuPrompt, 2},
         {"Relatórios 1", "Venda do Dia", Guarda::PromptBit, 2},
         {"Funcionarios", "Cadastro de Profissionais", Guarda::PromptMaster, 0},
-        {"Cadastros", "Cadastro produtos", Guarda::NenhumaLimpaChave, 0},
+        {"Cadastros", "Cadastro produtos", Guarda::BitProprioOuPrompt, 4},
         {"Cadastros", "Cadastro Fornecedor", Guarda::SoMaster, 0},
         {"Cadastros", "Grupo  Categorias", Guarda::SoMaster, 0},
         {"Cadastros", "Manutenção de Senhas", Guarda::PromptMaster, 0},
         {"Estoque", "Imprimir Estoque", Guarda::PromptBit, 32},
-        {"Estoque", "Mov Estoque (Ent/Sai)", Guarda::PromptBitMantemChave, 32},
+        {"Estoque", "Mov Estoque (Ent/Sai)", Guarda::BitProprioOuPrompt, 32},
         {"Estoque", "Ficha de Movimento", Guarda::PromptBit, 32},
         {"Estoque", "Relatorio de Entrada", Guarda::PromptBitMantemChave, 32},
         {"Estoque", "Relatorio de Saida", Guarda::PromptBit, 32},
@@ -202,6 +204,20 @@ TEST_F(PrincipalTest, GuardaDeCadaBotaoDeclarado) {
         EXPECT_EQ(b.bit, esperado->bit) << b.legenda;
     }
     EXPECT_EQ(comGuarda, int(std::size(guardados)));
+}
+
+// Every window that two buttons of the ribbon open has the same guard at both.
+TEST_F(PrincipalTest, JanelaComDuasPortasTemUmaSoGuarda) {
+    std::map<std::string, std::pair<Guarda, int>> guardas;
+    for (const auto& b : TFormPrincipal::botoesDaFaixa()) {
+        if (!*b.janela)
+            continue;
+        const auto [vista, nova] = guardas.try_emplace(b.janela, b.guarda, b.bit);
+        if (!nova) {
+            EXPECT_EQ(vista->second, std::make_pair(b.guarda, b.bit))
+                << b.janela << " <- " << b.aba << " / " << b.legenda;
+        }
+    }
 }
 
 // Only windows that exist can be opened; the others' buttons wait for them.
@@ -244,22 +260,28 @@ TEST_F(PrincipalTest, BotaoPassaPelaGuardaAntesDeAbrir) {
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
-// Right after the login, the stock movement of the "Estoque" tab lets the
-// operator's own mask decide when the prompt is cancelled; the one of the
-// "Principal" tab does not.
-TEST_F(PrincipalTest, MovimentoDeEstoqueCanceladoLogoAposOLogin) {
+// The stock movement opens at once, from either tab, for an operator whose
+// own mask has bit 32; for one without it, a cancelled prompt refuses at both,
+// whatever mask the last prompt left.
+TEST_F(PrincipalTest, MovimentoDeEstoqueIgualNasDuasAbas) {
     criaUsuario(QStringLiteral("ESTOQUISTA"), QStringLiteral("5"), QStringLiteral("N"), 32);
+    criaUsuario(QStringLiteral("CAIXA"), QStringLiteral("6"), QStringLiteral("N"), 1);
     finge(QStringLiteral("TFormMovEst"));
     abre(QStringLiteral("ESTOQUISTA"), QStringLiteral("5"));
-
-    respostas().responde<TFormAcessos>([](TFormAcessos& p) { p.BotaoCancela->click(); });
     botao("Mov Estoque (Ent/Sai)", "Estoque")->click();
-    EXPECT_EQ(abertas, QStringList{"TFormMovEst"});
-
-    respostas().responde<TFormAcessos>([](TFormAcessos& p) { p.BotaoCancela->click(); });
-    esperaMensagem(kUsuarioNaoAutorizado, QStringLiteral("S"), QStringLiteral("ATENÇÃO"));
     botao("Movimenta Estoque (Ent/Sai)", "Principal")->click();
-    EXPECT_EQ(abertas, QStringList{"TFormMovEst"});
+    EXPECT_EQ(abertas, (QStringList{"TFormMovEst", "TFormMovEst"}));
+    EXPECT_EQ(respostas().pendentes(), 0);
+
+    ChaveOperador = 1;
+    ChaveAutorizada = 32;
+    for (const auto& [legenda, aba] : {std::pair{"Mov Estoque (Ent/Sai)", "Estoque"},
+                                       std::pair{"Movimenta Estoque (Ent/Sai)", "Principal"}}) {
+        respostas().responde<TFormAcessos>([](TFormAcessos& p) { p.BotaoCancela->click(); });
+        esperaMensagem(kUsuarioNaoAutorizado, QStringLiteral("S"), QStringLiteral("ATENÇÃO"));
+        botao(legenda, aba)->click();
+    }
+    EXPECT_EQ(abertas.size(), 2);
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 

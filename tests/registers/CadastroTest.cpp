@@ -138,21 +138,39 @@ TEST_F(CadastroTest, ExcluirSoDepoisDaPergunta) {
     }
 }
 
-TEST_F(CadastroTest, ExcluirDepoisDeNovoNaoApagaOUltimoRegistro) {
-    // "Novo" proposes a code that is not stored while the fields still show the
-    // last row: deleting then must not remove that row.
+TEST_F(CadastroTest, ExcluirComOutroCodigoNaTelaPerguntaPeloRegistroMostrado) {
+    // "Novo" proposes a code that is not stored, or a stored code is typed,
+    // while the fields still show the last row: "Excluir" asks about that row,
+    // its code back in the code edit, and deletes it only on "Sim".
     for (const Registro& r : kRegistros) {
         SCOPED_TRACE(r.nome);
-        for (const int n : {3, 7})
+        for (const int n : {3, 7, 12})
             insere(tabela(r), colunaCodigo(r), n, QStringLiteral("NOME %1").arg(n));
         auto janela = r.abre();
         janela->UltimoClick();
+        const auto perguntaPelo = [&](int esperado, const QString& resposta) {
+            respostas().responde<TFormMensagem>([&, esperado, resposta](TFormMensagem& caixa) {
+                EXPECT_EQ(caixa.texto(), kDesejaExcluir);
+                EXPECT_EQ(janela->EditCodigo->text(), codigo(r, esperado));
+                QPushButton* botao =
+                    resposta == QLatin1String("S") ? caixa.BotaoSim : caixa.BotaoNao;
+                if (botao)
+                    botao->click();
+                else
+                    caixa.reject();
+            });
+        };
+
         janela->NovoClick();
-        esperaMensagem(
-            QStringLiteral("|   O código informado não está gravado: nada foi excluído   |"),
-            QStringLiteral("S"), kAtencao);
+        perguntaPelo(12, QStringLiteral("N"));
+        janela->ExcluirClick();
+        EXPECT_EQ(codigos(tabela(r), colunaCodigo(r)), (QList<int>{3, 7, 12}));
+
+        janela->EditCodigo->setText(QStringLiteral("3"));
+        perguntaPelo(12, QStringLiteral("S"));
         janela->ExcluirClick();
         EXPECT_EQ(codigos(tabela(r), colunaCodigo(r)), (QList<int>{3, 7}));
+        EXPECT_EQ(respostas().pendentes(), 0);
     }
 }
 

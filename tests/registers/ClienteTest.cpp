@@ -24,6 +24,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -127,6 +128,36 @@ TEST_F(ClienteTest, DiaEMesDeNascimentoComDoisDigitos) {
         EXPECT_EQ(linhaCliente(1).value(QString::fromLatin1(c.coluna)).toString(),
                   QString::fromLatin1(c.fica));
     }
+}
+
+// After the message on a day too large, the focus stays on the day with
+// "00" selected: the corrected day typed next goes there, the month to the
+// month.
+TEST_F(ClienteTest, DiaRecusadoMantemOFocoNoDia) {
+    cliente(1, QStringLiteral("ANA"));
+    TFormCliente janela;
+    mostra(janela);
+    QLineEdit* dia = janela.campo(QStringLiteral("DEPEN3"));
+    QLineEdit* mes = janela.campo(QStringLiteral("DEPEN4"));
+    janela.campo(QStringLiteral("NOME"))->setFocus();
+    dia->setFocus();
+    digita(dia, QStringLiteral("40"));
+    esperaMensagem(QStringLiteral(" ultrapassou a quantidade de dia em um mes.. "),
+                   QStringLiteral("S"), kAtencao);
+    pressionaEnter(dia);
+    ASSERT_TRUE(dia->hasFocus());
+    EXPECT_EQ(dia->selectedText(), QStringLiteral("00"));
+
+    digita(dia, QStringLiteral("15"));
+    pressionaEnter(dia);
+    ASSERT_TRUE(mes->hasFocus());
+    digita(mes, QStringLiteral("3"));
+    pressionaEnter(mes);
+    janela.BotaoConfirma->setFocus();
+    pressionaEnter(janela.BotaoConfirma);
+    EXPECT_EQ(linhaCliente(1).value(QStringLiteral("DEPEN3")).toString(), QStringLiteral("15"));
+    EXPECT_EQ(linhaCliente(1).value(QStringLiteral("DEPEN4")).toString(), QStringLiteral("03"));
+    EXPECT_EQ(respostas().pendentes(), 0);
 }
 
 TEST_F(ClienteTest, FotoCabeNaCaixaSemPerderAsProporcoes) {

@@ -145,6 +145,60 @@ TEST_F(VendedorTest, GravacaoRecusadaNaoDizArquivoAtualizado) {
               QStringLiteral("ANA"));
 }
 
+// The admission date is typed over the date mask, digits only; a date that
+// does not exist is refused naming the field as the window calls it and the
+// format it takes, and a blanked mask clears the date.
+TEST_F(VendedorTest, DataDeAdmissaoDigitadaNaMascara) {
+    insere(QStringLiteral("VENDEDOR"), QStringLiteral("CODIGO"), 1, QStringLiteral("ANA"));
+    const auto admissao = [this] {
+        return linha(QStringLiteral("VENDEDOR"), QStringLiteral("CODIGO"), 1).value("ADMISSAO");
+    };
+    TFormVendedor janela;
+    mostra(janela);
+    QLineEdit* data = janela.campo(QStringLiteral("ADMISSAO"));
+    // Confirming leaves the focus in the code, whose exit then moves on to the
+    // first field: the date is reached from there.
+    const auto vaiParaAData = [&] {
+        janela.campo(QStringLiteral("NOME"))->setFocus();
+        data->setFocus();
+    };
+    const auto digitaEConfirma = [&](const QString& digitos) {
+        vaiParaAData();
+        digita(data, digitos);
+        pressionaEnter(data);
+        janela.BotaoConfirma->setFocus();
+        pressionaEnter(janela.BotaoConfirma);
+    };
+
+    esperaMensagem(kAtualizado, QStringLiteral("S"), kAtencao);
+    digitaEConfirma(QStringLiteral("010224"));
+    EXPECT_EQ(data->displayText(), QStringLiteral("01/02/24"));
+    EXPECT_EQ(admissao().toDate(), QDate(2024, 2, 1));
+
+    QStringList recusas;
+    for (int i = 0; i < 2; ++i) // on leaving the date and at the store
+        respostas().responde<ErrorBox>([&recusas](ErrorBox& erro) {
+            recusas << erro.text();
+            erro.accept();
+        });
+    digitaEConfirma(QStringLiteral("310224"));
+    ASSERT_FALSE(recusas.isEmpty());
+    EXPECT_EQ(recusas.first(), QStringLiteral("'31/02/24' não é uma data válida para o campo "
+                                              "\"Data da admissão\": digite dia, mês e ano "
+                                              "como dd/mm/aa"));
+    EXPECT_EQ(admissao().toDate(), QDate(2024, 2, 1));
+    respostas().limpa();
+
+    esperaMensagem(kAtualizado, QStringLiteral("S"), kAtencao);
+    vaiParaAData();
+    data->selectAll();
+    pressiona(data, Qt::Key_Backspace);
+    pressionaEnter(data);
+    janela.BotaoConfirma->setFocus();
+    pressionaEnter(janela.BotaoConfirma);
+    EXPECT_TRUE(admissao().isNull());
+}
+
 TEST_F(VendedorTest, AoFecharDeixaOCodigoDoProfissionalAtual) {
     insere(QStringLiteral("VENDEDOR"), QStringLiteral("CODIGO"), 4, QStringLiteral("ANA"));
     insere(QStringLiteral("VENDEDOR"), QStringLiteral("CODIGO"), 9, QStringLiteral("BIA"));
