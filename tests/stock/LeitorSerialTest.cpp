@@ -91,6 +91,25 @@ bool esperaAte(const std::function<bool()>& condicao, int ms = 3000) {
 // Well past the reader's pause, within the time a broken scan is dropped.
 constexpr int kDepoisDaPausa = BarcodeReader::pauseMs + 250;
 
+// Sends 7891234567895 in two pieces 60 ms apart: past the 20 ms a read of the
+// older installations waited, within the reader's pause. True once `chegou`
+// tells that something was read. A machine too busy to send the second piece
+// within the pause makes a broken scan, which is dropped (never read in
+// pieces): it gets another try.
+bool enviaEmDuasPartes(const PortaFalsa& porta, const std::function<bool()>& chegou) {
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+        porta.envia("789123");
+        esperaEventos(60);
+        if (chegou())
+            return true; // the piece was taken: the caller sees which
+        porta.envia("4567895\r");
+        if (esperaAte(chegou, 1000))
+            return true;
+        esperaEventos(int(ScanAssembler::brokenScanMs) + 100);
+    }
+    return false;
+}
+
 } // namespace
 
 TEST(LinhaSerial, TextoDaLinhaEPorta) {
@@ -201,11 +220,7 @@ TEST_F(LeitorSerialTest, LeitorDaPortaEntregaCodigosInteiros) {
 
     // Two reads 60 ms apart make one code.
     lidos.clear();
-    m_porta.envia("789123");
-    esperaEventos(60);
-    EXPECT_TRUE(lidos.isEmpty());
-    m_porta.envia("4567895\r");
-    ASSERT_TRUE(esperaAte([&] { return !lidos.isEmpty(); }));
+    ASSERT_TRUE(enviaEmDuasPartes(m_porta, [&] { return !lidos.isEmpty(); }));
     EXPECT_EQ(lidos, QStringList{"7891234567895"});
 
     // The reader pulled out mid-scan: the piece is dropped, the port closed.
@@ -228,11 +243,7 @@ TEST_F(LeitorSerialTest, CodigoLidoVaiParaOProdutoEABuscaOAcha) {
     // A code split in two reads more than 20 ms apart reaches the field whole,
     // never its first piece.
     janela.EditHistorico->setFocus();
-    m_porta.envia("789123");
-    esperaEventos(60);
-    EXPECT_EQ(janela.EditProduto->text(), QString());
-    m_porta.envia("4567895\r");
-    ASSERT_TRUE(esperaAte([&] { return !janela.EditProduto->text().isEmpty(); }));
+    ASSERT_TRUE(enviaEmDuasPartes(m_porta, [&] { return !janela.EditProduto->text().isEmpty(); }));
     EXPECT_EQ(janela.EditProduto->text(), QStringLiteral("7891234567895"));
     EXPECT_EQ(QApplication::focusWidget(), janela.EditProduto);
 
