@@ -90,8 +90,17 @@ TFormAgendaN::TFormAgendaN(QWidget* parent) : QDialog(parent) {
     Intervalo->setCurrentIndex(configuracao.intervalo);
     HoraAbertura->setText(configuracao.abertura);
     HoraFechamento->setText(configuracao.fechamento);
-    // Today's grid, built once.
-    FormShow();
+    // Today's grid. An agenda database that cannot be read is said once, with
+    // its reason, and the window does not open: an empty grid would read as a
+    // day without bookings.
+    const QSignalBlocker semSinal(DataAgenda);
+    DataAgenda->setDate(QDate::currentDate());
+    try {
+        montaGrade();
+    } catch (const DatabaseError& erro) {
+        showErrorBox(erro.text());
+        cancelOpening(*this);
+    }
 }
 
 TFormAgendaN::~TFormAgendaN() = default;

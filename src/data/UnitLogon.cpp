@@ -39,6 +39,29 @@ bool enderecoUtilizavel(const QString& endereco) {
     return texto.size() >= 8 && texto.at(0) >= QLatin1Char('0') && texto.at(0) <= QLatin1Char('9');
 }
 
+std::optional<QString> enderecoLido(QString* erro) {
+    QString endereco = propostaDeEndereco();
+    const QString arquivoRede = DataFolder::inSalao(QStringLiteral("SetupRede.Ini"));
+    // Without a proposal the network file is not even read.
+    if (endereco.isEmpty() || !QFileInfo::exists(arquivoRede))
+        return endereco;
+    SettingsFile rede(arquivoRede);
+    if (!rede.read()) {
+        if (erro)
+            *erro = rede.errorString();
+        return std::nullopt;
+    }
+    const QString primeira = rede.lineOr(0, QString());
+    if (!primeira.trimmed().isEmpty())
+        endereco = primeira;
+    return endereco;
+}
+
+QString enderecoDoProximoInicio() {
+    const QString endereco = enderecoLido().value_or(QString());
+    return enderecoUtilizavel(endereco) ? endereco.trimmed() : QString();
+}
+
 TLOGON::TLOGON(QObject* parent) : QObject(parent) {
     QGeraId.setObjectName(QStringLiteral("QGeraId"));
     QGeraId2.setObjectName(QStringLiteral("QGeraId2"));
@@ -67,24 +90,13 @@ void TLOGON::defineCaminhos(const QString& endereco) {
 }
 
 void TLOGON::DataModuleCreate() {
-    // The address the installation proposes; without one the network file is not
-    // even read and the databases are local.
-    EnderecoServidor = qvx(6);
-    const QString proposta = propostaDeEndereco();
-
-    if (!proposta.isEmpty()) {
-        const QString arquivoRede = DataFolder::inSalao(QStringLiteral("SetupRede.Ini"));
-        if (QFileInfo::exists(arquivoRede)) {
-            SettingsFile rede(arquivoRede);
-            if (!rede.read()) {
-                showErrorBox(rede.errorString());
-                return;
-            }
-            const QString primeira = rede.lineOr(0, QString());
-            if (!primeira.trimmed().isEmpty())
-                EnderecoServidor = primeira;
-        }
+    QString erro;
+    const std::optional<QString> lido = enderecoLido(&erro);
+    if (!lido) {
+        showErrorBox(erro);
+        return;
     }
+    EnderecoServidor = *lido;
 
     // A usable address is an IP address or a host name beginning with a digit.
     if (!enderecoUtilizavel(EnderecoServidor))

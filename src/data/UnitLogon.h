@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The database server's address worked out at start-up; empty when the databases
 // are local files. Written only by TLOGON::DataModuleCreate; read by the
@@ -21,8 +22,17 @@ QString propostaDeEndereco();
 // The address rule of the start-up: a server address is used only when, trimmed,
 // it has at least 8 characters and begins with a digit (an IP address such as
 // 10.0.0.12). Any other address counts as none and the databases are local.
-// The network setup refuses to save an address that fails it.
 bool enderecoUtilizavel(const QString& endereco);
+
+// The address the start-up reads: the proposal, replaced by the first line of
+// SetupRede.Ini when there is a proposal and that line is not blank; as found,
+// before enderecoUtilizavel. Nothing when the file exists but cannot be read
+// (`erro` then says why).
+std::optional<QString> enderecoLido(QString* erro = nullptr);
+
+// The address the next start will connect to, as the start-up works it out
+// now: empty for the local files (also when the network file cannot be read).
+QString enderecoDoProximoInicio();
 
 // The connection module: the five databases of the salon, opened once at
 // start-up and kept open until the program ends. Every table and query of the

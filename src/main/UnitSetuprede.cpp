@@ -9,7 +9,6 @@
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,20 +22,22 @@ QString arquivoDaRede() {
     return DataFolder::inSalao(QStringLiteral("SetupRede.Ini"));
 }
 
-// What the start-up would use as the address: the installation's proposal,
-// replaced by the file's first line when the file has one. Without a proposal
-// the file is not read, as at start-up.
+// What the start-up reads as the address: the installation's proposal,
+// replaced by the file's first line when the file has one.
 QString enderecoAtual() {
-    QString endereco = propostaDeEndereco();
-    if (endereco.isEmpty() || !QFileInfo::exists(arquivoDaRede()))
-        return endereco;
-    SettingsFile rede(arquivoDaRede());
-    if (rede.read()) {
-        const QString primeira = rede.lineOr(0, QString());
-        if (!primeira.trimmed().isEmpty())
-            endereco = primeira;
-    }
-    return endereco;
+    return enderecoLido().value_or(propostaDeEndereco());
+}
+
+// The line of the message that says where the next start will find the databases.
+QString proximoInicio(const QString& digitado) {
+    const QString servidor = enderecoDoProximoInicio();
+    if (!servidor.isEmpty())
+        return QStringLiteral("** O próximo início usará o servidor ") + servidor;
+    if (digitado.trimmed().isEmpty())
+        return QStringLiteral("** Sem endereço: o próximo início usará os bancos de dados locais "
+                              "deste computador");
+    return QStringLiteral("** Endereço com menos de 8 caracteres ou que não começa por um número: "
+                          "o próximo início usará os bancos de dados locais deste computador");
 }
 
 } // namespace
@@ -116,20 +117,9 @@ void TFormSetupRede::montaTela() {
 }
 
 void TFormSetupRede::BotaoConfirmarClick() {
+    // An empty or short address is saved too: it is the way back to the local
+    // files (the message says what the next start will use).
     const QString endereco = EditEndereco->text();
-    // Saving an address the start-up drops would end the program for nothing:
-    // the next start would quietly open the local files instead.
-    if (!enderecoUtilizavel(endereco)) {
-        Mensagem(kAtencao,
-                 QStringLiteral("** Endereço IP do Servidor inválido: nada foi gravado\r\n"
-                                "** Informe ao menos 8 caracteres, começando por um número"
-                                " (ex.: 192.168.0.10)"),
-                 QStringLiteral("1"));
-        EditEndereco->setFocus();
-        EditEndereco->selectAll();
-        return;
-    }
-
     SettingsFile rede(arquivoDaRede());
     rede.setLines({endereco});
     if (!rede.write()) {
@@ -138,7 +128,8 @@ void TFormSetupRede::BotaoConfirmarClick() {
     }
     Mensagem(kAtencao,
              QStringLiteral("** IP do Servidor Gravado com sucesso...\r\n"
-                            "** O sistema precisa ser reiniciado para reconhecer o novo IP"),
+                            "** O sistema precisa ser reiniciado para reconhecer o novo IP\r\n") +
+                 proximoInicio(endereco),
              QStringLiteral("1"));
     encerraPrograma();
     accept();

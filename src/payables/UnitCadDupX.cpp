@@ -17,6 +17,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/system/Calculator.h"
+#include "platform/ui/CaptionKeys.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
@@ -92,6 +93,8 @@ TFormCadDupX::TFormCadDupX(QWidget* parent) : QDialog(parent) {
     montaTela();
     withErrorBox([this] { preencheTipos(); });
     limpaCaixas();
+    // F6 to F9 are the key handler's, as the buttons name them.
+    answersCaptionKeysItself(*this);
     // The key handler must not outlive the window it clicks.
     KeyHook::install(QStringLiteral("TFormCadDupX"),
                      [janela = QPointer<TFormCadDupX>(this)](const QKeyEvent& tecla) {

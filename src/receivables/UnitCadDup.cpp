@@ -352,6 +352,9 @@ void TFormCadDup::BotaoConfirmarClick() {
     const std::optional<QDate> data = leData(EditData->maskedText());
     if (!valor || !data) {
         avisa(kErroPreenchimento);
+        // The message names no field: the focus shows which, the first in screen order.
+        QWidget* culpado = !data ? static_cast<QWidget*>(EditData) : EditValor;
+        culpado->setFocus(Qt::OtherFocusReason);
         return;
     }
 

@@ -17,5 +17,8 @@ std::optional<QString> nomeDoProduto(const QString& codigo);
 // and the field keeps the focus.
 void confereCodigoDoProduto(QLineEdit& codigo, QLabel& nome);
 
+// The longest product code (PRODUTOS.CODIGO).
+inline constexpr int kTamanhoCodigoProduto = 14;
+
 inline const QString kProdutoNaoLocalizado =
     QStringLiteral("        Produto Nao Localizado          ");

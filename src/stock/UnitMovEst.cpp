@@ -12,6 +12,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Values.h"
+#include "platform/serial/BarcodeReader.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -88,9 +88,10 @@ TFormMovEst::TFormMovEst(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Movimenta Estoque"));
     montaTela();
 
-    TimerLeitor = new QTimer(this);
-    TimerLeitor->setInterval(1000);
-    connect(TimerLeitor, &QTimer::timeout, this, &TFormMovEst::TimerLeitorTimer);
+    // Nothing longer than a product code is ever taken from the reader.
+    m_leitor = new BarcodeReader(kTamanhoCodigoProduto, this);
+    connect(m_leitor, &BarcodeReader::scanned, this, &TFormMovEst::LeitorLeu);
+    connect(m_leitor, &BarcodeReader::lost, this, &TFormMovEst::LeitorPerdido);
 
     // The markup of the sale value over the cost; no window edits it.
     withErrorBox([&] {
@@ -131,8 +132,7 @@ void TFormMovEst::montaTela() {
         grade->addLayout(h, linha++, 1);
     };
 
-    // Room for what the reader may send in one read.
-    EditProduto = campo(this, 16, SerialPort::maxReadSize);
+    EditProduto = campo(this, 16, kTamanhoCodigoProduto);
     makeUpperCase(EditProduto);
     BotaoProduto = botaoPesquisa(QStringLiteral("Pesquisa de Produto"), this);
     LabelNome = new QLabel(QStringLiteral("Nome do Produto"), this);
@@ -263,16 +263,14 @@ void TFormMovEst::showEvent(QShowEvent* evento) {
         return;
     m_mostrada = true;
     EditProduto->setFocus();
-    if (LeitorSerial == QLatin1String("S") &&
+    if (LeitorSerial == QLatin1String("S"))
         AbrePortaSerial(PortaSerial, VelocidadeSerial + QLatin1Char(',') + ParidadeSerial +
                                          QLatin1Char(',') + DadosSerial + QLatin1Char(',') +
-                                         ParadaSerial))
-        TimerLeitor->start();
+                                         ParadaSerial);
 }
 
 void TFormMovEst::done(int resultado) {
     m_fechando = true;
-    TimerLeitor->stop();
     FechaPortaSerial();
     QDialog::done(resultado);
 }
@@ -280,16 +278,17 @@ void TFormMovEst::done(int resultado) {
 // ---------------------------------------------------------------- the reader
 
 bool TFormMovEst::AbrePortaSerial(const QString& porta, const QString& parametros) {
-    if (!m_porta.open(porta)) {
+    m_nomePorta = porta;
+    if (!m_leitor->open(porta)) {
         Mensagem(kAtencao,
                  QStringLiteral("Porta Serial ") + porta +
                      QStringLiteral(" não disponível. configure os paramentros da porta serial"),
                  QStringLiteral("1"));
         return false;
     }
-    if (!m_porta.configure(parametros)) {
-        const int erro = m_porta.errorNumber();
-        m_porta.close();
+    if (!m_leitor->configure(parametros)) {
+        const int erro = m_leitor->errorNumber();
+        m_leitor->close();
         Mensagem(kAtencao,
                  QStringLiteral("Não é permitido configurar os parametros da Porta") + parametros +
                      QStringLiteral(" Erro: ") + QString::number(erro),
@@ -300,29 +299,30 @@ bool TFormMovEst::AbrePortaSerial(const QString& porta, const QString& parametro
 }
 
 void TFormMovEst::FechaPortaSerial() {
-    m_porta.close();
+    m_leitor->close();
 }
 
-void TFormMovEst::DescarregaPortaSerial() {
-    m_porta.flush();
+bool TFormMovEst::portaAberta() const {
+    return m_leitor->isOpen();
 }
 
-QString TFormMovEst::LePortaSerial() {
-    const QString lido = serialBytesToText(m_porta.read());
-    if (lido.isEmpty())
-        DescarregaPortaSerial();
-    return lido;
-}
-
-void TFormMovEst::TimerLeitorTimer() {
-    if (LeitorSerial != QLatin1String("S") || !m_porta.isOpen())
-        return;
-    const QString lido = LePortaSerial();
-    if (lido.isEmpty())
+void TFormMovEst::LeitorLeu(const QString& codigo) {
+    if (m_fechando)
         return;
     // The code read waits in the field; the lookup runs when the operator leaves it.
-    EditProduto->setText(lido);
+    EditProduto->setText(codigo);
     EditProduto->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormMovEst::LeitorPerdido() {
+    if (m_fechando)
+        return;
+    // A scan under way is lost with the port; the window works on by typing.
+    Mensagem(kAtencao,
+             QStringLiteral("Porta Serial ") + m_nomePorta +
+                 QStringLiteral(" desconectada: o leitor de código de barras parou. Reconecte o "
+                                "leitor e abra esta janela outra vez."),
+             QStringLiteral("1"));
 }
 
 // ---------------------------------------------------------------- the product

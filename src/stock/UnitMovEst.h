@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/serial/SerialPort.h"
-
 #include <QDialog>
 #include <QString>
 
@@ -11,13 +9,13 @@ class DateEdit;
 class EnterChain;
 class QLabel;
 class QLineEdit;
+class BarcodeReader;
 class QPushButton;
-class QTimer;
 class QToolButton;
 
 // "Movimenta Estoque": one stock entry or exit of one product at a time. The
 // product is typed, picked, or read from the barcode reader on the serial port
-// (read once a second while the window is open); the confirm appends the
+// (a whole code at a time, while the window is open); the confirm appends the
 // ledger row (ESTFIC) and moves the product's stock on hand, and an entry also
 // prices the product at the movement's sale value. The window stays open for
 // the next movement.
@@ -45,17 +43,17 @@ public:
     QLabel* LabelEstoque = nullptr;         // "Estoque Atual"
     QPushButton* BotaoConfirme = nullptr;   // "&Confirme"
     QPushButton* BotaoRetornar = nullptr;   // "&Retornar"
-    QTimer* TimerLeitor = nullptr;          // the reader, every second
 
     // The serial-port routines of the reader.
     bool AbrePortaSerial(const QString& porta, const QString& parametros);
     void FechaPortaSerial();
-    void DescarregaPortaSerial();
-    QString LePortaSerial();
-    bool portaAberta() const { return m_porta.isOpen(); }
+    bool portaAberta() const;
 
 public slots:
-    void TimerLeitorTimer();
+    // A whole code read by the reader; a piece of one never comes here.
+    void LeitorLeu(const QString& codigo);
+    // The reader's port went away (unplugged).
+    void LeitorPerdido();
     void EditProdutoEnter();
     void EditProdutoExit();
     void BotaoProdutoClick();
@@ -84,7 +82,8 @@ private:
     void mostraTipo(bool entrada);
 
     EnterChain* m_enter = nullptr;
-    SerialPort m_porta;
+    BarcodeReader* m_leitor = nullptr;
+    QString m_nomePorta;
     std::optional<Produto> m_produto; // the product the last lookup found
     int m_markup = 0;                 // EMPRESA.VENDA, percent
     bool m_mostrada = false;

@@ -12,9 +12,12 @@
 #include "data/UnitLogon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/ModalRunner.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +77,26 @@ protected:
 };
 
 } // namespace
+
+// Without its database the agenda says why, once, and does not open as an
+// empty day.
+TEST_F(AgendaTest, SemOBancoDaAgendaDizOMotivoUmaVezENaoAbre) {
+    LOGON->LogAgenda.disconnect();
+    ASSERT_TRUE(QFile::remove(bancoAgenda()));
+    QStringList erros;
+    respostas().responde<ErrorBox>([&](ErrorBox& caixa) {
+        erros << caixa.text();
+        caixa.accept();
+    });
+    TFormAgendaN janela;
+    EXPECT_EQ(exibeModal(janela), int(QDialog::Rejected));
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(respostas().pendentes(), 0);
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].startsWith(
+        QStringLiteral("O banco de dados %1 não foi encontrado.").arg(bancoAgenda())))
+        << erros[0].toStdString();
+}
 
 TEST_F(AgendaTest, GradeComUmaColunaPorAtendenteEUmaLinhaPorHorario) {
     auto janela = abreAgenda();

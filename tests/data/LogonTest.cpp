@@ -80,7 +80,12 @@ TEST_F(LogonTest, EnderecoDoServidorDecideOndeAbrirOsBancos) {
         QString endereco; // EnderecoServidor afterwards; empty = local files
     };
     const QList<Caso> casos = {
-        {"qvx nil: o arquivo nem é lido", std::nullopt, kFechado.toUtf8() + "\r\n", QString()},
+        {"sem VELUNE_SERVIDOR vale o endereço gravado", std::nullopt, kFechado.toUtf8() + "\r\n",
+         kFechado},
+        {"sem VELUNE_SERVIDOR e endereço gravado vazio: local", std::nullopt, "\r\n", QString()},
+        {"sem VELUNE_SERVIDOR e nada gravado: local", std::nullopt, std::nullopt, QString()},
+        {"sem VELUNE_SERVIDOR e 7 caracteres gravados: local", std::nullopt, "1.2.3.4\r\n",
+         QString()},
         {"o arquivo substitui a proposta", kFechado2, kFechado.toUtf8() + "\r\n", kFechado},
         {"sem arquivo fica a proposta", kFechado2, std::nullopt, kFechado2},
         {"primeira linha em branco: fica a proposta", kFechado2,

@@ -5,6 +5,7 @@
 
 #include "core/Globais.h"
 #include "core/uMensagem.h"
+#include "data/UnitLogon.h"
 #include "main/UnitAjuImp.h"
 #include "main/UnitSetupImp.h"
 #include "main/UnitSetuprede.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/PictureView.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 
 #include <QFile>
 #include <QLabel>
@@ -29,9 +31,12 @@ namespace {
 const QString kGravado =
     QStringLiteral("** IP do Servidor Gravado com sucesso...\r\n"
                    "** O sistema precisa ser reiniciado para reconhecer o novo IP");
-const QString kRecusado = QStringLiteral("** Endereço IP do Servidor inválido: nada foi gravado\r\n"
-                                         "** Informe ao menos 8 caracteres, começando por um número"
-                                         " (ex.: 192.168.0.10)");
+const QString kNoServidor = QStringLiteral("\r\n** O próximo início usará o servidor ");
+const QString kSemEndereco = QStringLiteral("\r\n** Sem endereço: o próximo início usará os bancos "
+                                            "de dados locais deste computador");
+const QString kEnderecoCurto =
+    QStringLiteral("\r\n** Endereço com menos de 8 caracteres ou que não começa por um número: o "
+                   "próximo início usará os bancos de dados locais deste computador");
 
 // The address library answers from VELUNE_SERVIDOR; each test sets it as it needs.
 class SetupRedeTest : public BancoTeste {
@@ -54,7 +59,9 @@ TEST_F(SetupRedeTest, EnderecoMostradoAoAbrir) {
         std::optional<QString> arquivo;
         const char* mostrado;
     } casos[] = {
-        {nullptr, QStringLiteral("10.0.0.5"), ""},
+        {nullptr, QStringLiteral("10.0.0.5"), "10.0.0.5"},
+        {nullptr, QStringLiteral("1.2.3.4"), "1.2.3.4"},
+        {nullptr, std::nullopt, ""},
         {"192.168.0.10", QStringLiteral("10.0.0.5"), "10.0.0.5"},
         {"192.168.0.10", QStringLiteral("    "), "192.168.0.10"},
         {"192.168.0.10", std::nullopt, "192.168.0.10"},
@@ -74,38 +81,51 @@ TEST_F(SetupRedeTest, EnderecoMostradoAoAbrir) {
     }
 }
 
-// The same rule as the start-up: at least 8 characters, a digit first.
-TEST_F(SetupRedeTest, SoGravaEnderecoQueOInicioUsa) {
+// Every address is saved, an empty one too; the message tells what the next
+// start will use, by the start-up's own rule (at least 8 characters, a digit
+// first), and the start-up does use it.
+TEST_F(SetupRedeTest, GravaOEnderecoEDizOQueOProximoInicioUsa) {
     const struct {
+        const char* variavel; // VELUNE_SERVIDOR; nullptr: not set
         const char* digitado;
-        bool aceito;
+        QString fim;      // the message's last line
+        QString endereco; // EnderecoServidor at the next start
     } casos[] = {
-        {"10.0.0.7", true},   {"192.168.0.10", true}, {"1servidor", true},
-        {" 10.0.0.7 ", true}, {"1.2.3.4", false},     {"servidor.local", false},
-        {"", false},          {"        ", false},    {"a10.0.0.7", false},
+        {nullptr, "10.0.0.7", kNoServidor + "10.0.0.7", "10.0.0.7"},
+        {nullptr, " 10.0.0.7 ", kNoServidor + "10.0.0.7", "10.0.0.7"},
+        {nullptr, "1servidor", kNoServidor + "1servidor", "1servidor"},
+        {nullptr, "", kSemEndereco, ""},
+        {nullptr, "        ", kSemEndereco, ""},
+        {nullptr, "1.2.3.4", kEnderecoCurto, ""},
+        {nullptr, "servidor.local", kEnderecoCurto, ""},
+        {"192.168.0.10", "10.0.0.7", kNoServidor + "10.0.0.7", "10.0.0.7"},
+        // The installation's own proposal stays when the file's line is blank.
+        {"192.168.0.10", "", kNoServidor + "192.168.0.10", "192.168.0.10"},
+        {"192.168.0.10", "a10.0.0.7", kEnderecoCurto, ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
-        QFile::remove(arquivoRede());
+        if (c.variavel)
+            qputenv("VELUNE_SERVIDOR", c.variavel);
+        else
+            qunsetenv("VELUNE_SERVIDOR");
+        gravaArquivoRede(QStringLiteral("10.0.0.5"));
         reiniciaEncerramento();
         respostas().limpa();
 
         TFormSetupRede janela;
         janela.EditEndereco->setText(QString::fromLatin1(c.digitado));
-        esperaMensagem(c.aceito ? kGravado : kRecusado, QStringLiteral("S"), kAtencao);
-        janela.BotaoConfirmar->click();
+        esperaMensagem(kGravado + c.fim, QStringLiteral("S"), kAtencao);
+        janela.BotaoConfirmar->setFocus();
+        pressionaEnter(janela.BotaoConfirmar);
 
         EXPECT_EQ(respostas().pendentes(), 0);
-        EXPECT_EQ(programaEncerrado(), c.aceito);
-        EXPECT_EQ(QFile::exists(arquivoRede()), c.aceito);
-        if (c.aceito) {
-            SettingsFile rede(arquivoRede());
-            ASSERT_TRUE(rede.read());
-            EXPECT_EQ(rede.lines(), QStringList{QString::fromLatin1(c.digitado)});
-            EXPECT_EQ(janela.result(), QDialog::Accepted);
-        } else {
-            EXPECT_NE(janela.result(), QDialog::Accepted);
-        }
+        EXPECT_TRUE(programaEncerrado());
+        EXPECT_EQ(janela.result(), QDialog::Accepted);
+        SettingsFile rede(arquivoRede());
+        ASSERT_TRUE(rede.read());
+        EXPECT_EQ(rede.lines(), QStringList{QString::fromLatin1(c.digitado)});
+        EXPECT_EQ(enderecoDoProximoInicio(), c.endereco);
     }
 }
 

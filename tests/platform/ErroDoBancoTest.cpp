@@ -55,6 +55,32 @@ TEST_F(ErroDoBancoTest, ArquivoQueNaoExiste) {
                 "No such file or directory");
 }
 
+// A connection that could not be opened at start-up is tried again at each use;
+// each use fails once, with the database's own reason, as connect() says it.
+TEST_F(ErroDoBancoTest, UsoDeConexaoQueNaoAbriuDizOMotivo) {
+    const QString caminho = pastaSalao() + QStringLiteral("/Agenda22.FDB");
+    QFile::remove(caminho);
+    Connection agenda(QStringLiteral("teste-erro-do-banco"));
+    agenda.setDatabase(caminho);
+    ASSERT_FALSE(agenda.connect());
+    for (int uso = 0; uso < 2; ++uso) {
+        Query q(agenda);
+        q.setObjectName(QStringLiteral("QAgenda"));
+        q.setSql(QStringLiteral("SELECT * FROM AGENDA"));
+        try {
+            q.open();
+            FAIL() << "a consulta abriu sem banco";
+        } catch (const DatabaseError& erro) {
+            esperaFrase(erro.text(),
+                        QStringLiteral("O banco de dados %1 não foi encontrado. Verifique se o "
+                                       "arquivo está na pasta de dados e se o endereço do "
+                                       "servidor está certo.")
+                            .arg(caminho),
+                        "No such file or directory");
+        }
+    }
+}
+
 TEST_F(ErroDoBancoTest, ArquivoSomenteLeitura) {
     ASSERT_TRUE(QFile::setPermissions(salao, QFile::ReadOwner | QFile::ReadGroup));
     const QString erro = erroAoConectar(salao);

@@ -250,21 +250,55 @@ TEST_F(CadDupTest, ValorOuDataRuinsNaoGravamNemLiberam) {
     TFormCadDup janela;
     mostra(janela);
     carrega(janela, QStringLiteral("12"));
+    // The message names no field: the focus goes to the one at fault, the date
+    // first, the value selected to be typed over.
     const struct {
         const char* data;
         const char* valor;
-    } casos[] = {{"05/03/24", "ABC"}, {"05/03/24", ""}, {"31/02/24", "10"}, {"", "10"}};
+        bool culpaDaData;
+    } casos[] = {{"05/03/24", "ABC", false},
+                 {"05/03/24", "", false},
+                 {"31/02/24", "10", true},
+                 {"", "10", true},
+                 {"31/02/24", "ABC", true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.data) + " / " + c.valor);
         preenche(janela, QString::fromLatin1(c.data), QStringLiteral("X"), QStringLiteral("C"),
                  QString::fromLatin1(c.valor), QStringLiteral("S"), QStringLiteral("125"));
+        janela.EditHistorico->setFocus();
         esperaMensagem(kErroPreenchimento, QStringLiteral("S"), kAtencao);
-        janela.BotaoConfirmarClick();
+        pressionaNaJanela(janela, Qt::Key_F7);
         EXPECT_EQ(respostas().pendentes(), 0);
         EXPECT_EQ(janela.EditValor->text(), QString::fromLatin1(c.valor)) << "nada se perde";
+        QWidget* culpado = c.culpaDaData ? static_cast<QWidget*>(janela.EditData)
+                                         : static_cast<QWidget*>(janela.EditValor);
+        EXPECT_EQ(QApplication::focusWidget(), culpado);
+        if (!c.culpaDaData)
+            EXPECT_EQ(janela.EditValor->selectedText(), QString::fromLatin1(c.valor));
     }
     EXPECT_EQ(recarq().size(), 0);
     EXPECT_EQ(tiposDaVenda(125), QList<int>{706});
+}
+
+// F7 and F8 work as the buttons that name them, from the field the operator is in.
+TEST_F(CadDupTest, F7ConfirmaEF8Retorna) {
+    TFormCadDup janela;
+    mostra(janela);
+    carrega(janela, QStringLiteral("12"));
+    preenche(janela, QStringLiteral("05/03/24"), QStringLiteral("PAGAMENTO"), QStringLiteral("C"),
+             QStringLiteral("20"));
+    janela.EditValor->setFocus();
+    pressionaNaJanela(janela, Qt::Key_F7);
+    EXPECT_EQ(respostas().exibidos().size(), 0);
+    const QList<QVariantMap> lancados = recarq();
+    ASSERT_EQ(lancados.size(), 1);
+    EXPECT_EQ(lancados[0][QStringLiteral("NOME")].toString(), QStringLiteral(":PAGAMENTO"));
+    EXPECT_EQ(lancados[0][QStringLiteral("VALOR")].toDouble(), 20.0);
+    EXPECT_EQ(QApplication::focusWidget(), janela.EditData);
+
+    pressionaNaJanela(janela, Qt::Key_F8);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(janela.result(), int(QDialog::Rejected));
 }
 
 TEST_F(CadDupTest, CaixaFechadoPorOutraEstacaoAntesDoF7NaoGravaNada) {

@@ -1,5 +1,7 @@
 // The barcode reader on a serial port, over a pseudo-terminal: the test writes
 // real bytes to the master side, the program reads the slave side as "COM1".
+// Only whole codes reach the product field: a scan that arrives in pieces, one
+// after noise, one longer than any code, one cut off by the reader going away.
 
 #include "BancoEstoque.h"
 
@@ -8,18 +10,19 @@
 #include "support/Teclado.h"
 
 #include "core/Globais.h"
+#include "platform/serial/BarcodeReader.h"
 #include "platform/serial/SerialPort.h"
+#include "stock/ProdutoDigitado.h"
 #include "stock/UnitMovEst.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <pty.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
+#include <functional>
 
 namespace {
 
@@ -42,6 +45,11 @@ public:
     const QString& caminho() const { return m_caminho; }
     void envia(const QByteArray& bytes) const {
         ASSERT_EQ(::write(m_mestre, bytes.constData(), size_t(bytes.size())), bytes.size());
+    }
+    // The reader pulled out: its side of the line goes away.
+    void desliga() {
+        ::close(m_mestre);
+        m_mestre = -1;
     }
 
 private:
@@ -69,6 +77,38 @@ protected:
 
     PortaFalsa m_porta;
 };
+
+// Runs the event loop (the reader is read as bytes arrive) until the condition
+// holds or the time is up.
+bool esperaAte(const std::function<bool()>& condicao, int ms = 3000) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!condicao() && relogio.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condicao();
+}
+
+// Well past the reader's pause, within the time a broken scan is dropped.
+constexpr int kDepoisDaPausa = BarcodeReader::pauseMs + 250;
+
+// Sends 7891234567895 in two pieces 60 ms apart: past the 20 ms a read of the
+// older installations waited, within the reader's pause. True once `chegou`
+// tells that something was read. A machine too busy to send the second piece
+// within the pause makes a broken scan, which is dropped (never read in
+// pieces): it gets another try.
+bool enviaEmDuasPartes(const PortaFalsa& porta, const std::function<bool()>& chegou) {
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+        porta.envia("789123");
+        esperaEventos(60);
+        if (chegou())
+            return true; // the piece was taken: the caller sees which
+        porta.envia("4567895\r");
+        if (esperaAte(chegou, 1000))
+            return true;
+        esperaEventos(int(ScanAssembler::brokenScanMs) + 100);
+    }
+    return false;
+}
 
 } // namespace
 
@@ -105,49 +145,93 @@ TEST(LinhaSerial, TextoDaLinhaEPorta) {
     EXPECT_EQ(serialDevicePath(QStringLiteral("/dev/ttyACM0")), QStringLiteral("/dev/ttyACM0"));
 }
 
-TEST_F(LeitorSerialTest, LeiturasDaPorta) {
-    SerialPort porta;
-    ASSERT_TRUE(porta.open(QStringLiteral("COM1")));
-    ASSERT_TRUE(porta.configure(QStringLiteral("9600,0,8,1")));
-    EXPECT_TRUE(porta.read().isEmpty());
+// Whole codes from what arrives, at the times given (ms), and the pauses.
+TEST(JuntaLeitura, SoCodigosInteiros) {
+    struct Passo {
+        const char* bytes; // nullptr: the reader's pause passes
+        qint64 quando = 0;
+    };
+    const QByteArray ruido(255, '\x9c');
+    const struct {
+        const char* nome;
+        QList<Passo> passos;
+        QStringList codigos;
+    } casos[] = {
+        {"linha inteira", {{"7891234567895\r"}}, {"7891234567895"}},
+        {"CR LF e brancos", {{" 789 \r\n"}}, {"789"}},
+        {"duas leituras de uma vez", {{"111\r222\n"}}, {"111", "222"}},
+        {"em dois pedaços", {{"789123", 0}, {"4567895\r", 60}}, {"7891234567895"}},
+        {"pedaço antes da pausa não vale", {{"1\r"}, {"789123", 0}, {nullptr}}, {"1"}},
+        {"pedaço quebrado leva o resto da leitura",
+         {{"1\r"}, {"789123", 0}, {nullptr}, {"4567895\r", 300}, {"555\r", 2000}},
+         {"1", "555"}},
+        {"sem fim de linha: a pausa fecha o código",
+         {{"789123", 0}, {"4567895", 60}, {nullptr}},
+         {"7891234567895"}},
+        {"mais longo que qualquer código", {{"789123456789512\r"}, {"12\r"}}, {"12"}},
+        {"sem fim de linha e longo demais",
+         {{"789123456789512"}, {nullptr}, {"12", 500}, {nullptr}},
+         {"12"}},
+        {"caractere de controle",
+         {{"78\x01"
+           "9\r"}},
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ScanAssembler junta(kTamanhoCodigoProduto);
+        QStringList lidos;
+        for (const Passo& p : c.passos) {
+            if (p.bytes)
+                lidos << junta.feed(QByteArray(p.bytes), p.quando);
+            else if (const std::optional<QString> codigo = junta.pause())
+                lidos << *codigo;
+        }
+        EXPECT_EQ(lidos, c.codigos);
+    }
+
+    // Noise, then a code sent right after it: the noise runs into the code.
+    for (const char* fim : {"789\r", "789"}) {
+        SCOPED_TRACE(fim);
+        ScanAssembler junta(kTamanhoCodigoProduto);
+        QStringList lidos = junta.feed(ruido + fim, 0);
+        if (const std::optional<QString> codigo = junta.pause())
+            lidos << *codigo;
+        EXPECT_TRUE(lidos.isEmpty()) << lidos.join(u',').toStdString();
+        // The next scan, a while later, is read whole.
+        lidos = junta.feed(QByteArray("7891234567895\r"), 5000);
+        EXPECT_EQ(lidos, QStringList{"7891234567895"});
+    }
+}
+
+TEST_F(LeitorSerialTest, LeitorDaPortaEntregaCodigosInteiros) {
+    BarcodeReader leitor(kTamanhoCodigoProduto);
+    QStringList lidos;
+    bool perdido = false;
+    QObject::connect(&leitor, &BarcodeReader::scanned, [&](const QString& c) { lidos << c; });
+    QObject::connect(&leitor, &BarcodeReader::lost, [&] { perdido = true; });
+    ASSERT_TRUE(leitor.open(QStringLiteral("COM1")));
+    ASSERT_TRUE(leitor.configure(QStringLiteral("9600,0,8,1")));
 
     // One character per byte, by its own code.
-    m_porta.envia(QByteArray("\xE7", 1));
-    EXPECT_EQ(serialBytesToText(porta.read()), QStringLiteral("ç"));
+    m_porta.envia(QByteArray("\xE7\r", 2));
+    ASSERT_TRUE(esperaAte([&] { return !lidos.isEmpty(); }));
+    EXPECT_EQ(lidos, QStringList{QStringLiteral("ç")});
 
-    // At most 255 bytes a read; the rest waits for the next.
-    m_porta.envia(QByteArray(300, 'A'));
-    EXPECT_EQ(porta.read().size(), 255);
-    EXPECT_EQ(porta.read().size(), 45);
-    EXPECT_TRUE(porta.read().isEmpty());
+    // Two reads 60 ms apart make one code.
+    lidos.clear();
+    ASSERT_TRUE(enviaEmDuasPartes(m_porta, [&] { return !lidos.isEmpty(); }));
+    EXPECT_EQ(lidos, QStringList{"7891234567895"});
 
-    // Two bursts 5 ms apart make one read. Both are sent before the read
-    // starts, so that a busy machine's scheduling cannot stretch the gap the
-    // test means to leave between them past the reader's 20 ms.
-    m_porta.envia("78912");
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    m_porta.envia("34567895\r");
-    const QByteArray lido = porta.read();
-    EXPECT_EQ(lido, QByteArray("7891234567895\r"));
-
-    // The second burst arrives while the read is under way: the read waits
-    // for it. A machine too busy to send it within the reader's 20 ms gets
-    // another try.
-    QByteArray junto;
-    for (int tentativa = 0; tentativa < 3 && junto != "7891234567895\r"; ++tentativa) {
-        m_porta.envia("78912");
-        std::thread segunda([this] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            m_porta.envia("34567895\r");
-        });
-        junto = porta.read();
-        segunda.join();
-        while (!porta.read().isEmpty()) {
-        }
-    }
-    EXPECT_EQ(junto, QByteArray("7891234567895\r"));
-    porta.close();
-    EXPECT_FALSE(porta.isOpen());
+    // The reader pulled out mid-scan: the piece is dropped, the port closed.
+    lidos.clear();
+    m_porta.envia("789123");
+    esperaEventos(20);
+    m_porta.desliga();
+    ASSERT_TRUE(esperaAte([&] { return perdido; }));
+    EXPECT_FALSE(leitor.isOpen());
+    esperaEventos(kDepoisDaPausa);
+    EXPECT_TRUE(lidos.isEmpty());
 }
 
 TEST_F(LeitorSerialTest, CodigoLidoVaiParaOProdutoEABuscaOAcha) {
@@ -155,26 +239,70 @@ TEST_F(LeitorSerialTest, CodigoLidoVaiParaOProdutoEABuscaOAcha) {
     TFormMovEst janela;
     mostra(janela);
     ASSERT_TRUE(janela.portaAberta());
-    EXPECT_TRUE(janela.TimerLeitor->isActive());
-    EXPECT_EQ(janela.TimerLeitor->interval(), 1000);
 
+    // A code split in two reads more than 20 ms apart reaches the field whole,
+    // never its first piece.
     janela.EditHistorico->setFocus();
-    m_porta.envia("7891234567895\r");
-    janela.TimerLeitorTimer();
-    EXPECT_EQ(janela.EditProduto->text().size(), 14);
+    ASSERT_TRUE(enviaEmDuasPartes(m_porta, [&] { return !janela.EditProduto->text().isEmpty(); }));
+    EXPECT_EQ(janela.EditProduto->text(), QStringLiteral("7891234567895"));
     EXPECT_EQ(QApplication::focusWidget(), janela.EditProduto);
-    // Nothing more to read: the field keeps what it has.
-    janela.TimerLeitorTimer();
-    EXPECT_EQ(janela.EditProduto->text(), QStringLiteral("7891234567895\r"));
 
     pressionaEnter(janela.EditProduto);
-    EXPECT_EQ(janela.EditProduto->text(), QStringLiteral("7891234567895"));
     EXPECT_EQ(janela.LabelNome->text(), QStringLiteral("SHAMPOO NEUTRO"));
     EXPECT_EQ(respostas().pendentes(), 0);
 
     janela.reject();
     EXPECT_FALSE(janela.portaAberta());
-    EXPECT_FALSE(janela.TimerLeitor->isActive());
+}
+
+// Noise on the line, then a short code right after it; a line longer than any
+// product code: none reaches the field, and the next good scan does.
+TEST_F(LeitorSerialTest, RuidoELinhaLongaNaoViramCodigo) {
+    produto(QStringLiteral("789"), QStringLiteral("LIXA"), 1, 2);
+    produto(QStringLiteral("7891234567895"), QStringLiteral("SHAMPOO NEUTRO"), 4, 20);
+    for (const bool fimDeLinha : {false, true}) {
+        SCOPED_TRACE(fimDeLinha ? "leitor com fim de linha" : "leitor sem fim de linha");
+        const QByteArray fim = fimDeLinha ? "\r" : "";
+        TFormMovEst janela;
+        mostra(janela);
+        ASSERT_TRUE(janela.portaAberta());
+
+        QByteArray ruido(255, '\0');
+        for (int i = 0; i < ruido.size(); ++i)
+            ruido[i] = char(0x80 + (i * 37) % 0x7F); // no line end among them
+        m_porta.envia(ruido + "789" + fim);
+        esperaEventos(kDepoisDaPausa);
+        EXPECT_EQ(janela.EditProduto->text(), QString());
+
+        m_porta.envia("789123456789512" + fim);
+        esperaEventos(kDepoisDaPausa);
+        EXPECT_EQ(janela.EditProduto->text(), QString());
+
+        esperaEventos(int(ScanAssembler::brokenScanMs));
+        m_porta.envia("7891234567895" + fim);
+        ASSERT_TRUE(esperaAte([&] { return !janela.EditProduto->text().isEmpty(); }));
+        EXPECT_EQ(janela.EditProduto->text(), QStringLiteral("7891234567895"));
+        EXPECT_EQ(respostas().pendentes(), 0);
+        janela.reject();
+    }
+}
+
+// The reader pulled out in the middle of a scan: the half code is not taken,
+// the window says the port is gone and no longer reports it open.
+TEST_F(LeitorSerialTest, PortaQueSomeNoMeioDaLeitura) {
+    TFormMovEst janela;
+    mostra(janela);
+    ASSERT_TRUE(janela.portaAberta());
+    esperaMensagem(QStringLiteral("Porta Serial COM1 desconectada: o leitor de código de barras "
+                                  "parou. Reconecte o leitor e abra esta janela outra vez."));
+    m_porta.envia("789123");
+    esperaEventos(20);
+    m_porta.desliga();
+    ASSERT_TRUE(esperaAte([&] { return respostas().pendentes() == 0; }));
+    EXPECT_FALSE(janela.portaAberta());
+    esperaEventos(kDepoisDaPausa);
+    EXPECT_EQ(janela.EditProduto->text(), QString());
+    janela.reject();
 }
 
 TEST_F(LeitorSerialTest, LeitorDesligadoNaoAbrePorta) {
@@ -182,9 +310,8 @@ TEST_F(LeitorSerialTest, LeitorDesligadoNaoAbrePorta) {
     TFormMovEst janela;
     mostra(janela);
     EXPECT_FALSE(janela.portaAberta());
-    EXPECT_FALSE(janela.TimerLeitor->isActive());
     m_porta.envia("123\r");
-    janela.TimerLeitorTimer();
+    esperaEventos(kDepoisDaPausa);
     EXPECT_EQ(janela.EditProduto->text(), QString());
 }
 
@@ -197,7 +324,6 @@ TEST_F(LeitorSerialTest, PortaIndisponivelOuRecusadaDeixaAJanelaSemLeitor) {
         mostra(janela);
         EXPECT_EQ(respostas().pendentes(), 0);
         EXPECT_FALSE(janela.portaAberta());
-        EXPECT_FALSE(janela.TimerLeitor->isActive());
     }
     qputenv("VELUNE_COM1", m_porta.caminho().toLocal8Bit());
     VelocidadeSerial = QStringLiteral("2400");
@@ -210,7 +336,6 @@ TEST_F(LeitorSerialTest, PortaIndisponivelOuRecusadaDeixaAJanelaSemLeitor) {
     mostra(janela);
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_FALSE(janela.portaAberta());
-    EXPECT_FALSE(janela.TimerLeitor->isActive());
     // The window works on without the reader.
     produto(QStringLiteral("5"), QStringLiteral("LIXA"), 1, 2);
     janela.EditProduto->setFocus();

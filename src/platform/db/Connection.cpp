@@ -43,13 +43,20 @@ QSqlDatabase Connection::handle() const {
 
 QSqlDatabase Connection::db() const {
     QSqlDatabase d = handle();
-    if (!d.isOpen() && !d.databaseName().isEmpty()) {
-        if (d.open())
-            m_lastError.clear();
-        else
-            m_lastError = d.lastError().text();
-    }
+    if (!d.isOpen() && !d.databaseName().isEmpty())
+        open(d);
     return d;
+}
+
+bool Connection::open(QSqlDatabase& d) const {
+    if (d.open()) {
+        m_lastError.clear();
+        m_lastEngineError.clear();
+        return true;
+    }
+    m_lastEngineError = errorText(d.lastError());
+    m_lastError = operatorText(m_lastEngineError, d.databaseName(), d.lastError().text());
+    return false;
 }
 
 void Connection::setDatabase(const QString& path) {
@@ -68,13 +75,7 @@ bool Connection::connect() {
     if (d.isOpen())
         return true;
     m_inTransaction = false;
-    if (!d.open()) {
-        m_lastError =
-            operatorText(errorText(d.lastError()), d.databaseName(), d.lastError().text());
-        return false;
-    }
-    m_lastError.clear();
-    return true;
+    return open(d);
 }
 
 void Connection::disconnect() {

@@ -33,11 +33,15 @@ public:
     void disconnect();
     bool isConnected() const;
     QString lastError() const { return m_lastError; }
+    // The engine's own text of the last failure to open, alone (empty when
+    // the connection opened, or was never tried).
+    QString lastEngineError() const { return m_lastEngineError; }
 
     // The Qt handle, for queries that run on this connection. A connection that
     // is closed (its database was unreachable at start-up) is tried again here,
     // once per use, so a database that comes back is used without a restart;
-    // while it stays unreachable, lastError() tells why.
+    // while it stays unreachable, lastError() tells why (in Portuguese, as
+    // connect() does).
     QSqlDatabase db() const;
 
     // Explicit transactions, for the operations whose statements must commit
@@ -70,9 +74,12 @@ public:
 private:
     // The handle as it is, open or not.
     QSqlDatabase handle() const;
+    // Opens the handle, keeping why it failed.
+    bool open(QSqlDatabase& d) const;
 
     QString m_name;
     mutable QString m_lastError;
+    mutable QString m_lastEngineError;
     bool m_inTransaction = false;
     bool m_readCommitted = false;
 };

@@ -17,10 +17,15 @@
 
 QSqlDatabase openDatabase(const Connection& connection, const QString& who) {
     QSqlDatabase db = connection.db();
-    if (!db.isOpen())
-        throw DatabaseError(QStringLiteral("%1: a conexão com o banco %2 não está aberta")
-                                .arg(who, connection.database()));
-    return db;
+    if (db.isOpen())
+        return db;
+    // The database's own reason (a file missing, no permission, a server
+    // down), as the open attempt just met it.
+    if (!connection.lastEngineError().isEmpty())
+        throw DatabaseError(QStringLiteral("%1: %2").arg(who, connection.lastError()),
+                            connection.lastEngineError(), connection.database());
+    throw DatabaseError(QStringLiteral("%1: a conexão com o banco %2 não está aberta")
+                            .arg(who, connection.database()));
 }
 
 namespace {

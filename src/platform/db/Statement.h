@@ -15,8 +15,11 @@ class QSqlQuery;
 
 // What the datasets share to run a statement on their connection.
 
-// The connection's database, open; a closed one raises DatabaseError naming
-// `who` ("<who>: a conexão com o banco <path> não está aberta").
+// The connection's database, open. One that cannot be opened raises
+// DatabaseError with the database's own reason, explained as the engine
+// errors are (the file missing, no permission, the server down); one that was
+// never given a database names `who` ("<who>: a conexão com o banco <path> não
+// está aberta").
 QSqlDatabase openDatabase(const Connection& connection, const QString& who);
 
 // Prepares the statement, binds the values in order and runs it; false when

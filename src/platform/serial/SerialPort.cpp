@@ -1,10 +1,7 @@
 #include "platform/serial/SerialPort.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QStringList>
-
-#include <algorithm>
 
 std::optional<SerialLineSettings> parseSerialLineSettings(const QString& text) {
     const QStringList parts = text.split(QLatin1Char(','));
@@ -84,6 +81,32 @@ bool SerialPort::open(const QString& portName) {
         m_port.reset();
         return false;
     }
+    QObject::connect(m_port.get(), &QSerialPort::readyRead, [this] {
+        if (m_arrived)
+            m_arrived();
+    });
+    // A device that went away reports itself as a resource error (a read
+    // that fails after the device vanished, as the serial layer sees it).
+    QObject::connect(m_port.get(), &QSerialPort::errorOccurred,
+                     [this](QSerialPort::SerialPortError e) {
+                         if (e != QSerialPort::ResourceError && e != QSerialPort::ReadError)
+                             return;
+                         m_failure = Failure::NotAvailable;
+                         m_errorNumber = int(e);
+                         // Closed later, from the event loop: the port is still inside its own
+                         // notification here.
+                         QSerialPort* port = m_port.get();
+                         QMetaObject::invokeMethod(
+                             port,
+                             [this, port] {
+                                 if (m_port.get() != port)
+                                     return;
+                                 close();
+                                 if (m_gone)
+                                     m_gone();
+                             },
+                             Qt::QueuedConnection);
+                     });
     return true;
 }
 
@@ -109,33 +132,13 @@ bool SerialPort::configure(const QString& lineSettings) {
     return true;
 }
 
-QByteArray SerialPort::read() {
-    QByteArray bytes;
-    if (!isOpen())
-        return bytes;
-    QElapsedTimer clock;
-    clock.start();
-    // What the driver already holds, without waiting: a reader that sent
-    // nothing costs the window nothing.
-    if (m_port->bytesAvailable() == 0)
-        m_port->waitForReadyRead(0);
-    while (true) {
-        bytes += m_port->read(maxReadSize - bytes.size());
-        if (bytes.isEmpty() || bytes.size() >= maxReadSize)
-            break;
-        const int left = maxReadMs - int(clock.elapsed());
-        if (left <= 0)
-            break;
-        // The reader may still be sending: wait for the next byte a little.
-        if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(std::min(byteGapMs, left)))
-            break;
-    }
-    return bytes;
+QByteArray SerialPort::readAvailable() {
+    return isOpen() ? m_port->readAll() : QByteArray();
 }
 
-void SerialPort::flush() {
-    if (isOpen())
-        m_port->flush();
+void SerialPort::watch(std::function<void()> arrived, std::function<void()> gone) {
+    m_arrived = std::move(arrived);
+    m_gone = std::move(gone);
 }
 
 void SerialPort::close() {

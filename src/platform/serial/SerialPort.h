@@ -4,12 +4,14 @@
 #include <QSerialPort>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 // The serial port a barcode reader hangs on, as the stock movement reads it:
 // opened by its Windows name ("COM1"), configured from a line text such as
-// "2400,0,7,1", read in short bursts, flushed and closed.
+// "2400,0,7,1", read as bytes arrive, closed. BarcodeReader.h puts what
+// arrives together into whole codes.
 //
 // Port names: "COMn" is the device in the variable VELUNE_COMn when it is set,
 // otherwise /dev/ttyS<n-1> (COM1 is /dev/ttyS0). A name that is not "COMn" is
@@ -41,13 +43,6 @@ public:
     // Why open() or configure() failed.
     enum class Failure { None, NotAvailable, BadSettings, SettingsRefused };
 
-    // The most one read() takes; the rest waits for the next one.
-    static constexpr int maxReadSize = 255;
-    // A read ends when this long passes without a new byte...
-    static constexpr int byteGapMs = 20;
-    // ...and never lasts longer than this.
-    static constexpr int maxReadMs = 256;
-
     SerialPort();
     ~SerialPort();
     SerialPort(const SerialPort&) = delete;
@@ -60,11 +55,12 @@ public:
     // or the device refuses it (the port stays open: the caller closes it).
     bool configure(const QString& lineSettings);
 
-    // One read: what arrived, up to maxReadSize bytes, ending byteGapMs after
-    // the last byte. Empty at once when nothing is waiting.
-    QByteArray read();
-    // Sends what is still waiting to be written.
-    void flush();
+    // What has arrived so far, without waiting.
+    QByteArray readAvailable();
+    // From the event loop, while the port is open: `arrived` whenever bytes
+    // arrive, `gone` once when the device goes away (a reader unplugged, its
+    // adapter pulled out); the port is closed before `gone` is called.
+    void watch(std::function<void()> arrived, std::function<void()> gone);
     void close();
 
     bool isOpen() const;
@@ -75,6 +71,8 @@ public:
 
 private:
     std::unique_ptr<QSerialPort> m_port;
+    std::function<void()> m_arrived;
+    std::function<void()> m_gone;
     Failure m_failure = Failure::None;
     int m_errorNumber = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/KeyboardRules.h"
 
+#include "platform/ui/CaptionKeys.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
@@ -142,6 +144,7 @@ private:
 } // namespace
 
 void installKeyboardRules() {
+    installCaptionKeys();
     static KeyboardRules* rules = nullptr;
     if (rules)
         return;

@@ -4,7 +4,7 @@
 
 class QEvent;
 
-// Two rules that every window of the program follows, installed once for the
+// The rules that every window of the program follows, installed once for the
 // whole application (right after the application object is created), so that no
 // window has to repeat them:
 //
@@ -23,6 +23,8 @@ class QEvent;
 //   selects that value the same way, and so does an edit whose exit refuses
 //   its value and puts the focus back in it (a code nobody has, after the
 //   message): the right value typed replaces the wrong one.
+// - A button whose caption names a function key answers that key
+//   (CaptionKeys.h).
 void installKeyboardRules();
 
 // Whether a focus change moves the focus between the controls of a window, as

@@ -5,9 +5,18 @@
 
 namespace {
 ModalResponder g_responder;
+const char* const kOpeningCancelled = "modalRunnerOpeningCancelled";
+} // namespace
+
+void cancelOpening(QDialog& dialog) {
+    dialog.setProperty(kOpeningCancelled, true);
 }
 
 int exibeModal(QDialog& dialog) {
+    if (dialog.property(kOpeningCancelled).toBool()) {
+        dialog.setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
     if (!g_responder)
         return dialog.exec();
 
@@ -26,6 +35,10 @@ int exibeModal(QDialog& dialog) {
     return dialog.result();
 }
 
-void defineRespondedorModal(ModalResponder responder) { g_responder = std::move(responder); }
+void defineRespondedorModal(ModalResponder responder) {
+    g_responder = std::move(responder);
+}
 
-bool temRespondedorModal() { return static_cast<bool>(g_responder); }
+bool temRespondedorModal() {
+    return static_cast<bool>(g_responder);
+}

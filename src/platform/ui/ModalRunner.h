@@ -13,6 +13,12 @@ class QDialog;
 // to done()).
 int exibeModal(QDialog& dialog);
 
+// For a window that cannot work and has already told the operator why (the
+// database it shows could not be read when it was created): exibeModal() then
+// does not show it at all and returns QDialog::Rejected, so that it never
+// opens empty as if there were nothing to show.
+void cancelOpening(QDialog& dialog);
+
 // The responder: receives the dialog already shown (its show handlers have run)
 // and leaves it with a result. Installing an empty function restores the real
 // event loop.

@@ -1,0 +1,114 @@
+#include "platform/serial/BarcodeReader.h"
+
+#include <QTimer>
+
+namespace {
+
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Room for a code and the blanks a reader may put around it; beyond that it is
+// noise, and only the fact that it was too long is kept.
+constexpr int kLongestPiece = 255;
+
+} // namespace
+
+QStringList ScanAssembler::feed(const QByteArray& bytes, qint64 now) {
+    // A broken scan or a noise is over once the line has been quiet a while.
+    if (m_dropping && m_piece.isEmpty() && now - m_lastByte > brokenScanMs)
+        m_dropping = false;
+    if (!bytes.isEmpty())
+        m_lastByte = now;
+    QStringList codes;
+    for (const char c : bytes) {
+        if (isLineEnd(c)) {
+            m_sendsLineEnds = true;
+            if (const std::optional<QString> code = finish())
+                codes << *code;
+            continue;
+        }
+        if (m_dropping)
+            continue;
+        m_piece += c;
+        if (m_piece.size() > kLongestPiece) {
+            m_piece.clear();
+            m_dropping = true;
+        }
+    }
+    return codes;
+}
+
+std::optional<QString> ScanAssembler::pause() {
+    if (!m_sendsLineEnds)
+        return finish();
+    if (!m_piece.isEmpty()) {
+        m_piece.clear();
+        m_dropping = true;
+    }
+    return std::nullopt;
+}
+
+void ScanAssembler::clear() {
+    m_piece.clear();
+    m_dropping = false;
+}
+
+std::optional<QString> ScanAssembler::finish() {
+    const QString text = serialBytesToText(m_piece).trimmed();
+    const bool dropped = m_dropping || text.size() > m_longestCode;
+    clear();
+    if (dropped || text.isEmpty())
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return std::nullopt;
+    return text;
+}
+
+BarcodeReader::BarcodeReader(int longestCode, QObject* parent)
+    : QObject(parent), m_assembler(longestCode), m_pause(new QTimer(this)) {
+    m_clock.start();
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(pauseMs);
+    connect(m_pause, &QTimer::timeout, this, [this] {
+        if (const std::optional<QString> code = m_assembler.pause())
+            emit scanned(*code);
+    });
+    m_port.watch([this] { arrived(); },
+                 [this] {
+                     m_pause->stop();
+                     m_assembler.clear();
+                     emit lost();
+                 });
+}
+
+BarcodeReader::~BarcodeReader() {
+    m_port.watch({}, {});
+}
+
+bool BarcodeReader::open(const QString& portName) {
+    m_assembler.clear();
+    return m_port.open(portName);
+}
+
+bool BarcodeReader::configure(const QString& lineSettings) {
+    return m_port.configure(lineSettings);
+}
+
+void BarcodeReader::close() {
+    m_pause->stop();
+    m_assembler.clear();
+    m_port.close();
+}
+
+void BarcodeReader::arrived() {
+    const QStringList codes = m_assembler.feed(m_port.readAvailable(), m_clock.elapsed());
+    // A scan is waiting for its end: the pause counts from its last byte.
+    if (m_assembler.pending())
+        m_pause->start();
+    else
+        m_pause->stop();
+    for (const QString& code : codes)
+        emit scanned(code);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/serial/SerialPort.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QTimer;
+
+// Puts the bytes of a barcode reader together into whole codes. The bytes of
+// one scan may arrive in several pieces; a code is whole when its line end
+// arrives (CR or LF, as readers are usually set to send), or, for a reader that
+// has sent no line end, when no byte has come for a pause. A piece is never a
+// code: when a reader that sends line ends falls quiet before one, its scan
+// broke off, and the piece is dropped together with whatever of that scan
+// still comes (up to its line end, or until the line has been quiet for
+// `brokenScanMs`). Text longer than `longestCode`, or holding a control
+// character (noise on the line), is dropped the same way, whole.
+//
+// Times are milliseconds on any steady clock, given by the caller.
+class ScanAssembler {
+public:
+    static constexpr qint64 brokenScanMs = 1000;
+
+    explicit ScanAssembler(int longestCode) : m_longestCode(longestCode) {}
+
+    // The bytes that arrived at `now`; the codes they complete, in order.
+    QStringList feed(const QByteArray& bytes, qint64 now);
+    // No byte came for a pause: the code the piece waiting makes, when the
+    // reader sends no line ends; otherwise the piece is a broken scan.
+    std::optional<QString> pause();
+    // Drops the piece waiting (the reader went away mid-scan).
+    void clear();
+    // A piece waits for its end.
+    bool pending() const { return !m_piece.isEmpty() || m_dropping; }
+
+private:
+    std::optional<QString> finish();
+
+    int m_longestCode;
+    QByteArray m_piece;
+    bool m_dropping = false; // the scan under way is dropped up to its end
+    bool m_sendsLineEnds = false;
+    qint64 m_lastByte = 0;
+};
+
+// A barcode reader on a serial port: reads as bytes arrive (on the thread's
+// event loop) and hands over whole codes only (see ScanAssembler).
+class BarcodeReader : public QObject {
+    Q_OBJECT
+public:
+    // The quiet time after which a reader without line ends has sent its
+    // whole code: far beyond the gaps inside one scan (a few milliseconds a
+    // byte, tens for a USB adapter), far below the time between two scans.
+    static constexpr int pauseMs = 150;
+
+    explicit BarcodeReader(int longestCode, QObject* parent = nullptr);
+    ~BarcodeReader() override;
+
+    // As SerialPort's; failure() and errorNumber() tell why.
+    bool open(const QString& portName);
+    bool configure(const QString& lineSettings);
+    void close();
+    bool isOpen() const { return m_port.isOpen(); }
+    SerialPort::Failure failure() const { return m_port.failure(); }
+    int errorNumber() const { return m_port.errorNumber(); }
+
+signals:
+    void scanned(const QString& code);
+    // The port went away (the reader unplugged); it is closed and a scan
+    // under way is dropped.
+    void lost();
+
+private:
+    void arrived();
+
+    SerialPort m_port;
+    QElapsedTimer m_clock;
+    ScanAssembler m_assembler;
+    QTimer* m_pause = nullptr;
+};
