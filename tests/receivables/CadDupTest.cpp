@@ -273,8 +273,9 @@ TEST_F(CadDupTest, ValorOuDataRuinsNaoGravamNemLiberam) {
         QWidget* culpado = c.culpaDaData ? static_cast<QWidget*>(janela.EditData)
                                          : static_cast<QWidget*>(janela.EditValor);
         EXPECT_EQ(QApplication::focusWidget(), culpado);
-        if (!c.culpaDaData)
+        if (!c.culpaDaData) {
             EXPECT_EQ(janela.EditValor->selectedText(), QString::fromLatin1(c.valor));
+        }
     }
     EXPECT_EQ(recarq().size(), 0);
     EXPECT_EQ(tiposDaVenda(125), QList<int>{706});
