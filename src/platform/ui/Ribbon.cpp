@@ -410,8 +410,9 @@ void Ribbon::showButtonKeyTips(int tab) {
     if (tab < 0 || tab >= tabCount())
         return;
     setCurrentTab(tab);
+    // Over the lower right corner of the picture: the caption stays readable.
     for (QToolButton* b : buttons(tab))
-        addTip(buttonKey(b), b->mapTo(this, QPoint(b->width() / 2, b->height() + 4)),
+        addTip(buttonKey(b), b->mapTo(this, QPoint(b->width() / 2 + kIconSize / 2, kIconSize + 5)),
                b->isEnabled());
     m_tipLevel = KeyTipLevel::Buttons;
     m_tipTab = tab;
