@@ -83,9 +83,10 @@ QToolButton* botaoDaBarra(const QString& legenda, const QIcon& icone, QWidget* p
                                                 : Qt::ToolButtonTextUnderIcon);
     botao->setAutoRaise(true);
     botao->setMinimumWidth(legenda.isEmpty() ? 34 : 64);
-    // The bar's buttons are speed buttons: pressing one leaves the focus where
-    // it is, so it neither runs the code search nor ends a typed field.
-    botao->setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus where it is, so it neither runs the code search
+    // nor ends a typed field; Tab reaches the button, and Enter or Space
+    // presses it, for the operator who works without the mouse.
+    botao->setFocusPolicy(Qt::TabFocus);
     return botao;
 }
 

@@ -48,8 +48,9 @@ class Table;
 // The table is read a page at a time in code order: opening, the moves and
 // the search of a code are each one keyed select, whatever its size.
 //
-// The buttons of the bar are speed buttons: they take no focus, so pressing
-// one neither runs the code search nor ends a typed field. A change typed into
+// The buttons of the bar are speed buttons: a click gives them no focus, so
+// pressing one neither runs the code search nor ends a typed field; Tab
+// reaches them, and Enter or Space presses the one with the focus. A change typed into
 // the bound fields is stored by every action that moves or reopens the table,
 // and a store the database refuses is shown with the row left in edit.
 
@@ -144,8 +145,8 @@ struct DefinicaoCadastro {
 };
 
 // A button of a register's tool bar: the picture over the caption (the picture
-// alone without one), flat, and never taking the focus, so that pressing it
-// neither runs the code search nor ends a typed field.
+// alone without one), flat; a click gives it no focus, so that pressing it
+// neither runs the code search nor ends a typed field, and Tab reaches it.
 QToolButton* botaoDaBarra(const QString& legenda, const QIcon& icone, QWidget* pai);
 // The thin upright line between two groups of the bar's buttons.
 void separadorDaBarra(QBoxLayout* linha, QWidget* barra);

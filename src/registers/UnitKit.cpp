@@ -95,7 +95,8 @@ QToolButton* seta(QStyle::StandardPixmap figura, const QString& dica, QWidget* p
     b->setIconSize(QSize(16, 16));
     b->setAutoRaise(true);
     b->setToolTip(dica);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab; a click leaves the focus where it is.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -125,6 +126,9 @@ double custoDaComposicao(const Dataset& componentes, const Dataset& produtos) {
 
 TFormKit::TFormKit(QWidget* parent) : QDialog(parent) {
     montaTela();
+    // The window opens on the name; the bar's buttons before it in the Tab
+    // order are reached by Tab, not given the focus at opening.
+    EditNome->setFocus();
     EditProduto->clear();
     EditQuantidade->clear();
     withErrorBox([this] {
@@ -201,8 +205,9 @@ void TFormKit::montaTela() {
     rodape->setContentsMargins(14, 0, 14, 0);
     rodape->addStretch();
     BotaoRetornar = botao(QStringLiteral("&Retornar"), pictogram(Pictogram::Exit), this);
-    // Leaving never runs the product-code check: a click here closes at once.
-    BotaoRetornar->setFocusPolicy(Qt::NoFocus);
+    // Leaving never runs the product-code check: a click here closes at once
+    // (it gives the button no focus); Tab still reaches it.
+    BotaoRetornar->setFocusPolicy(Qt::TabFocus);
     rodape->addWidget(BotaoRetornar);
     coluna->addLayout(rodape);
     connect(BotaoRetornar, &QPushButton::clicked, this, &TFormKit::RetornarClick);

@@ -136,6 +136,8 @@ TFormProd::TFormProd(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 
     montaTela();
     abreTabelas();
+    // The window opens on the code; the bar before it is reached by Tab.
+    EditCodigo->setFocus();
 }
 
 // A window destroyed without closing (the end of the program) still puts the

@@ -85,24 +85,8 @@ protected:
     TFormPrincipal* m_janela = nullptr;
 };
 
-class AberturasTest : public BancoComPrograma {
-protected:
-    void SetUp() override {
-        BancoComPrograma::SetUp();
-        // An open cash, for the expenses.
-        executaSql(arquivo(QStringLiteral("DUROSALAO22.FDB")),
-                   QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 4"));
-        entraComoDuromek();
-        m_janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
-        ASSERT_NE(m_janela, nullptr);
-    }
-    void TearDown() override {
-        terminaPrograma();
-        BancoComPrograma::TearDown();
-    }
-
-    TFormPrincipal* m_janela = nullptr;
-};
+// The open cash is for the expenses.
+using AberturasTest = BancoComProgramaAberto;
 
 TEST_F(AberturasTest, BotoesDaFitaAbremSuasJanelas) {
     const struct {

@@ -13,6 +13,7 @@
 #include "support/Teclado.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -272,6 +273,44 @@ TEST_F(ControlesTest, DataComMascaraMemoECaixaDeMarcar) {
     EXPECT_EQ(linhas.fieldByName(QStringLiteral("ATIVO")).asString(), QStringLiteral("N"));
     linhas.cancel();
     EXPECT_TRUE(ativo.isChecked());
+}
+
+// Tab and Shift+Tab leave the grid for the next and the previous control and
+// leave the current row where it was; the arrows move inside the grid.
+TEST_F(ControlesTest, TabSaiDaGradeESetasAndamDentroDela) {
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* antes = new QLineEdit(&janela);
+    auto* grade = new DbGrid(&janela);
+    auto* depois = new QPushButton(QStringLiteral("OK"), &janela);
+    layout->addWidget(antes);
+    layout->addWidget(grade);
+    layout->addWidget(depois);
+    grade->setDataset(linhas);
+    grade->addColumn(QStringLiteral("NOME"));
+    grade->addColumn(QStringLiteral("VALOR"));
+    mostra(janela);
+
+    for (const bool paraTras : {false, true}) {
+        linhas.setRecNo(2);
+        grade->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), grade);
+        if (paraTras)
+            pressiona(grade, Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        else
+            pressiona(grade, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(),
+                  paraTras ? static_cast<QWidget*>(antes) : static_cast<QWidget*>(depois));
+        EXPECT_EQ(linhas.recNo(), 2) << "Tab não troca a linha";
+    }
+
+    grade->setFocus(Qt::TabFocusReason);
+    pressiona(grade, Qt::Key_Down);
+    EXPECT_EQ(linhas.recNo(), 3);
+    pressiona(grade, Qt::Key_Up);
+    pressiona(grade, Qt::Key_Up);
+    EXPECT_EQ(linhas.recNo(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), grade);
 }
 
 TEST(EnterChainTest, EnterPassaAoProximoControleOuClicaOBotao) {

@@ -9,6 +9,7 @@
 #include "support/Teclado.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -69,6 +70,24 @@ TEST(KeyboardRulesTest, EnterNoBotaoComFocoApertaOBotao) {
     f.confirma->setEnabled(false);
     pressionaEnter(f.confirma);
     EXPECT_EQ(f.cliques, 2);
+}
+
+// A tool button with the focus (a register's bar, reached by Tab) is pressed
+// by Enter too; a check box is not (the forms' Enter chains move on from it).
+TEST(KeyboardRulesTest, EnterApertaBotaoDeFerramentaMasNaoCaixaDeMarcar) {
+    Formulario f;
+    QToolButton novo(&f.janela);
+    QCheckBox marca(QStringLiteral("Master"), &f.janela);
+    int cliques = 0;
+    QObject::connect(&novo, &QToolButton::clicked, [&] { ++cliques; });
+    novo.show();
+    marca.show();
+    novo.setFocus(Qt::TabFocusReason);
+    pressionaEnter(&novo);
+    EXPECT_EQ(cliques, 1);
+    marca.setFocus(Qt::TabFocusReason);
+    pressionaEnter(&marca);
+    EXPECT_FALSE(marca.isChecked());
 }
 
 TEST(KeyboardRulesTest, EnterNumEditNaoApertaOBotao) {
@@ -153,39 +172,43 @@ TEST(KeyboardRulesTest, JanelaQueVoltaNoutroEditSelecionaOValor) {
 }
 
 TEST(KeyboardRulesTest, BotaoSemFocoQuePoeUmValorNoEditSelecionaOValor) {
-    // A bar button takes no focus: the caret stays in the edit. What its action
-    // proposes there is selected; a click that proposes nothing keeps the caret.
-    Formulario f;
-    QToolButton novo(&f.janela);
-    novo.setFocusPolicy(Qt::NoFocus);
-    novo.show();
-    QString proposta;
-    QObject::connect(&novo, &QToolButton::clicked, [&] {
-        if (!proposta.isEmpty())
-            f.quantidade->setText(proposta);
-    });
-    const auto clica = [&novo] {
-        const QPointF meio = QPointF(novo.rect().center());
-        const QPointF tela = novo.mapToGlobal(meio);
-        QMouseEvent aperta(QEvent::MouseButtonPress, meio, tela, Qt::LeftButton, Qt::LeftButton,
-                           Qt::NoModifier);
-        QCoreApplication::sendEvent(&novo, &aperta);
-        QMouseEvent solta(QEvent::MouseButtonRelease, meio, tela, Qt::LeftButton, Qt::NoButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&novo, &solta);
-    };
-    ASSERT_EQ(QApplication::focusWidget(), f.quantidade);
-    f.quantidade->setCursorPosition(1);
+    // A bar button that a click gives no focus (none at all, or Tab only): the
+    // caret stays in the edit. What its action proposes there is selected; a
+    // click that proposes nothing keeps the caret.
+    for (const Qt::FocusPolicy politica : {Qt::NoFocus, Qt::TabFocus}) {
+        SCOPED_TRACE(int(politica));
+        Formulario f;
+        QToolButton novo(&f.janela);
+        novo.setFocusPolicy(politica);
+        novo.show();
+        QString proposta;
+        QObject::connect(&novo, &QToolButton::clicked, [&] {
+            if (!proposta.isEmpty())
+                f.quantidade->setText(proposta);
+        });
+        const auto clica = [&novo] {
+            const QPointF meio = QPointF(novo.rect().center());
+            const QPointF tela = novo.mapToGlobal(meio);
+            QMouseEvent aperta(QEvent::MouseButtonPress, meio, tela, Qt::LeftButton, Qt::LeftButton,
+                               Qt::NoModifier);
+            QCoreApplication::sendEvent(&novo, &aperta);
+            QMouseEvent solta(QEvent::MouseButtonRelease, meio, tela, Qt::LeftButton, Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(&novo, &solta);
+        };
+        ASSERT_EQ(QApplication::focusWidget(), f.quantidade);
+        f.quantidade->setCursorPosition(1);
 
-    clica();
-    EXPECT_FALSE(f.quantidade->hasSelectedText());
-    EXPECT_EQ(f.quantidade->cursorPosition(), 1);
+        clica();
+        EXPECT_FALSE(f.quantidade->hasSelectedText());
+        EXPECT_EQ(f.quantidade->cursorPosition(), 1);
 
-    proposta = QStringLiteral("02");
-    clica();
-    EXPECT_EQ(QApplication::focusWidget(), f.quantidade);
-    digita(f.quantidade, QStringLiteral("07"));
-    EXPECT_EQ(f.quantidade->text(), QStringLiteral("07"));
+        proposta = QStringLiteral("02");
+        clica();
+        EXPECT_EQ(QApplication::focusWidget(), f.quantidade);
+        digita(f.quantidade, QStringLiteral("07"));
+        EXPECT_EQ(f.quantidade->text(), QStringLiteral("07"));
+    }
 }
 
 // A proposed date (today's, in an opening or a due date) is typed over from its

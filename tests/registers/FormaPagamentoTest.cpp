@@ -173,3 +173,25 @@ TEST_F(FormaPagamentoTest, CodigoPropostoPeloNovoEhDigitadoPorCima) {
               QStringLiteral("CHEQUE"));
     janela.hide();
 }
+
+// Tab leaves the grid for the next control and the method on screen stays the
+// one chosen in the grid; the arrows choose another.
+TEST_F(FormaPagamentoTest, TabSaiDaGradeSemTrocarAForma) {
+    forma(1, QStringLiteral("DINHEIRO"), QStringLiteral("S"));
+    forma(3, QStringLiteral("CARTAO CREDITO"), QStringLiteral("C"));
+    TFormFPaga janela;
+    mostra(janela);
+    QApplication::processEvents();
+    QLineEdit* nome = janela.campo(QStringLiteral("NOME"));
+    janela.Grade->setFocus(Qt::TabFocusReason);
+    pressionaNaJanela(janela, Qt::Key_Down);
+    ASSERT_EQ(nome->text(), QStringLiteral("CARTAO CREDITO"));
+
+    for (int i = 0; i < 3; ++i) {
+        janela.Grade->setFocus(Qt::TabFocusReason);
+        pressionaNaJanela(janela, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), janela.Grade);
+        EXPECT_EQ(nome->text(), QStringLiteral("CARTAO CREDITO"));
+    }
+    janela.hide();
+}

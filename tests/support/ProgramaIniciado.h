@@ -6,6 +6,7 @@
 #include "app/Inicio.h"
 #include "dialogs/UnitAcessos.h"
 #include "main/UnSenha.h"
+#include "main/UnitPrincipal.h"
 #include "support/BancoTeste.h"
 #include "support/RespondeSupervisor.h"
 #include "support/RespostasModais.h"
@@ -50,4 +51,24 @@ protected:
 
 private:
     std::optional<VariavelServidor> m_servidor;
+};
+
+// The program started with a cash open and the installed first user logged
+// in: the main window with its ribbon, as the owner sees it.
+class BancoComProgramaAberto : public BancoComPrograma {
+protected:
+    void SetUp() override {
+        BancoComPrograma::SetUp();
+        executaSql(arquivo(QStringLiteral("DUROSALAO22.FDB")),
+                   QStringLiteral("UPDATE CONTCAIXA SET CAIXA = 4"));
+        entraComoDuromek();
+        m_janela = qobject_cast<TFormPrincipal*>(iniciaPrograma());
+        ASSERT_NE(m_janela, nullptr);
+    }
+    void TearDown() override {
+        terminaPrograma();
+        BancoComPrograma::TearDown();
+    }
+
+    TFormPrincipal* m_janela = nullptr;
 };

@@ -26,11 +26,27 @@ inline void pressiona(QWidget* widget, int tecla, const QString& texto = {},
 }
 
 // The key as the window system delivers it: to the window, which hands it to
-// its focus widget (and the key hook sees it on the way).
-inline void pressionaNaJanela(QWidget& janela, int tecla, const QString& texto = {}) {
-    QKeyEvent aperta(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+// its focus widget, or to itself when nothing has the focus (and the key hook
+// sees it on the way).
+inline void pressionaNaJanela(QWidget& janela, int tecla, const QString& texto = {},
+                              Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+    QKeyEvent aperta(QEvent::KeyPress, tecla, modificadores, texto);
     QCoreApplication::sendEvent(janela.windowHandle(), &aperta);
-    QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+    QKeyEvent solta(QEvent::KeyRelease, tecla, modificadores, texto);
+    QCoreApplication::sendEvent(janela.windowHandle(), &solta);
+}
+
+// A letter or digit typed in the window (with Alt held, when given).
+inline void letraNaJanela(QWidget& janela, QChar letra,
+                          Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+    pressionaNaJanela(janela, letra.toUpper().unicode(), QString(letra).toLower(), modificadores);
+}
+
+// Alt pressed and released alone (the ribbon's key letters).
+inline void altSozinho(QWidget& janela) {
+    QKeyEvent aperta(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(janela.windowHandle(), &aperta);
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(janela.windowHandle(), &solta);
 }
 

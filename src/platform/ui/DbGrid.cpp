@@ -15,6 +15,10 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent) {
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
     setWordWrap(false);
+    // Tab and Shift+Tab go on to the window's next or previous control, as
+    // they do from an edit; the arrows move inside the grid. Tab kept for the
+    // cells would also move the current row (and the record a window shows).
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     horizontalHeader()->setResizeContentsPrecision(100);
     // A dataset read a page at a time from its end (the newest rows first)

@@ -13,7 +13,9 @@
 // filter) is read when bound; later the grid asks for the read and shows the
 // rows once the event loop has run it. A dataset read a page at a time reads
 // the next page as the grid scrolls to its end, and the page before when it
-// is scrolled to its top or Up is pressed on its first row.
+// is scrolled to its top or Up is pressed on its first row. Tab and Shift+Tab
+// leave the grid for the window's next or previous control; the arrows move
+// inside it.
 //
 //   DbGrid grade;
 //   grade.setDataset(Tabela->TabCabMesa);

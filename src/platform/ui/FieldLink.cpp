@@ -85,17 +85,21 @@ QString FieldLink::text() const {
 
 bool FieldLink::canModify() const {
     const Field* f = field();
-    return f && !f->isCalculated() && !m_dataset->isReadOnly();
+    return f && hasRow() && !f->isCalculated() && !m_dataset->isReadOnly();
 }
 
+// A control edits the row on screen and never makes one: on a dataset without
+// rows an edit would start an insert that the window did not ask for (a row
+// with no key, stored by the next post), so typing there changes nothing until
+// the window's own "new" gives it a row.
 void FieldLink::beginEdit() {
-    if (m_dataset && !m_dataset->isEditing())
+    if (m_dataset && !m_dataset->isEditing() && hasRow())
         m_dataset->edit();
 }
 
 void FieldLink::setValue(const QVariant& value) {
     Field* f = field();
-    if (!f)
+    if (!f || !hasRow())
         return;
     beginEdit();
     f->setValue(value);
@@ -104,6 +108,10 @@ void FieldLink::setValue(const QVariant& value) {
 void FieldLink::beginTyping() {
     if (m_dirty)
         return;
+    if (!hasRow()) {
+        emit refresh();
+        return;
+    }
     try {
         beginEdit();
         m_dirty = true;

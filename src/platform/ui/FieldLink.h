@@ -29,17 +29,20 @@ public:
     QVariant value() const;
     // The value as the field shows it (display format).
     QString text() const;
-    // Whether typing may change the field: the dataset is open, writable, and
+    // Whether typing may change the field: the dataset is open, writable, has
+    // a current row (an empty one has none until the window inserts one), and
     // the field is a stored one.
     bool canModify() const;
 
-    // Typing starts an edit of the current row (an insert on an empty dataset).
+    // Typing starts an edit of the current row; without a row it does nothing
+    // (a control never inserts a row by itself).
     void beginEdit();
     void setValue(const QVariant& value);
 
     // The first key typed into a clean control: starts the edit and marks the
-    // control dirty. A row that cannot be edited (a read-only dataset, a failed
-    // ID draw) has the control show the field again and the error box say why.
+    // control dirty; without a row the control shows the field again. A row that cannot be edited
+    // (a read-only dataset, a failed ID draw) has the control show the field again and the error
+    // box say why.
     void beginTyping();
     // Writes what the dirty control holds into the field. The control stays
     // dirty when the field refuses the value, so the post stops until it is

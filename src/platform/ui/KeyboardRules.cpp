@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -25,6 +26,15 @@ void selectForTyping(QLineEdit& edit) {
 bool isPlainEnter(const QKeyEvent& key) {
     return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
            (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The buttons Enter presses: push buttons and tool buttons (a bar's "Novo", a
+// ribbon's button). Check boxes are left to the window's Enter chain, which
+// moves on from them.
+QAbstractButton* pressedByEnter(QObject* watched) {
+    if (auto* push = qobject_cast<QPushButton*>(watched))
+        return push;
+    return qobject_cast<QToolButton*>(watched);
 }
 
 // Marks a window whose controls have had the focus once.
@@ -58,7 +68,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
-            auto* button = qobject_cast<QPushButton*>(watched);
+            QAbstractButton* button = pressedByEnter(watched);
             const auto* key = static_cast<QKeyEvent*>(event);
             // A held key presses once: its repeats would act on whatever the
             // button's action opened or left focused.
@@ -70,7 +80,7 @@ protected:
         } else if (event->type() == QEvent::MouseButtonRelease && event != m_resent) {
             auto* button = qobject_cast<QAbstractButton*>(watched);
             auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            if (button && edit && button->focusPolicy() == Qt::NoFocus)
+            if (button && edit && !(button->focusPolicy() & Qt::ClickFocus))
                 return clickKeepingFocus(*button, *event, *edit);
         } else if (event->type() == QEvent::Hide) {
             // A window shown again (a picker kept for the next use) opens anew.
@@ -103,10 +113,10 @@ protected:
     }
 
 private:
-    // A button that takes no focus (a register's bar: "Novo") leaves the caret
-    // in the edit it was in. When its action puts a new value there, the
-    // program has moved the operator to that value: it is selected, as if the
-    // focus had entered the edit.
+    // A button that a click gives no focus (a register's bar: "Novo", reached
+    // by Tab only) leaves the caret in the edit it was in. When its action puts a new value there,
+    // the program has moved the operator to that value: it is selected, as if the focus had entered
+    // the edit.
     bool clickKeepingFocus(QAbstractButton& button, QEvent& release, QLineEdit& edit) {
         const QPointer<QLineEdit> guarded(&edit);
         const QString before = edit.text();

@@ -8,7 +8,7 @@ class QEvent;
 // whole application (right after the application object is created), so that no
 // window has to repeat them:
 //
-// - Enter on a focused push button presses it, as Space does. The forms are
+// - Enter on a focused push button or tool button presses it, as Space does. The forms are
 //   walked with Enter and end on their button; a second Enter must act on it.
 // - An edit that the focus enters by the keyboard or by the program selects its
 //   whole text, so what is typed replaces a proposed value ("1" in a quantity,
@@ -19,10 +19,10 @@ class QEvent;
 //   focus back (after a message or a picker) on the control the operator was
 //   in keeps the caret too; back on another control (the program moved on while
 //   the picker was open), that control's value is selected. A button
-//   that takes no focus and puts a new value into the edit the caret is in
-//   selects that value the same way, and so does an edit whose exit refuses
-//   its value and puts the focus back in it (a code nobody has, after the
-//   message): the right value typed replaces the wrong one.
+//   that a click gives no focus (reached by Tab only) and puts a new value into the edit the caret
+//   is in selects that value the same way, and so does an edit whose exit refuses its value and
+//   puts the focus back in it (a code nobody has, after the message): the right value typed
+//   replaces the wrong one.
 // - A button whose caption names a function key answers that key
 //   (CaptionKeys.h).
 void installKeyboardRules();

@@ -1,7 +1,9 @@
 #include "platform/ui/Ribbon.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
@@ -33,7 +35,47 @@ QString twoLines(const QString& caption) {
     return text.left(best).trimmed() + u'\n' + text.mid(best + 1).trimmed();
 }
 
+// The letters and digits of a caption, capitals without accents.
+QString keyCharacters(const QString& caption) {
+    QString plain;
+    for (const QChar c : caption.normalized(QString::NormalizationForm_D))
+        if (c.unicode() < 128 && c.isLetterOrNumber())
+            plain += c.toUpper();
+        else if (c.isSpace() || c.isPunct())
+            plain += u' ';
+    return plain;
+}
+
+// The key a key event names: a letter or a digit, whatever the modifiers.
+QChar keyOf(int key) {
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return QChar(key);
+    return {};
+}
+
 } // namespace
+
+QList<QChar> keyTipLetters(const QStringList& captions) {
+    static const QString anyKey = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ123456789");
+    QList<QChar> keys;
+    QString taken;
+    for (const QString& caption : captions) {
+        const QString plain = keyCharacters(caption);
+        QString candidates;
+        for (const QString& word : plain.split(u' ', Qt::SkipEmptyParts))
+            candidates += word.at(0);
+        candidates += QString(plain).remove(u' ') + anyKey;
+        QChar key;
+        for (const QChar c : std::as_const(candidates))
+            if (!taken.contains(c)) {
+                key = c;
+                break;
+            }
+        taken += key;
+        keys << key;
+    }
+    return keys;
+}
 
 struct Ribbon::Group {
     QString title;
@@ -82,6 +124,10 @@ Ribbon::Ribbon(QWidget* parent)
         emit currentTabChanged(index);
     });
     applyStyle();
+    // Keys reach the focused control of the window, or the window itself when
+    // nothing in it has the focus (the main window): the ribbon watches them
+    // all, and acts only on those of its own window.
+    qApp->installEventFilter(this);
 }
 
 Ribbon::~Ribbon() = default;
@@ -280,9 +326,175 @@ void Ribbon::applyStyle() {
             subcontrol-origin: padding; subcontrol-position: bottom center; bottom: -1px;
         }
         QMenu#ribbonMenu { background: white; border: 1px solid #c6c6c6; padding: 2px; }
+        QLabel#ribbonKeyTip {
+            color: white; background: #3b3b3b; border: 1px solid #1e1e1e; border-radius: 2px;
+            font-size: 11px; font-weight: bold; padding: 0px 3px 0px 3px;
+        }
+        QLabel#ribbonKeyTip:disabled { color: #b0b0b0; background: #6a6a6a; }
         QMenu#ribbonMenu::item { padding: 6px 24px 6px 12px; color: #262626; }
         QMenu#ribbonMenu::item:selected { background: #e2e2e2; }
         QMenu#ribbonMenu::item:disabled { color: #a0a0a0; }
     )")
                       .arg(accent, accentHover));
+}
+
+// ---------------------------------------------------------------- key tips
+
+QList<QChar> Ribbon::tabKeys() const {
+    QStringList titles;
+    for (int i = 0; i < m_tabs->count(); ++i)
+        titles << (m_tabs->isTabVisible(i) ? m_tabs->tabText(i) : QString());
+    QList<QChar> keys = keyTipLetters(titles);
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (!m_tabs->isTabVisible(i))
+            keys[i] = QChar();
+    return keys;
+}
+
+QChar Ribbon::tabKey(int index) const {
+    const QList<QChar> keys = tabKeys();
+    return index >= 0 && index < keys.size() ? keys[index] : QChar();
+}
+
+QChar Ribbon::buttonKey(const QToolButton* button) const {
+    for (int tab = 0; tab < tabCount(); ++tab) {
+        const QList<QToolButton*> list = buttons(tab);
+        const qsizetype at = list.indexOf(button);
+        if (at < 0)
+            continue;
+        QStringList captions;
+        for (const QToolButton* b : list)
+            captions << b->accessibleName();
+        return keyTipLetters(captions).at(at);
+    }
+    return {};
+}
+
+void Ribbon::addTip(QChar letter, const QPoint& bottomCentre, bool enabled) {
+    auto* tip = new QLabel(QString(letter), this);
+    tip->setObjectName(QStringLiteral("ribbonKeyTip"));
+    tip->setAlignment(Qt::AlignCenter);
+    tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tip->setEnabled(enabled);
+    tip->adjustSize();
+    const QSize size(std::max(tip->width(), tip->height()), tip->height());
+    tip->resize(size);
+    tip->move(bottomCentre.x() - size.width() / 2, bottomCentre.y() - size.height());
+    tip->raise();
+    tip->show();
+    m_tips << tip;
+}
+
+void Ribbon::hideKeyTips() {
+    qDeleteAll(m_tips);
+    m_tips.clear();
+    m_tipLevel = KeyTipLevel::None;
+    m_tipTab = -1;
+}
+
+void Ribbon::showTabKeyTips() {
+    hideKeyTips();
+    const QList<QChar> keys = tabKeys();
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (keys[i].isNull())
+            continue;
+        const QRect r = m_tabs->tabRect(i);
+        addTip(keys[i], m_tabs->mapTo(this, QPoint(r.center().x(), r.bottom() + 6)),
+               m_tabs->isTabEnabled(i));
+    }
+    m_tipLevel = KeyTipLevel::Tabs;
+}
+
+void Ribbon::showButtonKeyTips(int tab) {
+    hideKeyTips();
+    if (tab < 0 || tab >= tabCount())
+        return;
+    setCurrentTab(tab);
+    // Over the lower right corner of the picture: the caption stays readable.
+    for (QToolButton* b : buttons(tab))
+        addTip(buttonKey(b), b->mapTo(this, QPoint(b->width() / 2 + kIconSize / 2, kIconSize + 5)),
+               b->isEnabled());
+    m_tipLevel = KeyTipLevel::Buttons;
+    m_tipTab = tab;
+}
+
+// A key while the letters show, or Alt with a letter: true when the ribbon
+// took it.
+bool Ribbon::keyTipKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (key == Qt::Key_Escape && m_tipLevel != KeyTipLevel::None) {
+        if (m_tipLevel == KeyTipLevel::Buttons)
+            showTabKeyTips();
+        else
+            hideKeyTips();
+        return true;
+    }
+    const QChar letter = keyOf(key);
+    const bool alt = modifiers & Qt::AltModifier;
+    if (letter.isNull() || (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) ||
+        (m_tipLevel == KeyTipLevel::None && !alt)) {
+        hideKeyTips();
+        return false;
+    }
+    if (m_tipLevel == KeyTipLevel::Buttons) {
+        for (QToolButton* b : buttons(m_tipTab)) {
+            if (buttonKey(b) != letter)
+                continue;
+            hideKeyTips();
+            if (b->isEnabled()) {
+                if (b->menu())
+                    b->showMenu();
+                else
+                    b->click();
+            }
+            return true;
+        }
+        return true; // a letter of no button leaves the letters shown
+    }
+    const qsizetype tab = tabKeys().indexOf(letter);
+    if (tab >= 0) {
+        showButtonKeyTips(int(tab));
+        return true;
+    }
+    if (m_tipLevel == KeyTipLevel::None)
+        return false; // Alt with a letter of no tab: the window's own mnemonics
+    return true;
+}
+
+bool Ribbon::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+        type != QEvent::MouseButtonPress && type != QEvent::WindowDeactivate)
+        return QWidget::eventFilter(watched, event);
+    // Only the events of this ribbon's window, shown and not behind a modal;
+    // the window system's copy of a key (to the window handle) is not counted.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != window() || !isVisible())
+        return QWidget::eventFilter(watched, event);
+    if (type == QEvent::MouseButtonPress || type == QEvent::WindowDeactivate) {
+        if (m_tipLevel != KeyTipLevel::None)
+            hideKeyTips();
+        m_altAlone = false;
+        return QWidget::eventFilter(watched, event);
+    }
+    if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != window())
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Alt) {
+        if (type == QEvent::KeyPress && !key->isAutoRepeat())
+            m_altAlone = true;
+        else if (type == QEvent::KeyRelease && m_altAlone) {
+            m_altAlone = false;
+            if (m_tipLevel == KeyTipLevel::None)
+                showTabKeyTips();
+            else
+                hideKeyTips();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (type == QEvent::KeyRelease)
+        return QWidget::eventFilter(watched, event);
+    m_altAlone = false;
+    if (keyTipKey(key->key(), key->modifiers()))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
