@@ -163,7 +163,11 @@ TEST_P(TabelasVaziasTest, DigitarSemLinhaNaoGravaNadaENovoRecebeCadaTecla) {
             if (!e->isVisibleTo(janela.get()) || e->link().hasRow())
                 continue;
             digita(e, QStringLiteral("12"));
-            EXPECT_EQ(e->text(), QString()) << e->objectName().toStdString();
+            // A masked edit (a date) shows its separators when empty.
+            QString digitado = e->text();
+            if (!e->inputMask().isEmpty())
+                digitado.remove(u'/');
+            EXPECT_EQ(digitado.trimmed(), QString()) << e->objectName().toStdString();
         }
         for (auto* m : janela->findChildren<DbMemo*>()) {
             if (!m->isVisibleTo(janela.get()) || m->link().hasRow())
