@@ -389,6 +389,35 @@ TEST_F(FecComTest, VencimentoInvalidoAvisa) {
                    kAtencao);
     janela->MaskEdit2Exit();
     EXPECT_EQ(respostas().pendentes(), 0);
+
+    // A year typed in four digits is that year: 2025 has no 29th of February
+    // (cut to 29/02/20 it would have passed as a date of 2020).
+    janela->MaskEdit2->clear();
+    janela->MaskEdit2->setCursorPosition(0);
+    digita(janela->MaskEdit2, QStringLiteral("29/02/2025"));
+    esperaMensagem(QStringLiteral("|        Data Incorreta....       |"), QStringLiteral("S"),
+                   kAtencao);
+    janela->MaskEdit2Exit();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    janela->MaskEdit2->clear();
+    janela->MaskEdit2->setCursorPosition(0);
+    digita(janela->MaskEdit2, QStringLiteral("28/02/2027"));
+    janela->MaskEdit2Exit();
+    EXPECT_EQ(janela->MaskEdit2->date(), QDate(2027, 2, 28));
+}
+
+// A client code no INTEGER holds names no client, and is never cut into
+// another client's code.
+TEST_F(FecComTest, CodigoDeClienteGrandeDemaisNaoAchaNinguem) {
+    auto janela = abreFechamento();
+    for (const char* codigo : {"99999999999999999", "4294967308"}) {
+        janela->Edit12->setText(QString::fromLatin1(codigo));
+        esperaMensagem(QStringLiteral("    Cliente Não Localizado..       |"), QStringLiteral("S"),
+                       kAtencao);
+        janela->Edit12Exit();
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(janela->LabelNomeCliente->text(), QStringLiteral("Consumidor")) << codigo;
+    }
 }
 
 // The client's whole name shows, as long as its column allows (40 letters), on
