@@ -37,3 +37,59 @@ double arredondaCasas(double valor, int casas);
 inline double arredondaCentavos(double valor) {
     return arredondaCasas(valor, 2);
 }
+
+// The values a numeric column holds: NUMERIC(p,s) keeps p digits, s of them
+// after the comma; INTEGER whole numbers of 32 bits. A typed value is checked
+// against its column before anything is written, so that the engine never
+// refuses it (in English) nor cuts it into another number.
+struct ColunaNumerica {
+    int casas = 0;        // decimal places kept; more are rounded half away from zero
+    double minimo = 0;    // the smallest value the column holds
+    double maximo = 0;    // the largest
+    bool inteiro = false; // INTEGER: a value with decimals is refused, not rounded
+    bool negativo = true; // whether a value below zero makes sense in the field
+
+    static ColunaNumerica numeric(int precisao, int casas);
+    static ColunaNumerica integer();
+    // The same column for a field where a negative value makes no sense.
+    ColunaNumerica semNegativo() const {
+        ColunaNumerica c = *this;
+        c.negativo = false;
+        return c;
+    }
+};
+
+// The columns typed values go to: money NUMERIC(15,2), quantities NUMERIC(15,3),
+// codes and numbers INTEGER.
+inline const ColunaNumerica kColunaDinheiro = ColunaNumerica::numeric(15, 2);
+inline const ColunaNumerica kColunaQuantidade = ColunaNumerica::numeric(15, 3);
+inline const ColunaNumerica kColunaInteira = ColunaNumerica::integer();
+
+enum class SituacaoNumero { Aceito, Vazio, NaoNumero, NaoInteiro, Negativo, GrandeDemais };
+
+// A typed value checked against its column.
+struct NumeroDigitado {
+    SituacaoNumero situacao = SituacaoNumero::Vazio;
+    double valor = 0; // accepted: rounded to the column's places
+    QString recusa;   // refused: what the operator reads, naming the field
+    bool aceito() const { return situacao == SituacaoNumero::Aceito; }
+    // Accepted, as a whole number of the column's last place (cents for money):
+    // exact, and never beyond what 64 bits hold.
+    qint64 unidades(const ColunaNumerica& coluna) const;
+};
+
+// Reads the text typed in the field `campo` (its caption, as the operator sees
+// it) for the column: the text is read as leNumero reads it, then tested
+// against the column's range before it is converted to anything narrower, so
+// that any text (fifty digits, "1e308", "12,3,4") gives an answer and never an
+// overflow.
+NumeroDigitado leCampoNumerico(const QString& campo, const QString& texto,
+                               const ColunaNumerica& coluna);
+
+// The same test for a value already read (an amount the program worked out).
+NumeroDigitado confereValor(const QString& campo, double valor, const ColunaNumerica& coluna);
+
+// A whole number typed for an INTEGER column, or nullopt for anything else
+// (no number, decimals, out of range): for the fields whose own rules say what
+// a text that is no number becomes.
+std::optional<qint64> leInteiro(const QString& texto);

@@ -13,13 +13,6 @@ namespace {
 
 const QString kMesa = QStringLiteral("MESA");
 
-std::optional<qint64> inteiro(const QString& texto) {
-    const std::optional<double> n = leNumero(texto);
-    if (!n || *n != double(qint64(*n)))
-        return std::nullopt;
-    return qint64(*n);
-}
-
 } // namespace
 
 int proximaComanda(const Dataset& cabMesa) {
@@ -38,8 +31,8 @@ int proximaComanda(const Dataset& cabMesa) {
 }
 
 std::optional<int> leNumeroComanda(const QString& texto) {
-    const std::optional<qint64> n = inteiro(texto);
-    if (!n || *n <= 0 || *n > std::numeric_limits<int>::max())
+    const std::optional<qint64> n = leInteiro(texto);
+    if (!n || *n <= 0)
         return std::nullopt;
     return int(*n);
 }
@@ -56,32 +49,36 @@ double totalDaComanda(const Dataset& mesa) {
 
 ConversaoItem converteItem(const ItemDigitado& digitado) {
     ConversaoItem resposta;
-    const std::optional<double> quantidade = leNumero(digitado.quantidade);
-    if (!quantidade) {
-        resposta.campo = CampoItem::Quantidade;
-        resposta.texto = digitado.quantidade;
+    const auto recusa = [&](CampoItem campo, const QString& texto, const NumeroDigitado& lido) {
+        resposta.campo = campo;
+        resposta.texto = texto;
+        // A text that is no number keeps the counter's own sentence.
+        const bool naoNumero = lido.situacao == SituacaoNumero::NaoNumero ||
+                               lido.situacao == SituacaoNumero::Vazio ||
+                               lido.situacao == SituacaoNumero::NaoInteiro;
+        resposta.mensagem = naoNumero ? mensagemCampoRecusado(campo, texto)
+                                      : QStringLiteral("Item não gravado: ") + lido.recusa;
         return resposta;
-    }
-    const std::optional<double> preco = leNumero(digitado.preco);
-    if (!preco) {
-        resposta.campo = CampoItem::Preco;
-        resposta.texto = digitado.preco;
-        return resposta;
-    }
-    const std::optional<qint64> atendente = inteiro(digitado.atendente);
-    if (!atendente || *atendente < std::numeric_limits<int>::min() ||
-        *atendente > std::numeric_limits<int>::max()) {
-        resposta.campo = CampoItem::Atendente;
-        resposta.texto = digitado.atendente;
-        return resposta;
-    }
+    };
+    const NumeroDigitado quantidade =
+        leCampoNumerico(QStringLiteral("Quant."), digitado.quantidade, kColunaQuantidade);
+    if (!quantidade.aceito())
+        return recusa(CampoItem::Quantidade, digitado.quantidade, quantidade);
+    const NumeroDigitado preco =
+        leCampoNumerico(QStringLiteral("Preço"), digitado.preco, kColunaDinheiro.semNegativo());
+    if (!preco.aceito())
+        return recusa(CampoItem::Preco, digitado.preco, preco);
+    const NumeroDigitado atendente =
+        leCampoNumerico(QStringLiteral("Atendimento"), digitado.atendente, kColunaInteira);
+    if (!atendente.aceito())
+        return recusa(CampoItem::Atendente, digitado.atendente, atendente);
     ItemComanda item;
     item.mesa = digitado.mesa;
     item.codigo = digitado.codigo.trimmed();
     item.nome = digitado.nome;
-    item.quantidade = *quantidade;
-    item.preco = *preco;
-    item.atendente = int(*atendente);
+    item.quantidade = quantidade.valor;
+    item.preco = preco.valor;
+    item.atendente = int(atendente.valor);
     item.retorno = digitado.retorno;
     resposta.item = item;
     return resposta;

@@ -55,11 +55,14 @@ struct ConversaoItem {
     std::optional<ItemComanda> item;
     CampoItem campo = CampoItem::Nenhum; // set when item is empty
     QString texto;                       // what the refused field held
+    QString mensagem;                    // what the operator reads, naming the field
 };
 
 // Converts the typed values: quantity and price are numbers with a decimal
-// comma, the professional a whole number. The first field that does not
-// convert is named in the answer, and no item comes back.
+// comma, the professional a whole number. Each must fit its MESA column
+// (QUANT NUMERIC(15,3), VALOR NUMERIC(15,2), FUNC INTEGER) and a price cannot
+// be negative (a quantity can: the item takes something back). The first
+// field refused is named in the answer, and no item comes back.
 ConversaoItem converteItem(const ItemDigitado& digitado);
 
 // What the operator reads when an item is refused for one of its fields.

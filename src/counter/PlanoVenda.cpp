@@ -10,12 +10,23 @@ const QString kPagamentoInferior =
 const QString kTrocoSemDinheiro =
     QStringLiteral("|   Há troco a dar e não existe a forma de pagamento 01 (Dinheiro)   |");
 
+const QString kCampoDescontos = QStringLiteral("Descontos");
+
+QString nomeDoPagamento(int linha) {
+    return QStringLiteral("Pagamento %1").arg(linha + 1);
+}
+
 namespace {
 
 constexpr int kDinheiro = 1;
 
-qint64 centavos(double valor) {
-    return std::llround(arredondaCentavos(valor) * 100);
+PlanoVenda& recusaValor(PlanoVenda& plano, CampoVenda campo, const QString& motivo,
+                        int pagamento = -1) {
+    plano.recusa = RecusaVenda::ValorRecusado;
+    plano.campoRecusado = campo;
+    plano.pagamentoRecusado = pagamento;
+    plano.motivo = motivo;
+    return plano;
 }
 
 double reais(qint64 centavos) {
@@ -49,26 +60,63 @@ double menosTaxa(double valor, double taxa) {
 PlanoVenda planejaVenda(const EntradaVenda& entrada) {
     PlanoVenda plano;
 
+    // The ticket's total and each item line go to money columns as they are.
     double total = 0;
-    for (const ItemVenda& item : entrada.itens)
+    for (const ItemVenda& item : entrada.itens) {
+        const NumeroDigitado linha =
+            confereValor(QStringLiteral("Total da conta"), item.total(), kColunaDinheiro);
+        if (!linha.aceito())
+            return recusaValor(plano, CampoVenda::Total, linha.recusa);
         total += item.total();
-    const qint64 totalCentavos = centavos(total);
-    const qint64 descontoCentavos = centavos(entrada.desconto);
+    }
+    const NumeroDigitado lidoTotal =
+        confereValor(QStringLiteral("Total da conta"), total, kColunaDinheiro);
+    if (!lidoTotal.aceito())
+        return recusaValor(plano, CampoVenda::Total, lidoTotal.recusa);
+    const qint64 totalCentavos = lidoTotal.unidades(kColunaDinheiro);
+    plano.totalConta = lidoTotal.valor;
+
+    const NumeroDigitado lidoDesconto =
+        confereValor(kCampoDescontos, entrada.desconto, kColunaDinheiro.semNegativo());
+    if (!lidoDesconto.aceito())
+        return recusaValor(plano, CampoVenda::Desconto, lidoDesconto.recusa);
+    const qint64 descontoCentavos = lidoDesconto.unidades(kColunaDinheiro);
+    if (descontoCentavos > totalCentavos)
+        return recusaValor(
+            plano, CampoVenda::Desconto,
+            QStringLiteral("O valor de \"%1\" (%2) é maior que o total da conta (%3).")
+                .arg(kCampoDescontos, formataMascara(QStringLiteral("0.00"), lidoDesconto.valor),
+                     formataMascara(QStringLiteral("0.00"), lidoTotal.valor)));
     const qint64 devido = totalCentavos - descontoCentavos;
-    plano.totalConta = reais(totalCentavos);
-    plano.desconto = reais(descontoCentavos);
+    plano.desconto = lidoDesconto.valor;
     plano.devido = reais(devido);
 
-    // The split: a row adds its amount to its method; a row without an amount,
-    // or whose method is not a method of the table, adds nothing.
+    // The split: a row adds its amount to its method. Every amount typed is
+    // taken or refused, never dropped: a row with an amount needs a method of
+    // the table.
     QList<qint64> porForma(entrada.formas.size(), 0);
-    for (const Pagamento& pagamento : entrada.pagamentos) {
-        const qint64 valor = centavos(pagamento.valor);
-        if (valor <= 0 || !pagamento.cd)
+    QList<int> ultimaLinha(entrada.formas.size(), -1);
+    int ultimaComValor = 0;
+    for (int i = 0; i < entrada.pagamentos.size(); ++i) {
+        const Pagamento& pagamento = entrada.pagamentos[i];
+        const NumeroDigitado lido =
+            confereValor(nomeDoPagamento(i), pagamento.valor, kColunaDinheiro.semNegativo());
+        if (!lido.aceito())
+            return recusaValor(plano, CampoVenda::Pagamento, lido.recusa, i);
+        const qint64 valor = lido.unidades(kColunaDinheiro);
+        if (valor == 0)
             continue;
-        const qsizetype linha = linhaDaForma(entrada.formas, *pagamento.cd);
-        if (linha >= 0)
-            porForma[linha] += valor;
+        const qsizetype linha =
+            pagamento.cd ? linhaDaForma(entrada.formas, *pagamento.cd) : qsizetype(-1);
+        if (linha < 0)
+            return recusaValor(plano, CampoVenda::Pagamento,
+                               QStringLiteral("O \"%1\" não tem uma forma de pagamento: escolha a "
+                                              "forma ou deixe o valor em 0.")
+                                   .arg(nomeDoPagamento(i)),
+                               i);
+        porForma[linha] += valor;
+        ultimaLinha[linha] = i;
+        ultimaComValor = i;
     }
     qint64 pago = 0;
     for (qint64 valor : std::as_const(porForma))
@@ -107,6 +155,15 @@ PlanoVenda planejaVenda(const EntradaVenda& entrada) {
     for (qsizetype i = 0; i < entrada.formas.size(); ++i) {
         if (porForma[i] == 0)
             continue;
+        // Two rows on one method, or a large change, may sum beyond the column.
+        // The cash title of a change paid by other methods names the last row.
+        const int linha = ultimaLinha[i] >= 0 ? ultimaLinha[i] : ultimaComValor;
+        const NumeroDigitado titulo =
+            confereValor(nomeDoPagamento(linha), reais(porForma[i]), kColunaDinheiro);
+        if (!titulo.aceito()) {
+            plano.titulos.clear();
+            return recusaValor(plano, CampoVenda::Pagamento, titulo.recusa, linha);
+        }
         plano.titulos << TituloVenda{entrada.formas[i].cd, reais(porForma[i]),
                                      !ehBaixa(entrada.formas[i], "N")};
     }

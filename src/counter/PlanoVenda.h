@@ -79,11 +79,21 @@ enum class RecusaVenda {
     Nenhuma,
     PagamentoInferior, // the payments do not cover the amount due
     TrocoSemDinheiro,  // a change to give and no cash method (code 01) to give it from
+    ValorRecusado,     // an amount the sale cannot take: PlanoVenda::motivo says which and why
 };
+
+// The field of the closing window an amount was refused in.
+enum class CampoVenda { Nenhum, Total, Desconto, Pagamento };
 
 struct PlanoVenda {
     RecusaVenda recusa = RecusaVenda::Nenhuma;
     bool aceito() const { return recusa == RecusaVenda::Nenhuma; }
+
+    // A refused amount: the field it was typed in (for a payment, its row in
+    // EntradaVenda::pagamentos) and what the operator reads, naming the field.
+    CampoVenda campoRecusado = CampoVenda::Nenhum;
+    int pagamentoRecusado = -1;
+    QString motivo;
 
     double totalConta = 0; // sum of QUANT x VALOR
     double desconto = 0;   // R
@@ -105,7 +115,16 @@ struct PlanoVenda {
 };
 
 // Works the closing out. A refused plan still carries the totals and the split.
+// Every amount is checked before it is worked with, in whole cents: a discount
+// below zero or above the ticket's total, a payment below zero, a payment with
+// no method to take it, and any amount (total, discount, payment, title) that
+// the money columns cannot hold are refused, so that an accepted plan takes
+// every amount typed (its `pago` is their sum) and its arithmetic never overflows.
 PlanoVenda planejaVenda(const EntradaVenda& entrada);
+
+// The captions the refusals name: "Descontos" and "Pagamento 1" to "Pagamento 3".
+extern const QString kCampoDescontos;
+QString nomeDoPagamento(int linha);
 
 // An amount less the administrative fee: x - x * F / 100 when F > 0, else x.
 double menosTaxa(double valor, double taxa);

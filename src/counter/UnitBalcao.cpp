@@ -999,7 +999,7 @@ void TFormBalcao::BitBtn2Click() {
         digitado.retorno = Edit8->text().trimmed() == QLatin1String("S");
         const ConversaoItem convertido = converteItem(digitado);
         if (!convertido.item) {
-            avisa(mensagemCampoRecusado(convertido.campo, convertido.texto));
+            avisa(convertido.mensagem);
             QLineEdit* recusado = convertido.campo == CampoItem::Quantidade ? Edit4
                                   : convertido.campo == CampoItem::Preco    ? Edit5
                                                                             : Edit2;

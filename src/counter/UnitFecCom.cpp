@@ -102,8 +102,8 @@ std::optional<double> taxaAceita(const QString& texto) {
     const std::optional<double> taxa = leNumero(texto);
     if (!taxa)
         return std::nullopt;
-    const long long centesimos = std::llround(*taxa * 100);
-    if (centesimos < 0 || centesimos > 9999)
+    const double centesimos = arredondaCentavos(*taxa);
+    if (centesimos < 0 || centesimos > 99.99)
         return std::nullopt;
     return taxa;
 }
@@ -402,7 +402,7 @@ void TFormFecCom::leFormas() {
 void TFormFecCom::leComandaAberta() {
     // The counter hands the ticket over in CodigoEscolhido; it is taken now,
     // once, because every picker overwrites that global.
-    const int numero = int(leNumero(CodigoEscolhido).value_or(0));
+    const int numero = int(leInteiro(CodigoEscolhido).value_or(0));
     try {
         m_comanda = leComanda(LOGON->Logon, numero);
         // The header the counter stands on, should the number have two.
@@ -453,11 +453,8 @@ void TFormFecCom::leClienteInicial() {
 // --- the client -------------------------------------------------------------------
 
 bool TFormFecCom::localizaCliente(const QString& codigo) {
-    std::optional<qint64> numero;
-    if (const std::optional<double> lido = leNumero(codigo);
-        lido && *lido == std::floor(*lido) && std::abs(*lido) < 1e15)
-        numero = qint64(*lido);
-    if (numero) {
+    // A code no INTEGER holds names no client (and is never cut into one).
+    if (const std::optional<qint64> numero = leInteiro(codigo)) {
         Query q(LOGON->Logon);
         q.setSql(QStringLiteral(
             "SELECT FIRST 1 CODIGO, NOME FROM CLIENTES WHERE CODIGO = :CODIGO ORDER BY ID"));
@@ -555,7 +552,39 @@ void TFormFecCom::mostraRestante(double restante) {
     LabelRestante->setText(valorNaTela(troco ? -restante : restante));
 }
 
+EntradaVenda TFormFecCom::entradaDigitada() {
+    EntradaVenda entrada;
+    entrada.formas = m_formas;
+    entrada.itens = m_comanda.itens;
+    entrada.taxa = numeroOuZero(Edit6);
+    for (QLineEdit* e : {Edit3, Edit4, Edit5})
+        numeroOuZero(e);
+    entrada.pagamentos = pagamentos();
+    entrada.desconto = descontoDigitado();
+    return entrada;
+}
+
+// An amount the sale plan refuses is refused where it was typed, selected for
+// typing over. With `campo` only a refusal of that field counts (leaving a
+// field); with CampoVenda::Nenhum, any.
+bool TFormFecCom::recusaValorDoPlano(const PlanoVenda& plano, CampoVenda campo) {
+    if (plano.recusa != RecusaVenda::ValorRecusado ||
+        (campo != CampoVenda::Nenhum && plano.campoRecusado != campo))
+        return false;
+    avisa(plano.motivo);
+    QLineEdit* const valores[] = {Edit3, Edit4, Edit5};
+    QLineEdit* recusado = Edit9;
+    if (plano.campoRecusado == CampoVenda::Pagamento && plano.pagamentoRecusado >= 0 &&
+        plano.pagamentoRecusado < 3)
+        recusado = valores[plano.pagamentoRecusado];
+    recusado->setFocus();
+    recusado->selectAll();
+    return true;
+}
+
 void TFormFecCom::Edit9Exit() {
+    if (recusaValorDoPlano(planejaVenda(entradaDigitada()), CampoVenda::Desconto))
+        return;
     // The amount due always follows the discount the field holds, so that the
     // sale is never written with an amount due and a discount that disagree.
     m_devido = arredondaCentavos(m_totalConta - descontoDigitado());
@@ -572,6 +601,10 @@ void TFormFecCom::Edit9Exit() {
 }
 
 void TFormFecCom::EditValorExit() {
+    // Also the rows not left are checked: a payment that cannot be taken is
+    // never counted in what the screen shows.
+    if (recusaValorDoPlano(planejaVenda(entradaDigitada()), CampoVenda::Pagamento))
+        return;
     m_devido = arredondaCentavos(m_totalConta - descontoDigitado());
     mostraDevido();
     double pago = 0;
@@ -615,26 +648,28 @@ void TFormFecCom::FecharComanda() {
     if (!BitBtn1->isEnabled())
         return;
 
-    // K: the client the window found last; without one, the code typed.
+    // K: the client the window found last; without one, the code typed ("0"
+    // when it is no number; a number no client code can be is refused).
     qint64 cliente = m_clienteVenda;
     if (!m_temClienteVenda) {
-        const std::optional<double> lido = leNumero(Edit12->text());
-        cliente = lido && *lido == std::floor(*lido) ? qint64(*lido) : 0;
+        const NumeroDigitado lido =
+            leCampoNumerico(QStringLiteral("Cliente"), Edit12->text(), kColunaInteira);
+        if (lido.situacao == SituacaoNumero::GrandeDemais) {
+            avisa(lido.recusa);
+            Edit12->setFocus();
+            Edit12->selectAll();
+            return;
+        }
+        cliente = lido.aceito() ? qint64(lido.valor) : 0;
     }
     if (leNumero(Edit6->text()) && !taxaAceita(Edit6->text())) {
         recusaTaxa(Edit6);
         return;
     }
-    EntradaVenda entrada;
-    entrada.formas = m_formas;
-    entrada.itens = m_comanda.itens;
-    entrada.taxa = numeroOuZero(Edit6);
-    for (QLineEdit* e : {Edit3, Edit4, Edit5})
-        numeroOuZero(e);
-    entrada.pagamentos = pagamentos();
-    entrada.desconto = descontoDigitado();
 
-    const PlanoVenda plano = planejaVenda(entrada);
+    const PlanoVenda plano = planejaVenda(entradaDigitada());
+    if (recusaValorDoPlano(plano, CampoVenda::Nenhum))
+        return;
     m_devido = plano.devido;
     mostraDevido();
     if (!plano.aceito()) {

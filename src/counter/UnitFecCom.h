@@ -121,6 +121,8 @@ private:
     void mostraDevido();
     void mostraRestante(double restante);
     QList<Pagamento> pagamentos() const;
+    EntradaVenda entradaDigitada();
+    bool recusaValorDoPlano(const PlanoVenda& plano, CampoVenda campo);
     void emiteReciboDaVenda(const DadosVenda& venda, const PlanoVenda& plano);
 
     EnterChain* m_enter = nullptr;

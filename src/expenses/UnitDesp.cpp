@@ -1,6 +1,7 @@
 #include "expenses/UnitDesp.h"
 
 #include "core/LinhasRelatorio.h"
+#include "core/Numeros.h"
 #include "core/uMensagem.h"
 #include "data/UnitTabela.h"
 #include "platform/db/DatabaseError.h"
@@ -220,6 +221,20 @@ bool TFormDesp::grava() {
     Table& despesas = Tabela->TabDespesas;
     if (!despesas.isEditing())
         return true;
+    // The value is checked for its NUMERIC(15,2) column before the row is
+    // posted: the engine's refusal names no field.
+    const QString valor = EditValor->text();
+    if (!valor.trimmed().isEmpty()) {
+        const NumeroDigitado lido =
+            leCampoNumerico(QStringLiteral("Valor"), valor, kColunaDinheiro);
+        if (!lido.aceito()) {
+            avisa(lido.recusa);
+            habilitaEdicao(true);
+            EditValor->setFocus();
+            EditValor->selectAll();
+            return false;
+        }
+    }
     try {
         EditHistorico->write();
         EditValor->write();

@@ -441,9 +441,9 @@ void TFormCadDupX::CodigoExit() {
         return;
     bool achou = false;
     withErrorBox([&] {
-        bool ok = false;
-        const qint64 codigo = EditCodigo->text().trimmed().toLongLong(&ok);
-        const std::optional<QString> nome = ok ? nomeDoFornecedor(codigo) : std::nullopt;
+        // A code no INTEGER holds names no supplier (the engine would cut it into one).
+        const std::optional<qint64> codigo = leInteiro(EditCodigo->text());
+        const std::optional<QString> nome = codigo ? nomeDoFornecedor(*codigo) : std::nullopt;
         if (nome) {
             achou = true;
             EditFornecedor->setText(nome->left(kNomeDoTitulo));
@@ -515,27 +515,38 @@ std::optional<TFormCadDupX::Valores> TFormCadDupX::leCaixas() {
     v.duplicata = EditDuplicata->text();
     v.nome = EditFornecedor->text().left(kNomeDoTitulo);
     v.banco = EditBanco->text().left(kBanco);
-    const auto inteiro = [](QLineEdit* caixa, const QString& nome, std::optional<qint64>& destino) {
+    // Each box is read for its PAGARQ column: a value the column cannot hold is
+    // refused here, naming the box, before anything is written.
+    const auto confere = [](QLineEdit* caixa, const QString& nome, const ColunaNumerica& coluna,
+                            std::optional<double>& destino) {
         const QString texto = caixa->text().trimmed();
         if (texto.isEmpty())
             return true;
-        bool ok = false;
-        const qint64 valor = texto.toLongLong(&ok);
-        if (!ok) {
+        const NumeroDigitado lido = leCampoNumerico(nome, texto, coluna);
+        if (lido.situacao == SituacaoNumero::NaoNumero)
             invalido(nome, texto);
+        else if (!lido.aceito())
+            avisa(lido.recusa);
+        if (!lido.aceito()) {
+            caixa->setFocus();
             return false;
         }
-        destino = valor;
+        destino = lido.valor;
         return true;
     };
-    const auto numero = [](QLineEdit* caixa, const QString& nome, std::optional<double>& destino) {
-        const QString texto = caixa->text().trimmed();
-        if (texto.isEmpty())
-            return true;
-        destino = leNumero(texto);
-        if (!destino)
-            invalido(nome, texto);
-        return destino.has_value();
+    const auto inteiro = [&confere](QLineEdit* caixa, const QString& nome,
+                                    std::optional<qint64>& destino) {
+        std::optional<double> lido;
+        if (!confere(caixa, nome, kColunaInteira, lido))
+            return false;
+        if (lido)
+            destino = qint64(*lido);
+        return true;
+    };
+    const auto numero = [&confere](QLineEdit* caixa, const QString& nome,
+                                   std::optional<double>& destino, bool negativo) {
+        return confere(caixa, nome, negativo ? kColunaDinheiro : kColunaDinheiro.semNegativo(),
+                       destino);
     };
     const auto data = [](DateEdit* caixa, const QString& nome, std::optional<QDate>& destino) {
         if (caixa->isBlank())
@@ -550,8 +561,8 @@ std::optional<TFormCadDupX::Valores> TFormCadDupX::leCaixas() {
         data(MaskVencimento, QStringLiteral("Vencimento"), v.vencimento) &&
         data(MaskBaixa, QStringLiteral("Baixa"), v.baixa) &&
         inteiro(EditTipo, QStringLiteral("Tipo"), v.tipo) &&
-        numero(EditValor, QStringLiteral("Valor"), v.valor) &&
-        numero(EditJuros, QStringLiteral("Juros"), v.juros))
+        numero(EditValor, QStringLiteral("Valor"), v.valor, false) &&
+        numero(EditJuros, QStringLiteral("Juros"), v.juros, true))
         return v;
     return std::nullopt;
 }

@@ -72,11 +72,7 @@ LancamentoGravado gravaUmaVez(Connection& conexao, const LancamentoConta& lancam
 } // namespace
 
 std::optional<qint64> codigoDigitado(const QString& texto) {
-    bool ok = false;
-    const qint64 codigo = texto.trimmed().toLongLong(&ok);
-    if (!ok || codigo < INT32_MIN || codigo > INT32_MAX)
-        return std::nullopt; // CODIGO is an INTEGER column
-    return codigo;
+    return leInteiro(texto); // CODIGO is an INTEGER column
 }
 
 std::optional<ClienteConta> localizaCliente(Connection& conexao, qint64 codigo) {

@@ -46,10 +46,10 @@ constexpr qint64 kVendaInexistente = 9999999;
 
 // The control number typed in "Cupom/Serv", as a whole number.
 qint64 controleDigitado(const QString& texto) {
-    const std::optional<double> numero = leNumero(texto);
-    if (!numero || *numero != double(qint64(*numero)) || *numero < 0 || *numero > double(INT32_MAX))
+    const std::optional<qint64> numero = leInteiro(texto);
+    if (!numero || *numero < 0)
         return kVendaInexistente;
-    return qint64(*numero);
+    return *numero;
 }
 
 } // namespace
@@ -348,21 +348,39 @@ void TFormCadDup::BotaoConfirmarClick() {
         return;
     }
 
-    const std::optional<double> valor = leNumero(EditValor->text());
+    const NumeroDigitado valor =
+        leCampoNumerico(QStringLiteral("Valor"), EditValor->text(), kColunaDinheiro);
     const std::optional<QDate> data = leData(EditData->maskedText());
-    if (!valor || !data) {
+    // A number no money column holds is named; any other bad value or date
+    // has the window's own message.
+    if (valor.situacao == SituacaoNumero::GrandeDemais) {
+        avisa(valor.recusa);
+        EditValor->setFocus();
+        return;
+    }
+    if (!valor.aceito() || !data) {
         avisa(kErroPreenchimento);
         // The message names no field: the focus shows which, the first in screen order.
         QWidget* culpado = !data ? static_cast<QWidget*>(EditData) : EditValor;
         culpado->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The control number is no number a sale can have when no INTEGER holds it.
+    if (EditLV->text().trimmed().toUpper() == QLatin1String("S")) {
+        const NumeroDigitado cupom =
+            leCampoNumerico(QStringLiteral("Cupom/Serv"), EditCupom->text(), kColunaInteira);
+        if (cupom.situacao == SituacaoNumero::GrandeDemais) {
+            avisa(cupom.recusa);
+            EditCupom->setFocus();
+            return;
+        }
+    }
 
     LancamentoConta lancamento;
     lancamento.cliente = m_cliente->codigo;
     lancamento.historico = EditHistorico->text();
     lancamento.data = *data;
-    lancamento.valor = *valor;
+    lancamento.valor = valor.valor;
     // Only a "C" exactly is a payment; anything else typed is a debit.
     lancamento.credito = ComboDC->currentText() == QLatin1String("C");
     if (EditLV->text().trimmed().toUpper() == QLatin1String("S")) {

@@ -63,7 +63,8 @@ QLineEdit* campoNumero(QWidget* pai) {
 // The supplier's name, or nothing when no supplier has the code.
 std::optional<QString> nomeDoFornecedor(const QString& texto) {
     std::optional<QString> nome;
-    const std::optional<qint64> codigo = values::parseInteger(texto);
+    // A code no INTEGER holds names no supplier (the engine would cut it into one).
+    const std::optional<qint64> codigo = leInteiro(texto);
     if (!codigo)
         return nome;
     withErrorBox(
@@ -467,6 +468,29 @@ void TFormMovEst::BotaoConfirmeClick() {
         EditProduto->setFocus();
         return;
     }
+    // A quantity or value that is no number is left out of the rows; one that
+    // is a number its column cannot hold, or below zero, is refused before
+    // anything is written.
+    const auto confere = [](QLineEdit* campo, const QString& nome,
+                            const ColunaNumerica& coluna) -> std::optional<NumeroDigitado> {
+        const NumeroDigitado lido = leCampoNumerico(nome, campo->text(), coluna);
+        if (lido.situacao != SituacaoNumero::GrandeDemais &&
+            lido.situacao != SituacaoNumero::Negativo)
+            return lido;
+        avisa(lido.recusa);
+        campo->setFocus();
+        campo->selectAll();
+        return std::nullopt;
+    };
+    const std::optional<NumeroDigitado> quantidade =
+        confere(EditQuantidade, QStringLiteral("Quantidade"), kColunaQuantidade.semNegativo());
+    if (!quantidade)
+        return;
+    const std::optional<NumeroDigitado> valor =
+        confere(EditValor, QStringLiteral("Valor do Serviço"), kColunaDinheiro.semNegativo());
+    if (!valor)
+        return;
+
     // From here on the cost is the sale value.
     EditCusto->setText(EditValor->text());
     BotaoFornecedor->hide();
@@ -475,8 +499,10 @@ void TFormMovEst::BotaoConfirmeClick() {
     movimento.idProduto = m_produto->id;
     movimento.codigo = m_produto->codigo;
     movimento.saida = EditCodMov->text() == QLatin1String("0");
-    movimento.quantidade = leNumero(EditQuantidade->text());
-    movimento.valor = leNumero(EditCusto->text());
+    if (quantidade->aceito())
+        movimento.quantidade = quantidade->valor;
+    if (valor->aceito())
+        movimento.valor = valor->valor;
     if (const QDate data = EditData->date(); data.isValid())
         movimento.data = data;
     movimento.historico = EditHistorico->text();

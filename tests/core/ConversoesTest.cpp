@@ -126,3 +126,57 @@ TEST(NumerosTest, ArredondaCentavosPelaMetadeParaLongeDoZero) {
 }
 
 } // namespace
+
+// The checked reader of a field for its column: the range is tested on the
+// value read, before any narrower conversion, so that no text overflows; the
+// refusal names the field.
+TEST(NumerosTest, CampoLidoParaASuaColuna) {
+    const ColunaNumerica dinheiro = kColunaDinheiro;
+    const ColunaNumerica preco = kColunaDinheiro.semNegativo();
+    const ColunaNumerica inteira = kColunaInteira;
+    const struct {
+        const char* texto;
+        const ColunaNumerica* coluna;
+        SituacaoNumero situacao;
+        double valor;
+        const char* recusa;
+    } casos[] = {
+        {"12,345", &dinheiro, SituacaoNumero::Aceito, 12.35, ""},
+        {"-5", &dinheiro, SituacaoNumero::Aceito, -5, ""},
+        {"9.999.999.999.999,99", &dinheiro, SituacaoNumero::Aceito, 9999999999999.99, ""},
+        {"9999999999999,999", &dinheiro, SituacaoNumero::GrandeDemais, 0,
+         "O valor de \"Campo\" é grande demais: o campo aceita até 9.999.999.999.999,99."},
+        {"99999999999999999", &dinheiro, SituacaoNumero::GrandeDemais, 0,
+         "O valor de \"Campo\" é grande demais: o campo aceita até 9.999.999.999.999,99."},
+        {"-12345678901234567890123456789012345678901234567890", &dinheiro,
+         SituacaoNumero::GrandeDemais, 0,
+         "O valor de \"Campo\" é grande demais: o campo aceita até 9.999.999.999.999,99."},
+        {"-0,001", &preco, SituacaoNumero::Negativo, 0,
+         "O valor de \"Campo\" não pode ser negativo."},
+        {"1e308", &dinheiro, SituacaoNumero::NaoNumero, 0,
+         "O valor de \"Campo\" não é um número: 1e308"},
+        {"12,3,4", &dinheiro, SituacaoNumero::NaoNumero, 0,
+         "O valor de \"Campo\" não é um número: 12,3,4"},
+        {"  ", &dinheiro, SituacaoNumero::Vazio, 0, "Informe o valor de \"Campo\"."},
+        {"2147483647", &inteira, SituacaoNumero::Aceito, 2147483647, ""},
+        {"-2147483648", &inteira, SituacaoNumero::Aceito, -2147483648.0, ""},
+        {"2147483648", &inteira, SituacaoNumero::GrandeDemais, 0,
+         "O valor de \"Campo\" é grande demais: o campo aceita até 2.147.483.647."},
+        {"1,5", &inteira, SituacaoNumero::NaoInteiro, 0,
+         "O valor de \"Campo\" deve ser um número inteiro."},
+    };
+    for (const auto& c : casos) {
+        const NumeroDigitado lido =
+            leCampoNumerico(QStringLiteral("Campo"), QString::fromLatin1(c.texto), *c.coluna);
+        EXPECT_EQ(lido.situacao, c.situacao) << c.texto;
+        EXPECT_EQ(lido.recusa, QString::fromUtf8(c.recusa)) << c.texto;
+        if (lido.aceito()) {
+            EXPECT_DOUBLE_EQ(lido.valor, c.valor) << c.texto;
+        }
+    }
+    EXPECT_EQ(
+        leCampoNumerico({}, QStringLiteral("9.999.999.999.999,99"), dinheiro).unidades(dinheiro),
+        999999999999999);
+    EXPECT_EQ(leInteiro(QStringLiteral("99999999999")), std::nullopt);
+    EXPECT_EQ(leInteiro(QStringLiteral(" 042 ")), 42);
+}

@@ -439,6 +439,54 @@ TEST_F(BalcaoTest, ItemRecusadoAvisaEGuardaOsCampos) {
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
+// Hostile text in the item's number fields: each refused with a message naming
+// the field and nothing written, or stored as typed where the counter takes it
+// (a quantity below zero takes something back; a professional code is any
+// whole number).
+TEST_F(BalcaoTest, CamposDoItemHostisRecusadosAntesDeGravar) {
+    comanda(5, 12, 4);
+    TFormBalcao janela;
+    const struct {
+        QLineEdit* TFormBalcao::*campo;
+        const char* nome;
+        const char* coluna;
+    } campos[] = {{&TFormBalcao::Edit4, "Quant.", "QUANT"},
+                  {&TFormBalcao::Edit5, "Preço", "VALOR"},
+                  {&TFormBalcao::Edit2, "Atendimento", "FUNC"}};
+    for (const auto& campo : campos) {
+        for (const char* entrada : kEntradasHostis) {
+            const QString nome = QString::fromUtf8(campo.nome);
+            const QString texto = QString::fromLatin1(entrada);
+            SCOPED_TRACE(nome.toStdString() + " " + entrada);
+            const bool aceito = texto == QLatin1String("-5") && nome != QStringLiteral("Preço");
+            entraNaComanda(janela, QStringLiteral("5"));
+            digitaCodigo(janela, QStringLiteral("12"));
+            janela.Edit4->setText(QStringLiteral("1"));
+            janela.Edit5->setText(QStringLiteral("35,50"));
+            janela.Edit2->setText(QStringLiteral("4"));
+            (janela.*campo.campo)->setText(texto);
+            const int antes = conta(QStringLiteral("MESA"));
+            QString mensagem;
+            if (!aceito)
+                guardaMensagem(mensagem);
+            janela.BitBtn2Click();
+            EXPECT_EQ(respostas().pendentes(), 0);
+            if (aceito) {
+                EXPECT_EQ(conta(QStringLiteral("MESA")), antes + 1);
+                EXPECT_EQ(valorSql(bancoPrincipal(),
+                                   QStringLiteral("SELECT %1 FROM MESA ORDER BY ID DESC ROWS 1")
+                                       .arg(QLatin1String(campo.coluna)))
+                              .toDouble(),
+                          -5);
+            } else {
+                EXPECT_EQ(conta(QStringLiteral("MESA")), antes) << "nada gravado";
+                esperaRecusaDoCampo(mensagem, nome, texto);
+                EXPECT_EQ(janela.focusWidget(), janela.*campo.campo);
+            }
+        }
+    }
+}
+
 TEST_F(BalcaoTest, RetornoAgendadoAntesDoItem) {
     comanda(5, 12, 4);
     TFormBalcao janela;

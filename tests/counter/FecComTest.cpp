@@ -2,6 +2,7 @@
 
 #include "core/Datas.h"
 #include "core/Globais.h"
+#include "core/Numeros.h"
 #include "core/Rotinas.h"
 #include "counter/ConfiguracaoRecibo.h"
 #include "counter/UnitBalcao.h"
@@ -289,6 +290,98 @@ TEST_F(FecComTest, PagamentoInferiorRecusadoSemGravarNada) {
     EXPECT_EQ(janela->Edit4->text(), QStringLiteral("0"));
 }
 
+// Hostile text in the discount and in a payment: a number the money columns
+// cannot hold, or below zero, is refused by the sale plan with a message naming
+// the field, the focus on it and nothing written; any other text is no number
+// and counts as 0, as the closing has it, and the sale is stored whole.
+TEST_F(FecComTest, DescontoEPagamentoHostisRecusadosOuContadosComoZero) {
+    struct Campo {
+        QLineEdit* TFormFecCom::*edit;
+        const char* nome;
+    };
+    const Campo campos[] = {{&TFormFecCom::Edit9, "Descontos"},
+                            {&TFormFecCom::Edit4, "Pagamento 2"}};
+    int comanda = 20;
+    for (const Campo& campo : campos) {
+        for (const char* entrada : kEntradasHostis) {
+            SCOPED_TRACE(std::string(campo.nome) + " " + entrada);
+            const QString texto = QString::fromLatin1(entrada);
+            const std::optional<double> numero = leNumero(texto);
+            const bool recusado = numero && (*numero < 0 || *numero > 1e13);
+            abreComanda(++comanda, 12, 5, itensPadrao());
+            auto janela = abreFechamento(comanda);
+            mostra(*janela);
+            janela->Edit3->setText(QStringLiteral("151"));
+            QLineEdit* edit = (*janela).*(campo.edit);
+            edit->clear();
+            edit->setFocus();
+            digita(edit, texto);
+            QString mensagem;
+            if (recusado)
+                guardaMensagem(mensagem);
+            janela->BitBtn1Click();
+            EXPECT_EQ(respostas().pendentes(), 0);
+            const QVariant fatura =
+                valor(QStringLiteral("SELECT VALOR FROM FATURA WHERE COMANDA = ?"), {comanda});
+            if (recusado) {
+                esperaRecusaDoCampo(mensagem, QString::fromLatin1(campo.nome), texto);
+                EXPECT_EQ(QApplication::focusWidget(), edit);
+                EXPECT_TRUE(janela->BitBtn1->isEnabled());
+                EXPECT_FALSE(fatura.isValid()) << "nada gravado";
+            } else {
+                EXPECT_DOUBLE_EQ(fatura.toDouble(), 151) << "gravada com o campo em 0";
+            }
+            janela->hide();
+        }
+    }
+    EXPECT_EQ(numerador(), 41 + 2 * 5) << "só as vendas aceitas tomaram número";
+}
+
+// The closing's own refusals: a discount above the ticket's total, a negative
+// payment and an oversized discount or payment, refused where they are left
+// and again at the closing, never a negative sale.
+TEST_F(FecComTest, DescontoAcimaDoTotalEPagamentoNegativoRecusados) {
+    auto janela = abreFechamento();
+    mostra(*janela);
+    for (QWidget* campo :
+         {static_cast<QWidget*>(janela->Edit12), static_cast<QWidget*>(janela->MaskEdit2),
+          static_cast<QWidget*>(janela->Edit6)})
+        pressionaEnter(campo);
+    ASSERT_EQ(QApplication::focusWidget(), janela->Edit9);
+    janela->Edit9->clear();
+    digita(janela->Edit9, QStringLiteral("160"));
+    esperaMensagem(
+        QStringLiteral("O valor de \"Descontos\" (160,00) é maior que o total da conta (151,00)."));
+    pressionaEnter(janela->Edit9);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), janela->Edit9);
+    EXPECT_EQ(janela->LabelTotal->text(), naTela("151,00")) << "o devido não ficou negativo";
+
+    // Closed without leaving the field: the plan refuses it just the same.
+    esperaMensagem(
+        QStringLiteral("O valor de \"Descontos\" (160,00) é maior que o total da conta (151,00)."));
+    janela->BitBtn1Click();
+    EXPECT_EQ(linhasDeVenda(), 0);
+
+    // Leaving the discount puts the whole amount due on payment 1.
+    janela->Edit9->setText(QStringLiteral("0"));
+    janela->Edit4->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), janela->Edit4);
+    EXPECT_EQ(janela->Edit3->text(), QStringLiteral("151,00"));
+    janela->Edit4->clear();
+    digita(janela->Edit4, QStringLiteral("-5"));
+    esperaMensagem(QStringLiteral("O valor de \"Pagamento 2\" não pode ser negativo."));
+    pressionaEnter(janela->Edit4);
+    EXPECT_EQ(QApplication::focusWidget(), janela->Edit4);
+    esperaMensagem(QStringLiteral("O valor de \"Pagamento 2\" não pode ser negativo."));
+    janela->BitBtn1Click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(linhasDeVenda(), 0);
+    EXPECT_EQ(numerador(), 41);
+    esperaFormasIntactas();
+    janela->hide();
+}
+
 TEST_F(FecComTest, VencimentoInvalidoAvisa) {
     auto janela = abreFechamento();
     janela->MaskEdit2->setText(QStringLiteral("31/02/26"));
@@ -296,6 +389,35 @@ TEST_F(FecComTest, VencimentoInvalidoAvisa) {
                    kAtencao);
     janela->MaskEdit2Exit();
     EXPECT_EQ(respostas().pendentes(), 0);
+
+    // A year typed in four digits is that year: 2025 has no 29th of February
+    // (cut to 29/02/20 it would have passed as a date of 2020).
+    janela->MaskEdit2->clear();
+    janela->MaskEdit2->setCursorPosition(0);
+    digita(janela->MaskEdit2, QStringLiteral("29/02/2025"));
+    esperaMensagem(QStringLiteral("|        Data Incorreta....       |"), QStringLiteral("S"),
+                   kAtencao);
+    janela->MaskEdit2Exit();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    janela->MaskEdit2->clear();
+    janela->MaskEdit2->setCursorPosition(0);
+    digita(janela->MaskEdit2, QStringLiteral("28/02/2027"));
+    janela->MaskEdit2Exit();
+    EXPECT_EQ(janela->MaskEdit2->date(), QDate(2027, 2, 28));
+}
+
+// A client code no INTEGER holds names no client, and is never cut into
+// another client's code.
+TEST_F(FecComTest, CodigoDeClienteGrandeDemaisNaoAchaNinguem) {
+    auto janela = abreFechamento();
+    for (const char* codigo : {"99999999999999999", "4294967308"}) {
+        janela->Edit12->setText(QString::fromLatin1(codigo));
+        esperaMensagem(QStringLiteral("    Cliente Não Localizado..       |"), QStringLiteral("S"),
+                       kAtencao);
+        janela->Edit12Exit();
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(janela->LabelNomeCliente->text(), QStringLiteral("Consumidor")) << codigo;
+    }
 }
 
 // The client's whole name shows, as long as its column allows (40 letters), on

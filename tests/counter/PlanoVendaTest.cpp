@@ -82,17 +82,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoPagamento{"UmCentavoAMenos", {{1, 99.99}}, RecusaVenda::PagamentoInferior, 0, {}, 0},
         CasoPagamento{"NadaPago", {}, RecusaVenda::PagamentoInferior, 0, {}, 0},
-        // A row whose box names no method, or a method the table lacks, pays nothing.
-        CasoPagamento{"FormaInexistenteNaoConta",
-                      {{1, 60}, {std::nullopt, 40}, {9, 40}},
-                      RecusaVenda::PagamentoInferior,
+        // An amount is never dropped: a row whose box names no method, or a
+        // method the table lacks, and a negative amount are refused.
+        CasoPagamento{"SemFormaRecusado",
+                      {{1, 60}, {std::nullopt, 40}},
+                      RecusaVenda::ValorRecusado,
                       0,
                       {},
                       0},
-        CasoPagamento{"ValorNegativoIgnorado",
-                      {{1, 130}, {2, -30}},
+        CasoPagamento{
+            "FormaInexistenteRecusada", {{1, 60}, {9, 40}}, RecusaVenda::ValorRecusado, 0, {}, 0},
+        CasoPagamento{
+            "ValorNegativoRecusado", {{1, 130}, {2, -30}}, RecusaVenda::ValorRecusado, 0, {}, 0},
+        CasoPagamento{"ZeroSemFormaNaoConta",
+                      {{1, 100}, {std::nullopt, 0}},
                       RecusaVenda::Nenhuma,
-                      30,
+                      0,
                       {{1, 100, true}},
                       TipoServico::ItemLiberado},
         CasoPagamento{"ExatoEmDinheiro",
@@ -192,6 +197,124 @@ TEST(PlanoVendaTest, DescontoBaixaOValorDevido) {
     ASSERT_TRUE(plano.aceito());
     EXPECT_DOUBLE_EQ(plano.desconto, 15.5);
     EXPECT_EQ(plano.titulos, (QList<TituloVenda>{{1, 84.5, true}}));
+}
+
+// Amounts the sale cannot take are refused by the plan itself, naming the
+// field, before any arithmetic: a discount above the total or below zero, a
+// negative payment, amounts beyond the money columns (the largest value they
+// hold is 9.999.999.999.999,99), and titles that would sum beyond them.
+TEST(PlanoVendaTest, ValoresQueAVendaNaoComportaRecusados) {
+    struct Caso {
+        const char* nome;
+        QList<ItemVenda> itens;
+        double desconto;
+        QList<Pagamento> pagamentos;
+        CampoVenda campo;
+        int linha;
+        const char* motivo;
+    };
+    const QList<ItemVenda> cinquenta{produto("12", 1, 50)};
+    const QList<ItemVenda> cento51{produto("12", 1, 151)};
+    const Caso casos[] = {
+        {"desconto acima do total",
+         cinquenta,
+         60,
+         {{1, 0}},
+         CampoVenda::Desconto,
+         -1,
+         "O valor de \"Descontos\" (60,00) é maior que o total da conta (50,00)."},
+        {"desconto negativo",
+         cinquenta,
+         -5,
+         {{1, 55}},
+         CampoVenda::Desconto,
+         -1,
+         "O valor de \"Descontos\" não pode ser negativo."},
+        {"desconto de 17 dígitos",
+         cento51,
+         99999999999999999.0,
+         {{1, 0}},
+         CampoVenda::Desconto,
+         -1,
+         "O valor de \"Descontos\" é grande demais: o campo aceita até 9.999.999.999.999,99."},
+        {"desconto de 50 dígitos",
+         cento51,
+         1e50,
+         {{1, 0}},
+         CampoVenda::Desconto,
+         -1,
+         "O valor de \"Descontos\" é grande demais: o campo aceita até 9.999.999.999.999,99."},
+        {"pagamento negativo",
+         cinquenta,
+         0,
+         {{1, 55}, {2, -5}},
+         CampoVenda::Pagamento,
+         1,
+         "O valor de \"Pagamento 2\" não pode ser negativo."},
+        {"segundo pagamento de 17 dígitos",
+         cento51,
+         0,
+         {{1, 151}, {2, 99999999999999999.0}},
+         CampoVenda::Pagamento,
+         1,
+         "O valor de \"Pagamento 2\" é grande demais: o campo aceita até 9.999.999.999.999,99."},
+        {"pagamento infinito",
+         cinquenta,
+         0,
+         {{1, HUGE_VAL}},
+         CampoVenda::Pagamento,
+         0,
+         "O valor de \"Pagamento 1\" é grande demais: o campo aceita até 9.999.999.999.999,99."},
+        {"dois pagamentos que somam além da coluna",
+         cinquenta,
+         0,
+         {{2, 9999999999999.99}, {2, 9999999999999.99}},
+         CampoVenda::Pagamento,
+         1,
+         "O valor de \"Pagamento 2\" é grande demais: o campo aceita até 9.999.999.999.999,99."},
+        {"total além da coluna",
+         {produto("12", 999999999999.0, 9999999999999.0)},
+         0,
+         {{1, 1}},
+         CampoVenda::Total,
+         -1,
+         "O valor de \"Total da conta\" é grande demais: o campo aceita até "
+         "9.999.999.999.999,99."},
+    };
+    for (const Caso& caso : casos) {
+        EntradaVenda entrada;
+        entrada.formas = kFormas;
+        entrada.itens = caso.itens;
+        entrada.desconto = caso.desconto;
+        entrada.pagamentos = caso.pagamentos;
+        const PlanoVenda plano = planejaVenda(entrada);
+        EXPECT_EQ(plano.recusa, RecusaVenda::ValorRecusado) << caso.nome;
+        EXPECT_EQ(plano.campoRecusado, caso.campo) << caso.nome;
+        EXPECT_EQ(plano.pagamentoRecusado, caso.linha) << caso.nome;
+        EXPECT_EQ(plano.motivo, QString::fromUtf8(caso.motivo)) << caso.nome;
+        EXPECT_TRUE(plano.titulos.isEmpty()) << caso.nome;
+    }
+}
+
+// At the edges the plan still works to the cent: the whole total as discount,
+// and the largest amount the columns hold.
+TEST(PlanoVendaTest, ValoresNoLimiteAceitos) {
+    EntradaVenda entrada;
+    entrada.formas = kFormas;
+    entrada.itens = {produto("12", 1, 50)};
+    entrada.desconto = 50;
+    entrada.pagamentos = {{1, 0}};
+    PlanoVenda plano = planejaVenda(entrada);
+    ASSERT_TRUE(plano.aceito()) << plano.motivo.toStdString();
+    EXPECT_DOUBLE_EQ(plano.devido, 0);
+
+    entrada.desconto = 0;
+    entrada.pagamentos = {{1, 9999999999999.99}, {2, 25}};
+    plano = planejaVenda(entrada);
+    ASSERT_TRUE(plano.aceito()) << plano.motivo.toStdString();
+    EXPECT_DOUBLE_EQ(plano.pago, 9999999999999.99 + 25) << "every amount typed is taken";
+    EXPECT_DOUBLE_EQ(plano.troco, 9999999999999.99 - 25);
+    EXPECT_EQ(plano.titulos, (QList<TituloVenda>{{1, 25, true}, {2, 25, true}}));
 }
 
 TEST(PlanoVendaTest, ComandaSemItensFechaComZero) {

@@ -182,22 +182,51 @@ TEST_F(DespesasTest, RecusaDoBancoMostraOErroEMantemODigitado) {
     EXPECT_DOUBLE_EQ(despesas()[0][QStringLiteral("VALOR")].toDouble(), 90);
 }
 
-// A value the column cannot hold is refused with the database's error, never
-// stored as some other amount that the cash report would then take off.
-TEST_F(DespesasTest, ValorGrandeDemaisERecusado) {
-    TFormDesp janela;
-    const QString erro =
-        lancaRecusada(janela, QStringLiteral("cafe"), QStringLiteral("99999999999999999"));
-    EXPECT_TRUE(erro.contains(QStringLiteral("numeric"))) << erro.toStdString();
-    EXPECT_TRUE(janela.EditValor->isEnabled());
-    EXPECT_TRUE(despesas().isEmpty())
-        << despesas()[0][QStringLiteral("VALOR")].toString().toStdString();
-
-    // Leaving without a correction shows the refusal again and drops the row.
-    respostas().responde<ErrorBox>([](ErrorBox& caixa) { caixa.accept(); });
-    pressionaEnter(janela.BotaoRetornar);
-    EXPECT_EQ(respostas().pendentes(), 0);
-    EXPECT_TRUE(despesas().isEmpty());
+// Hostile text in the value: a number the NUMERIC(15,2) column cannot hold, or
+// text that is no number, is refused naming the field before the row is posted
+// (never the engine's English, never some other amount that the cash report
+// would take off), and leaving without a correction drops the row. A value
+// below zero is booked as typed; an empty one is dropped on leaving.
+TEST_F(DespesasTest, ValorHostilRecusadoAntesDeGravar) {
+    for (const char* entrada : kEntradasHostis) {
+        const QString texto = QString::fromLatin1(entrada);
+        SCOPED_TRACE(entrada);
+        const bool aceito = texto == QLatin1String("-5") || texto.isEmpty();
+        {
+            TFormDesp janela;
+            mostra(janela);
+            janela.BotaoNovo->setFocus();
+            pressionaEnter(janela.BotaoNovo);
+            digita(janela.EditHistorico, QStringLiteral("cafe"));
+            pressionaEnter(janela.EditHistorico);
+            digita(janela.EditValor, texto);
+            QString mensagem;
+            if (!aceito)
+                guardaMensagem(mensagem);
+            pressionaEnter(janela.EditValor);
+            EXPECT_EQ(respostas().pendentes(), 0);
+            if (aceito) {
+                EXPECT_EQ(despesas().size(), 1);
+            } else {
+                esperaRecusaDoCampo(mensagem, QStringLiteral("Valor"), texto);
+                EXPECT_TRUE(janela.EditValor->isEnabled());
+                EXPECT_TRUE(janela.EditValor->hasFocus());
+                EXPECT_TRUE(despesas().isEmpty()) << "nada gravado";
+                // Leaving without a correction shows the refusal again and drops the row.
+                guardaMensagem(mensagem);
+            }
+            pressionaEnter(janela.BotaoRetornar);
+            EXPECT_EQ(respostas().pendentes(), 0);
+        }
+        const auto linhas = despesas();
+        if (texto == QLatin1String("-5")) {
+            ASSERT_EQ(linhas.size(), 1);
+            EXPECT_DOUBLE_EQ(linhas[0][QStringLiteral("VALOR")].toDouble(), -5);
+        } else {
+            EXPECT_TRUE(linhas.isEmpty());
+        }
+        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM DESPLOJA"));
+    }
 }
 
 // Without the open cash's number nothing can be booked: the error is shown and

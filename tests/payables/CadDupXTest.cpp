@@ -259,6 +259,74 @@ TEST_F(CadDupXTest, CadaOperacaoGravaSoOQueDeve) {
 
 namespace {
 
+// Hostile text in every number and date box of a title, confirmed with F7: a
+// value its PAGARQ column cannot hold (INTEGER for "Codigo" and "Tipo",
+// NUMERIC(15,2) for the amounts), a value below zero, text or a date that is
+// no date is refused naming the box, and nothing is written; a code or an
+// interest below zero is stored as typed, and an empty box leaves its column
+// as it was.
+TEST_F(CadDupXTest, CaixasHostisRecusadasAntesDeGravar) {
+    enum Tipo { Inteiro, Valor, Juros, Data };
+    const struct {
+        QLineEdit* (*caixa)(TFormCadDupX&);
+        const char* nome;
+        const char* coluna;
+        Tipo tipo;
+    } caixas[] = {
+        {[](TFormCadDupX& j) { return j.EditCodigo; }, "Codigo", "CODIGO", Inteiro},
+        {[](TFormCadDupX& j) { return j.EditTipo; }, "Tipo", "TIPO", Inteiro},
+        {[](TFormCadDupX& j) { return j.EditValor; }, "Valor", "VALOR", Valor},
+        {[](TFormCadDupX& j) { return j.EditJuros; }, "Juros", "JUROS", Juros},
+        {[](TFormCadDupX& j) -> QLineEdit* { return j.MaskEmissao; }, "Emissao", "EMISSAO", Data},
+        {[](TFormCadDupX& j) -> QLineEdit* { return j.MaskVencimento; }, "Vencimento", "VENCIMENTO",
+         Data},
+    };
+    for (const auto& caixa : caixas) {
+        for (const char* entrada : kEntradasHostis) {
+            const QString texto = QString::fromLatin1(entrada);
+            SCOPED_TRACE(std::string(caixa.nome) + " " + entrada);
+            const bool vazia = texto.isEmpty() || (caixa.tipo == Data && texto == "abc");
+            const bool negativoAceito =
+                texto == QLatin1String("-5") && (caixa.tipo == Inteiro || caixa.tipo == Juros);
+            const bool recusada = !vazia && !negativoAceito;
+            TFormCadDupX janela;
+            mostra(janela);
+            procura(janela, QStringLiteral("NF100-A"));
+            QLineEdit* edit = caixa.caixa(janela);
+            const QStringList titulosAntes = titulos();
+            const QStringList razaoAntes = razao();
+            edit->setFocus();
+            edit->clear();
+            edit->setCursorPosition(0);
+            digita(edit, texto);
+            QString mensagem;
+            if (recusada)
+                guardaMensagem(mensagem);
+            pressionaNaJanela(janela, Qt::Key_F7);
+            EXPECT_EQ(respostas().pendentes(), 0);
+            respostas().limpa();
+            if (recusada) {
+                esperaRecusaDoCampo(mensagem, QString::fromLatin1(caixa.nome), texto);
+                EXPECT_EQ(QApplication::focusWidget(), edit);
+                EXPECT_EQ(titulos(), titulosAntes) << "nada gravado";
+                EXPECT_EQ(razao(), razaoAntes);
+            } else {
+                const QVariant gravado = valorSql(
+                    bancoPrincipal(), QStringLiteral("SELECT %1 FROM PAGARQ WHERE DUPLICATA = "
+                                                     "'NF100-A'")
+                                          .arg(QLatin1String(caixa.coluna)));
+                if (negativoAceito) {
+                    EXPECT_DOUBLE_EQ(gravado.toDouble(), -5);
+                } else if (caixa.tipo == Inteiro) {
+                    EXPECT_EQ(gravado.toInt(), caixa.coluna == QByteArray("CODIGO") ? 10 : 0);
+                }
+                sql(QStringLiteral("UPDATE PAGARQ SET CODIGO = 10, TIPO = NULL, JUROS = 0 WHERE "
+                                   "DUPLICATA = 'NF100-A'"));
+            }
+        }
+    }
+}
+
 // The "D" row refused by the database: the new title is not kept either.
 TEST_F(CadDupXTest, LancamentoRecusadoNaoDeixaOTitulo) {
     sql(QStringLiteral("CREATE EXCEPTION PAGFIC_PRESO 'razao preso'"));

@@ -313,6 +313,58 @@ TEST_F(ControlesTest, TabSaiDaGradeESetasAndamDentroDela) {
     EXPECT_EQ(QApplication::focusWidget(), grade);
 }
 
+// A year typed in four digits over the dd/mm/yy mask is read as typed, never
+// cut to its first two digits (29/02/2025 once became 29/02/20, a valid date of
+// 2020). On leaving, the field goes back to two digits when they name the same
+// year.
+TEST_F(ControlesTest, AnoDigitadoComQuatroDigitosNaoEhCortado) {
+    const struct {
+        const char* digitado;
+        QDate data; // invalid: no date, which the windows refuse
+        const char* aoSair;
+    } casos[] = {
+        {"29/02/2025", QDate(), "29/02/2025"},
+        {"28/02/2025", QDate(2025, 2, 28), "28/02/25"},
+        {"29/02/2024", QDate(2024, 2, 29), "29/02/24"},
+        {"01/01/1950", QDate(1950, 1, 1), "01/01/1950"},
+        {"05/03/24", QDate(2024, 3, 5), "05/03/24"},
+        {"29/02/202", QDate(), "29/02/202 "},
+    };
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* data = new DateEdit;
+    auto* outro = new QLineEdit;
+    layout->addWidget(data);
+    layout->addWidget(outro);
+    mostra(janela);
+    for (const auto& c : casos) {
+        data->setFocus();
+        data->clear();
+        EXPECT_EQ(data->maskedText(), QStringLiteral("  /  /  ")) << c.digitado;
+        data->setCursorPosition(0);
+        digita(data, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(data->date(), c.data) << c.digitado;
+        outro->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(data->maskedText(), QString::fromLatin1(c.aoSair)) << c.digitado;
+        EXPECT_EQ(data->date(), c.data) << c.digitado;
+    }
+
+    // Bound to a field, the year typed is the year written.
+    data->bind(linhas, QStringLiteral("DATA"));
+    data->setFocus();
+    data->setCursorPosition(0);
+    digita(data, QStringLiteral("01/01/1950"));
+    outro->setFocus(Qt::TabFocusReason);
+    linhas.post();
+    EXPECT_EQ(linhas.fieldByName(QStringLiteral("DATA")).asDate(), QDate(1950, 1, 1));
+    data->setFocus();
+    data->setCursorPosition(0);
+    digita(data, QStringLiteral("29/02/2025"));
+    EXPECT_THROW(linhas.post(), DatabaseError);
+    linhas.cancel();
+    EXPECT_EQ(data->maskedText(), QStringLiteral("01/01/1950"));
+}
+
 TEST(EnterChainTest, EnterPassaAoProximoControleOuClicaOBotao) {
     QWidget janela;
     auto* layout = new QVBoxLayout(&janela);

@@ -34,6 +34,14 @@ protected:
         return c.connect() ? QString() : c.lastError();
     }
 
+    // Connected to the main database, which holds client 1 "ANA".
+    void conectaComUmCliente(Connection& logon) {
+        logon.setDatabase(salao);
+        ASSERT_TRUE(logon.connect()) << logon.lastError().toStdString();
+        executaSql(salao,
+                   QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (1, 1, 'ANA')"));
+    }
+
     QString salao;
 };
 
@@ -130,12 +138,31 @@ TEST_F(ErroDoBancoTest, ServidorQueNaoResponde) {
         "Unable to complete network request");
 }
 
+TEST_F(ErroDoBancoTest, NumeroGrandeDemaisNomeiaATabela) {
+    Connection logon(QStringLiteral("teste-erro-do-banco"));
+    conectaComUmCliente(logon);
+
+    // A number larger than its column reaching the engine.
+    Query q(logon);
+    q.setObjectName(QStringLiteral("QCliente"));
+    q.setSql(QStringLiteral("UPDATE CLIENTES SET CODIGO = CODIGO + 4294967296 WHERE ID = 1"));
+    try {
+        q.execute();
+        FAIL() << "o número grande demais foi aceito";
+    } catch (const DatabaseError& erro) {
+        esperaFrase(erro.text(),
+                    QStringLiteral("Um número é maior do que o campo comporta (QCliente). Nada foi "
+                                   "gravado: corrija o valor e grave outra vez."),
+                    "numeric value is out of range");
+    }
+    EXPECT_EQ(
+        valorSql(salao, QStringLiteral("SELECT CODIGO FROM CLIENTES WHERE ID = 1")).toLongLong(),
+        1);
+}
+
 TEST_F(ErroDoBancoTest, TextoLongoEConflitoNomeiamATabela) {
     Connection logon(QStringLiteral("teste-erro-do-banco"));
-    logon.setDatabase(salao);
-    ASSERT_TRUE(logon.connect()) << logon.lastError().toStdString();
-    executaSql(salao,
-               QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (1, 1, 'ANA')"));
+    conectaComUmCliente(logon);
 
     // A text longer than its column reaching the engine (a statement of a window).
     Query q(logon);

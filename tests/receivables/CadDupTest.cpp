@@ -5,6 +5,7 @@
 #include "BancoContas.h"
 
 #include "cash/RelatorioCaixa.h"
+#include "core/Numeros.h"
 #include "data/UnitLogon.h"
 #include "dialogs/UnitBusca.h"
 #include "platform/db/MemTable.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -300,6 +303,74 @@ TEST_F(CadDupTest, F7ConfirmaEF8Retorna) {
     pressionaNaJanela(janela, Qt::Key_F8);
     EXPECT_FALSE(janela.isVisible());
     EXPECT_EQ(janela.result(), int(QDialog::Rejected));
+}
+
+// Hostile text in every number and date field of an entry. A number no money
+// or INTEGER column holds is refused naming the field; anything else is what
+// the window's own rules make of it: a value or date that does not convert has
+// its "erro no preenchimento" and writes nothing, a value below zero is booked
+// as typed, and a "Cupom/Serv" that is no control number releases nothing while
+// the entry is still written. A year typed in four digits is never cut.
+TEST_F(CadDupTest, CamposDoLancamentoHostis) {
+    servico(125, 7, 6, 12, 50);
+    TFormCadDup janela;
+    mostra(janela);
+    carrega(janela, QStringLiteral("12"));
+    enum Campo { Valor, Data, Cupom };
+    const struct {
+        Campo campo;
+        const char* nome;
+    } campos[] = {{Valor, "Valor"}, {Data, "Data"}, {Cupom, "Cupom/Serv"}};
+    int gravados = 0;
+    for (const auto& campo : campos) {
+        for (const char* entrada : kEntradasHostis) {
+            const QString texto = QString::fromLatin1(entrada);
+            SCOPED_TRACE(std::string(campo.nome) + " " + entrada);
+            const std::optional<double> numero = leNumero(texto);
+            const bool grandeDemais = numero && std::abs(*numero) > 1e12;
+            preenche(janela, QStringLiteral("05/03/24"), QStringLiteral("X"), QStringLiteral("C"),
+                     QStringLiteral("10"), QStringLiteral("S"), QStringLiteral("0"));
+            QString esperada; // empty: written
+            if (campo.campo == Valor) {
+                janela.EditValor->setText(texto);
+                if (!grandeDemais && !numero)
+                    esperada = kErroPreenchimento;
+            } else if (campo.campo == Data) {
+                janela.EditData->clear();
+                janela.EditData->setFocus();
+                janela.EditData->setCursorPosition(0);
+                digita(janela.EditData, texto);
+                esperada = kErroPreenchimento; // none of them is a date
+            } else {
+                janela.EditCupom->setText(texto);
+            }
+            const int antes = recarq().size();
+            QString mensagem;
+            if (grandeDemais && campo.campo != Data)
+                guardaMensagem(mensagem);
+            else if (!esperada.isEmpty())
+                esperaMensagem(esperada, QStringLiteral("S"), kAtencao);
+            janela.BotaoConfirmarClick();
+            EXPECT_EQ(respostas().pendentes(), 0);
+            if (grandeDemais && campo.campo != Data) {
+                esperaRecusaDoCampo(mensagem, QString::fromLatin1(campo.nome), texto);
+                EXPECT_EQ(recarq().size(), antes) << "nada gravado";
+            } else if (!esperada.isEmpty()) {
+                EXPECT_EQ(recarq().size(), antes) << "nada gravado";
+            } else {
+                ASSERT_EQ(recarq().size(), antes + 1);
+                ++gravados;
+                const double valor = campo.campo == Valor ? *numero : 10;
+                EXPECT_DOUBLE_EQ(
+                    recarq(QStringLiteral(
+                        "ID = (SELECT MAX(ID) FROM RECARQ)"))[0][QStringLiteral("VALOR")]
+                        .toDouble(),
+                    valor);
+            }
+        }
+    }
+    EXPECT_EQ(gravados, 1 + 6) << "\"-5\" como valor e os cupons que não são venda";
+    EXPECT_EQ(tiposDaVenda(125), QList<int>{706}) << "nenhuma comissão liberada";
 }
 
 TEST_F(CadDupTest, CaixaFechadoPorOutraEstacaoAntesDoF7NaoGravaNada) {

@@ -8,6 +8,7 @@
 #include "support/Teclado.h"
 
 #include "core/Globais.h"
+#include "core/Numeros.h"
 #include "platform/ui/DateEdit.h"
 #include "stock/UnitMovEst.h"
 
@@ -210,6 +211,64 @@ TEST_F(MovEstTest, VendaEmOutroTerminalEntreBuscaEConfirmaNaoSePerde) {
     // The next lookup shows what the database holds.
     digitaProduto(janela, QStringLiteral("1"));
     EXPECT_EQ(janela.LabelEstoque->text().trimmed(), QStringLiteral("13,000"));
+}
+
+// Hostile text in the quantity, the sale value and the date of an entry. A
+// number the ledger's columns cannot hold, or below zero, is refused naming the
+// field, and nothing is written; anything else that is no number or no date is
+// left out of the rows, as the movement has it (a year typed in four digits is
+// never cut to another date).
+TEST_F(MovEstTest, CamposHostisRecusadosOuDeixadosDeFora) {
+    enum Campo { Quantidade, Valor, Data };
+    const struct {
+        Campo campo;
+        const char* nome;
+        const char* coluna;
+    } campos[] = {{Quantidade, "Quantidade", "ENTRADA"},
+                  {Valor, "Valor do Serviço", "VALOR"},
+                  {Data, "Data", "DATA"}};
+    for (const auto& campo : campos) {
+        for (const char* entrada : kEntradasHostis) {
+            const QString texto = QString::fromLatin1(entrada);
+            const QString nome = QString::fromUtf8(campo.nome);
+            SCOPED_TRACE(nome.toStdString() + " " + entrada);
+            const std::optional<double> numero = leNumero(texto);
+            const bool recusado = campo.campo != Data && numero;
+            TFormMovEst janela;
+            mostra(janela);
+            digitaMovimento(janela, {QStringLiteral("1"), QString(), QStringLiteral("compra"),
+                                     QStringLiteral("1"), QStringLiteral("10"), QString()});
+            if (campo.campo == Quantidade)
+                janela.EditQuantidade->setText(texto);
+            else if (campo.campo == Valor)
+                janela.EditValor->setText(texto);
+            else {
+                janela.EditData->clear();
+                janela.EditData->setCursorPosition(0);
+                digita(janela.EditData, texto);
+            }
+            const double estoqueAntes = estoque(QStringLiteral("1"));
+            QString mensagem;
+            if (recusado)
+                guardaMensagem(mensagem);
+            confirma(janela);
+            EXPECT_EQ(respostas().pendentes(), 0);
+            const QList<QVariantMap> linhas = fichas();
+            if (recusado) {
+                esperaRecusaDoCampo(mensagem, nome, texto);
+                EXPECT_TRUE(linhas.isEmpty()) << "nada gravado";
+                EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")), estoqueAntes);
+            } else {
+                ASSERT_EQ(linhas.size(), 1);
+                EXPECT_TRUE(linhas[0].value(QString::fromLatin1(campo.coluna)).isNull())
+                    << "deixado de fora";
+                EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")),
+                                 estoqueAntes + (campo.campo == Quantidade ? 0 : 10));
+            }
+            janela.reject();
+            executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM ESTFIC"));
+        }
+    }
 }
 
 TEST_F(MovEstTest, FalhaNaoGravaNadaEMantemOsCampos) {

@@ -28,3 +28,19 @@ void esperaMensagem(const QString& textoEsperado, const QString& resposta,
         }
     });
 }
+
+void guardaMensagem(QString& texto) {
+    respostas().responde<TFormMensagem>([&texto](TFormMensagem& m) {
+        texto = m.texto();
+        (m.BotaoOk ? m.BotaoOk : m.BotaoSim)->click();
+    });
+}
+
+void esperaRecusaDoCampo(const QString& mensagem, const QString& campo, const QString& entrada) {
+    EXPECT_TRUE(mensagem.contains(campo))
+        << "\"" << entrada.toStdString() << "\" em " << campo.toStdString() << ": \""
+        << mensagem.toStdString() << "\" não nomeia o campo";
+    for (const char* ingles : {"arithmetic", "exception", "overflow", "out of range"})
+        EXPECT_FALSE(mensagem.contains(QLatin1String(ingles), Qt::CaseInsensitive))
+            << mensagem.toStdString();
+}

@@ -68,6 +68,13 @@ QString sentence(const QString& engine, const QString& subject) {
         return QStringLiteral("Um texto é maior do que o campo comporta%1. Nada foi gravado: "
                               "encurte o texto e grave outra vez.")
             .arg(subject.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(subject));
+    // Checked after the truncation of a text, which the engine reports under the
+    // same "arithmetic exception" heading.
+    if (mentions(engine, "numeric value is out of range") || mentions(engine, "numeric overflow") ||
+        mentions(engine, "Integer overflow"))
+        return QStringLiteral("Um número é maior do que o campo comporta%1. Nada foi gravado: "
+                              "corrija o valor e grave outra vez.")
+            .arg(subject.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(subject));
     return {};
 }
 

@@ -5,7 +5,7 @@
 // The engine's errors that a salon meets, told in Portuguese: a database file
 // missing, without permission or read-only, a file held by another engine
 // instance, a server that does not answer, a lock conflict that outlived the
-// retries, a text too long for its column.
+// retries, a text too long for its column, a number too large for its column.
 //
 // For such an error, the text an operator reads: a sentence that names the
 // file, the server or `subject` (the table or the operation) and says what to

@@ -9,6 +9,12 @@
 // "  /  /  " when empty. maskedText() is the text as the mask shows it, blanks
 // included, which is what the windows read and test.
 //
+// The mask holds a two-digit year. A year typed with four digits is not cut to
+// its first two (29/02/2025 would become 29/02/20, another valid date): the
+// third digit widens the mask to dd/mm/yyyy and the date is read with the year
+// as typed. On leaving, a year that its two digits name just as well goes back
+// to dd/mm/yy; another one (1950) stays in four.
+//
 // Optionally bound to a date field: it shows the field dd/mm/yy and writes the
 // typed date (an empty mask writes NULL; a text that is no date stops the post
 // with the error box's message).
@@ -28,10 +34,16 @@ public:
     void write();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void showField();
+    bool hasLongYear() const;
+    void setShortYear(const QString& text);
+    void setMask(const QString& mask, const QString& text);
 
     FieldLink m_link;
+    bool m_changingMask = false;
+    bool m_longYear = false;
 };
