@@ -205,6 +205,37 @@ TEST_F(ValesTest, FichaSoDoFuncionarioLocalizado) {
     EXPECT_TRUE(janela.BotaoImprimir->isEnabled());
 }
 
+// Lines print by date and, within a day, in the order they were entered;
+// each balance adds the lines above it, never those below.
+TEST_F(ValesTest, FichaEmOrdemDeDataComSaldoLinhaALinha) {
+    vale(5, QDate(2025, 3, 10), QStringLiteral("DEVOLUCAO"), 0, 20);
+    vale(5, QDate(2025, 3, 3), QStringLiteral("ADIANTAMENTO"), 50, 0);
+    vale(5, QDate(2025, 3, 12), QStringLiteral("VALE 1"), 15, 0);
+    vale(5, QDate(2025, 3, 12), QStringLiteral("VALE 2"), 0, 5);
+
+    FichaAberta janela;
+    mostra(janela);
+    QLineEdit* codigo = janela.Funcionario->EditCodigo;
+    codigo->setFocus();
+    digita(codigo, QStringLiteral("5"));
+    pressionaEnter(codigo);
+    digita(janela.EditInicio, QStringLiteral("010325"));
+    pressionaEnter(janela.EditInicio);
+    digita(janela.EditFim, QStringLiteral("310325"));
+    pressionaEnter(janela.EditFim);
+    m_previa.responde();
+    pressionaEnter(janela.BotaoImprimir);
+    ASSERT_EQ(respostas().pendentes(), 0);
+    const int inicio = int(m_linhas.indexOf(QStringLiteral("Data Historico Débito Crédito Saldo")));
+    ASSERT_GE(inicio, 0) << m_linhas.join(u'\n').toStdString();
+    EXPECT_EQ(m_linhas.mid(inicio + 1),
+              (QStringList{QStringLiteral("03/03/25 ADIANTAMENTO 50,00 0,00 50,00"),
+                           QStringLiteral("10/03/25 DEVOLUCAO 0,00 20,00 30,00"),
+                           QStringLiteral("12/03/25 VALE 1 15,00 0,00 45,00"),
+                           QStringLiteral("12/03/25 VALE 2 0,00 5,00 40,00"),
+                           QStringLiteral("Total 40,00")}));
+}
+
 TEST_F(ValesTest, FichaComSaldoAnterior) {
     // Entered out of order: the card runs by date.
     vale(5, QDate(2025, 3, 5), QStringLiteral("ADIANTAMENTO MARCO"), 10, 0);
