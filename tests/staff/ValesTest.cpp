@@ -2,6 +2,7 @@
 // card over a period.
 
 #include "BancoFuncionarios.h"
+#include "support/ImprimeRelatorio.h"
 #include "support/Mensagens.h"
 #include "support/PreviaEmLinhas.h"
 #include "support/RespostasModais.h"
@@ -63,6 +64,26 @@ protected:
     }
 
     int vales() { return valor(QStringLiteral("SELECT COUNT(*) FROM VALES")).toInt(); }
+
+    // The card of professional 5 for March 2025, typed with the keys: the
+    // lines below its column captions.
+    QStringList fichaDeMarco(FichaAberta& janela) {
+        mostra(janela);
+        QLineEdit* codigo = janela.Funcionario->EditCodigo;
+        codigo->setFocus();
+        digita(codigo, QStringLiteral("5"));
+        pressionaEnter(codigo);
+        EXPECT_TRUE(janela.EditInicio->hasFocus());
+        digita(janela.EditInicio, QStringLiteral("010325"));
+        pressionaEnter(janela.EditInicio);
+        digita(janela.EditFim, QStringLiteral("310325"));
+        pressionaEnter(janela.EditFim);
+        EXPECT_TRUE(janela.BotaoImprimir->hasFocus());
+        m_previa.responde();
+        pressionaEnter(janela.BotaoImprimir);
+        EXPECT_EQ(respostas().pendentes(), 0);
+        return aPartirDe(m_linhas, QStringLiteral("Data Historico Débito Crédito Saldo"));
+    }
 
     PreviaEmLinhas m_previa;
     const QStringList& m_linhas = m_previa.linhas();
@@ -214,21 +235,7 @@ TEST_F(ValesTest, FichaEmOrdemDeDataComSaldoLinhaALinha) {
     vale(5, QDate(2025, 3, 12), QStringLiteral("VALE 2"), 0, 5);
 
     FichaAberta janela;
-    mostra(janela);
-    QLineEdit* codigo = janela.Funcionario->EditCodigo;
-    codigo->setFocus();
-    digita(codigo, QStringLiteral("5"));
-    pressionaEnter(codigo);
-    digita(janela.EditInicio, QStringLiteral("010325"));
-    pressionaEnter(janela.EditInicio);
-    digita(janela.EditFim, QStringLiteral("310325"));
-    pressionaEnter(janela.EditFim);
-    m_previa.responde();
-    pressionaEnter(janela.BotaoImprimir);
-    ASSERT_EQ(respostas().pendentes(), 0);
-    const int inicio = int(m_linhas.indexOf(QStringLiteral("Data Historico Débito Crédito Saldo")));
-    ASSERT_GE(inicio, 0) << m_linhas.join(u'\n').toStdString();
-    EXPECT_EQ(m_linhas.mid(inicio + 1),
+    EXPECT_EQ(fichaDeMarco(janela),
               (QStringList{QStringLiteral("03/03/25 ADIANTAMENTO 50,00 0,00 50,00"),
                            QStringLiteral("10/03/25 DEVOLUCAO 0,00 20,00 30,00"),
                            QStringLiteral("12/03/25 VALE 1 15,00 0,00 45,00"),
@@ -244,28 +251,12 @@ TEST_F(ValesTest, FichaComSaldoAnterior) {
     vale(6, QDate(2025, 3, 6), QStringLiteral("OUTRA"), 99, 0);
 
     FichaAberta janela;
-    mostra(janela);
-    QLineEdit* codigo = janela.Funcionario->EditCodigo;
-    codigo->setFocus();
-    digita(codigo, QStringLiteral("5"));
-    pressionaEnter(codigo);
-    ASSERT_TRUE(janela.EditInicio->hasFocus());
+    const QStringList linhas = fichaDeMarco(janela);
     EXPECT_EQ(janela.Funcionario->LabelSaldo->text().trimmed(), QStringLiteral("85,00"));
-    digita(janela.EditInicio, QStringLiteral("010325"));
-    pressionaEnter(janela.EditInicio);
-    digita(janela.EditFim, QStringLiteral("310325"));
-    pressionaEnter(janela.EditFim);
-    ASSERT_TRUE(janela.BotaoImprimir->hasFocus());
-
-    m_previa.responde();
-    pressionaEnter(janela.BotaoImprimir);
-    ASSERT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("05/03/25 ADIANTAMENTO MARCO 10,00 0,00 60,00"),
+                                   QStringLiteral("Total 60,00")}));
     const int inicio = int(m_linhas.indexOf(QStringLiteral("Data Historico Débito Crédito Saldo")));
-    ASSERT_GE(inicio, 0) << m_linhas.join(u'\n').toStdString();
     EXPECT_TRUE(m_linhas.contains(QStringLiteral("Funcionario 5 - ANA")));
-    EXPECT_EQ(m_linhas.mid(inicio + 1),
-              (QStringList{QStringLiteral("05/03/25 ADIANTAMENTO MARCO 10,00 0,00 60,00"),
-                           QStringLiteral("Total 60,00")}));
 
     // The same card again gives the same figures.
     m_previa.responde();
