@@ -46,7 +46,10 @@ TFormAgeImp::TFormAgeImp(std::shared_ptr<const ReportSource> linhas, const Dados
     colunas.addHorizontalLine(0, 22, largura);
 
     Band& detalhe = r.addBand(BandType::Detail, 17);
-    detalhe.addField({kData, 0, 75, 16}, QStringLiteral("DATA")).setClipped();
+    // DATA is stored as its "dd/mm/yy" text; the mask makes it a date in exports.
+    detalhe.addField({kData, 0, 75, 16}, QStringLiteral("DATA"))
+        .setMask(QStringLiteral("dd/MM/yy"))
+        .setClipped();
     detalhe.addField({kHora, 0, 55, 16}, QStringLiteral("HORA")).setClipped();
     detalhe.addField({kAtendente, 0, 165, 16}, QStringLiteral("NOMEATEN")).setClipped();
     detalhe.addField({kServico, 0, 165, 16}, QStringLiteral("SERVICO")).setClipped();

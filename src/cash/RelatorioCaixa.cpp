@@ -30,8 +30,9 @@ QString texto(const Query& q, const char* campo) {
 }
 
 // The payment methods with the sale titles of the cash summed into them. A
-// title is filed under the first two characters of its trimmed DUPLICATA,
-// read as the method's code.
+// title is filed under the part of its trimmed DUPLICATA before the "-", read
+// as the method's code: a method stored with three digits (an older register,
+// a hand edit) writes "123-000045", which must not land under method 12.
 QList<SomaFormaPagamento> somaFormas(Connection& conexao, int caixa) {
     QList<SomaFormaPagamento> formas;
     QHash<int, int> porCodigo; // CD -> index in formas; the first row of a code takes it
@@ -55,7 +56,7 @@ QList<SomaFormaPagamento> somaFormas(Connection& conexao, int caixa) {
                         "ORDER BY ID"),
          caixa);
     for (qTitulos.first(); !qTitulos.eof(); qTitulos.next()) {
-        const QString codigo = texto(qTitulos, "DUPLICATA").trimmed().left(2);
+        const QString codigo = texto(qTitulos, "DUPLICATA").trimmed().section(u'-', 0, 0);
         bool numero = false;
         const int cd = codigo.toInt(&numero);
         int indice = -1;

@@ -40,10 +40,25 @@ QString entreAspas(const QString& valor) {
     return u'\'' + dobrado + u'\'';
 }
 
-void acrescentaLinha(MemTable& destino,
-                     std::initializer_list<std::pair<QString, QVariant>> valores) {
-    destino.insert();
+namespace {
+
+void preencheEGrava(MemTable& destino,
+                    std::initializer_list<std::pair<QString, QVariant>> valores) {
     for (const auto& [campo, valor] : valores)
         destino.fieldByName(campo).setValue(valor);
     destino.post();
+}
+
+} // namespace
+
+void acrescentaLinha(MemTable& destino,
+                     std::initializer_list<std::pair<QString, QVariant>> valores) {
+    destino.insert();
+    preencheEGrava(destino, valores);
+}
+
+void acrescentaLinhaNoFim(MemTable& destino,
+                          std::initializer_list<std::pair<QString, QVariant>> valores) {
+    destino.append();
+    preencheEGrava(destino, valores);
 }

@@ -37,3 +37,8 @@ QString entreAspas(const QString& valor);
 //   acrescentaLinha(Tabela->TabBalancete, {{"Codigo", codigo}, {"Valor", valor}});
 void acrescentaLinha(MemTable& destino,
                      std::initializer_list<std::pair<QString, QVariant>> valores);
+// As acrescentaLinha, but the row goes after the last one: for a row set
+// without a sort field whose rows must print in the order they were copied
+// (an insert puts each row before the one copied just before it).
+void acrescentaLinhaNoFim(MemTable& destino,
+                          std::initializer_list<std::pair<QString, QVariant>> valores);

@@ -83,6 +83,9 @@ TFormImpProm2::TFormImpProm2(const DadosEmpresa& empresa, const ClienteNota& cli
 
     nota.setBeforePrint([this](Band&) {
         const QDate vencimento = converteData(QRLabelVencimento->text());
+        // The due date as typed is a date in exports, when it reads back the same.
+        if (formataData(vencimento) == QRLabelVencimento->text())
+            QRLabelVencimento->setDate(vencimento);
         QRLabelTexto1->setText(
             QStringLiteral("Aos ") + ExtensoNumero(QString::number(ParteData(1, vencimento))) +
             QStringLiteral(" dias do mês ") + NomeMes(vencimento) + QStringLiteral(" do ano ") +

@@ -57,7 +57,10 @@ TFormFicCliQui::TFormFicCliQui(std::shared_ptr<const ReportSource> linhas,
 
     Band& detalhe = r.addBand(BandType::Detail, 17);
     detalhe.addField({kCaixa, 0, 55, 16}, QStringLiteral("Unidade")).setClipped();
-    detalhe.addField({kData, 0, 65, 16}, QStringLiteral("Data")).setClipped();
+    // The copied rows keep the date as text; the mask makes it a date in exports.
+    detalhe.addField({kData, 0, 65, 16}, QStringLiteral("Data"))
+        .setMask(QStringLiteral("dd/MM/yy"))
+        .setClipped();
     detalhe.addField({kProduto, 0, 285, 16}, QStringLiteral("Nome")).setClipped();
     Label& valor = detalhe.addLabel({kValor, 0, kLargura, 16}).setAlignment(Align::Right);
     Label& saida = detalhe.addLabel({kSaida, 0, kLargura, 16}).setAlignment(Align::Right);

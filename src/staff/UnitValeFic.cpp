@@ -72,7 +72,8 @@ std::shared_ptr<const report::ReportSource> TFormValeFic::selecionaLinhas() {
             if (dia < inicio) {
                 saldoAnterior += debito - credito;
             } else if (dia <= fim) {
-                acrescentaLinha(
+                // The running balance adds the lines in the order they print.
+                acrescentaLinhaNoFim(
                     destino, {{QStringLiteral("Data"), dia},
                               {QStringLiteral("hist"),
                                origem.fieldByName(QStringLiteral("HISTORICO")).asString().left(20)},

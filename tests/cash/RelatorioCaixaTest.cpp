@@ -150,6 +150,31 @@ TEST_F(RelatorioCaixaTest, TituloSemFormaCadastradaApareceAParteESomaNoTotal) {
     EXPECT_TRUE(linhas.contains(QStringLiteral("Cod 09 s/cadastro       10,00")));
 }
 
+TEST_F(RelatorioCaixaTest, CodigoDaFormaELidoAteOTracoDoTitulo) {
+    // Methods stored with one and three digits beside the fixture's 01 to 04.
+    executa(QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR) "
+                           "VALUES (GEN_ID(FORMAPAGA, 1), 12, 'DOZE', 'S', 0)"));
+    executa(QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR) "
+                           "VALUES (GEN_ID(FORMAPAGA, 1), 123, 'CENTO E VINTE E TRES', 'S', 0)"));
+    const struct {
+        const char* duplicata;
+        double valor;
+    } titulos[] = {{"123-000045", 35}, {"12-000046", 5}, {" 123-000047", 1.5}};
+    for (const auto& t : titulos)
+        executa(QStringLiteral("INSERT INTO RECARQ (ID, DUPLICATA, NFISCAL, CAIXA, VALOR) "
+                               "VALUES (GEN_ID(RECARQ, 1), ?, 45, 8, ?)"),
+                {QString::fromLatin1(t.duplicata), t.valor});
+
+    const MovimentoCaixa movimento = leMovimentoCaixa(LOGON->Logon, 8);
+    QMap<int, double> porCodigo;
+    for (const SomaFormaPagamento& forma : movimento.formas)
+        porCodigo[forma.cd] += forma.valor;
+    EXPECT_DOUBLE_EQ(porCodigo.value(12), 5);
+    EXPECT_DOUBLE_EQ(porCodigo.value(123), 36.5);
+    EXPECT_FALSE(porCodigo.contains(-1)) << "nenhum título fica sem forma";
+    EXPECT_DOUBLE_EQ(movimento.totalVenda(), 25 + 5 + 36.5);
+}
+
 TEST_F(RelatorioCaixaTest, FormaNegativaPeloTrocoFicaForaDaListaMasNoTotal) {
     MovimentoCaixa movimento;
     movimento.caixa = 3;

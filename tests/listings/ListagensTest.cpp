@@ -82,7 +82,7 @@ TEST_F(ListagensTest, FornecedoresDuasVezesDoMesmoDialogo) {
     EXPECT_NE(dialogo.result(), QDialog::Accepted) << "o diálogo fica aberto";
     EXPECT_TRUE(dialogo.BotaoImprimir->isEnabled());
     const QStringList segunda = imprime(dialogo);
-    EXPECT_EQ(primeira, segunda);
+    EXPECT_EQ(semMomentoDaImpressao(primeira), semMomentoDaImpressao(segunda));
     EXPECT_TRUE(primeira.contains(QStringLiteral("CODIGO NOME DO FORNECEDOR ENDEREÇO")));
     EXPECT_TRUE(primeira.contains(QStringLiteral("7 DISTRIBUIDORA BELEZA")));
     EXPECT_TRUE(primeira.contains(QStringLiteral("11.222.333/0001-44")));

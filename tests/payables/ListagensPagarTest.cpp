@@ -99,7 +99,8 @@ TEST_F(ListagensPagarTest, BaixadosDeUmTipoDuasVezesIguais) {
               (QStringList{"DATA DA BAIXA 20/03/24",
                            "NF100-B 10 COSMETICOS BELA 01/03/24 20/03/24 20/03/24 50,00 0,00 2",
                            "TOTAL DO DIA 50,00 0,00", "TOTAL GERAL 50,00 0,00"}));
-    EXPECT_EQ(imprimeELe(dialogo.BotaoImprimir), primeira);
+    EXPECT_EQ(semMomentoDaImpressao(imprimeELe(dialogo.BotaoImprimir)),
+              semMomentoDaImpressao(primeira));
 }
 
 TEST_F(ListagensPagarTest, SoEmAbertoNumPeriodoTodoBaixadoTotalZero) {

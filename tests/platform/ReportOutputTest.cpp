@@ -1,4 +1,6 @@
 #include "ReportFixture.h"
+#include "support/LeitorPlanilha.h"
+#include "support/PreviaEmLinhas.h"
 #include "support/RespostasModais.h"
 #include "support/TextoPdf.h"
 
@@ -7,6 +9,8 @@
 #include "platform/report/ReportPreview.h"
 
 #include "platform/print/Printers.h"
+#include "platform/system/DateFormat.h"
+#include "platform/system/NumberFormat.h"
 #include "platform/ui/StandardDialogs.h"
 
 #include <QDate>
@@ -15,7 +19,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -31,13 +34,6 @@ QString leTexto(const QString& caminho) {
     if (!arquivo.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(arquivo.readAll());
-}
-
-QString parteDoZip(const QString& zip, const QString& parte) {
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, parte});
-    unzip.waitForFinished(60000);
-    return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
 TEST(RelatorioExportacaoTest, TextoPlanilhaERtfTrazemOsTextosDasPaginas) {
@@ -272,37 +268,12 @@ TEST(RelatorioVisualizacaoTest, SalvarPorCimaPerguntaAntes) {
 namespace {
 
 // The display format of each number cell of the first sheet, by the value the
-// cell holds as written ("0.3", "45356"): the spreadsheet's own formats by
-// number, the file's by their code.
+// cell holds ("0.3", "45356").
 QMap<double, QString> formatosDasCelulas(const QString& xlsx) {
-    const QString estilos = parteDoZip(xlsx, QStringLiteral("xl/styles.xml"));
-    QMap<int, QString> codigos{{0, QStringLiteral("General")},
-                               {1, QStringLiteral("0")},
-                               {2, QStringLiteral("0.00")},
-                               {3, QStringLiteral("#,##0")},
-                               {4, QStringLiteral("#,##0.00")}};
-    static const QRegularExpression numFmt(
-        QStringLiteral("<numFmt numFmtId=\"(\\d+)\" formatCode=\"([^\"]*)\""));
-    for (auto it = numFmt.globalMatch(estilos); it.hasNext();) {
-        const auto m = it.next();
-        codigos[m.captured(1).toInt()] = m.captured(2);
-    }
-    QList<int> formatoDoEstilo;
-    const QString xfs =
-        estilos.section(QStringLiteral("<cellXfs"), 1).section(QStringLiteral("</cellXfs>"), 0, 0);
-    static const QRegularExpression xf(QStringLiteral("<xf numFmtId=\"(\\d+)\""));
-    for (auto it = xf.globalMatch(xfs); it.hasNext();)
-        formatoDoEstilo << it.next().captured(1).toInt();
-
     QMap<double, QString> formatos;
-    static const QRegularExpression celula(
-        QStringLiteral("<c r=\"[A-Z]+\\d+\"(?: s=\"(\\d+)\")?><v>([^<]+)</v></c>"));
-    const QString folha = parteDoZip(xlsx, QStringLiteral("xl/worksheets/sheet1.xml"));
-    for (auto it = celula.globalMatch(folha); it.hasNext();) {
-        const auto m = it.next();
-        const int estilo = m.captured(1).isEmpty() ? 0 : m.captured(1).toInt();
-        formatos[m.captured(2).toDouble()] = codigos.value(formatoDoEstilo.value(estilo));
-    }
+    for (const CelulaPlanilha& celula : celulasDaPlanilha(xlsx))
+        if (celula.numero)
+            formatos[celula.valor] = celula.formato;
     return formatos;
 }
 
@@ -369,4 +340,125 @@ TEST(RelatorioExportacaoTest, PlanilhaComDatasNumerosDaMascaraETextosCortados) {
     const QString rtf = pasta.filePath("r.rtf");
     ASSERT_TRUE(exportRtf(documento, rtf));
     EXPECT_TRUE(leTexto(rtf).contains(QStringLiteral("RUA A APTO 2")));
+}
+
+// A figure a report formats for a label (in a before-print hook, or its dialog
+// setting a caption) keeps the value it shows: the spreadsheet gets a number
+// with the mask's decimals or a date, the page the same text as ever. A text
+// no formatter wrote, or a code padded with zeros, stays a text; a text cut on
+// the page is whole in the sheet.
+TEST(RelatorioExportacaoTest, PlanilhaGuardaOValorDoQueOsFormatadoresEscreveram) {
+    auto fonte = std::make_shared<MemorySource>(
+        QStringList{"VALOR", "DATA", "DATATEXTO", "VALORTEXTO", "CODIGO", "HIST"});
+    fonte->addRow({1234.5, QDate(2025, 3, 3), "10/03/25", "25,90", "000123",
+                   "HISTORICO LONGO QUE NAO CABE NA CAIXA"});
+    Report r;
+    r.setPaper(Paper::Letter, Orientation::Landscape);
+    Band& pagina = r.addBand(BandType::PageHeader, 20);
+    Label& saldo = pagina.addLabel({0, 0, 90, 16}).setAlignment(Align::Right);
+    pagina.addSystemData({190, 0, 90, 16}, SystemData::Date);
+
+    Band& detalhe = r.addBand(BandType::Detail, 20);
+    const auto coluna = [](int i) { return QRectF(i * 95.0, 0, 90, 16); };
+    Label& valor = detalhe.addLabel(coluna(0)).setAlignment(Align::Right);
+    Label& comBrancos = detalhe.addLabel(coluna(1)).setAlignment(Align::Right);
+    Label& data = detalhe.addLabel(coluna(2));
+    detalhe.addField(coluna(3), QStringLiteral("DATATEXTO")).setMask(QStringLiteral("dd/MM/yy"));
+    detalhe.addField(coluna(4), QStringLiteral("VALORTEXTO")).setMask(QStringLiteral("#,##0.00"));
+    Label& codigo = detalhe.addLabel(coluna(5));
+    detalhe.addField(coluna(6), QStringLiteral("CODIGO"));
+    Label& fone = detalhe.addLabel(coluna(7));
+    Label& digitado = detalhe.addLabel(coluna(8));
+    detalhe.addField({9 * 95.0, 0, 60, 16}, QStringLiteral("HIST")).setClipped();
+    detalhe.setBeforePrint([&](Band& b) {
+        const double v = b.value(QStringLiteral("VALOR")).toDouble();
+        valor.setText(NumberFormat::format(v, QStringLiteral("#,##0.00")));
+        comBrancos.setText(QStringLiteral("     ") +
+                           NumberFormat::format(v, QStringLiteral("##0.0")));
+        data.setText(DateFormat::format(b.value(QStringLiteral("DATA")).toDate()));
+        codigo.setText(NumberFormat::format(123, QStringLiteral("000000")));
+        fone.setText(QStringLiteral("5555-1234"));
+        digitado.setText(QStringLiteral("12,50"));
+        return true;
+    });
+    r.setSource(fonte);
+    // The dialog sets a caption after creating the report.
+    saldo.setText(NumberFormat::format(70, QStringLiteral("0.00")));
+    r.setPrintTime(QDateTime(QDate(2025, 3, 31), QTime(9, 30)));
+
+    const Document documento = r.render();
+    const QString pagina1 = documento.pageText(0);
+    for (const char* texto : {"70,00", "31/03/25", "1.234,50", "1234,5", "03/03/25", "10/03/25",
+                              "25,90", "000123", "5555-1234", "12,50"})
+        EXPECT_TRUE(pagina1.contains(QString::fromLatin1(texto))) << texto;
+    EXPECT_FALSE(pagina1.contains(QStringLiteral("NA CAIXA"))) << "cortado na página";
+
+    QTemporaryDir pasta;
+    const QString xlsx = pasta.filePath("r.xlsx");
+    ASSERT_TRUE(exportXlsx(documento, xlsx));
+    QMap<QString, CelulaPlanilha> celulas;
+    for (const CelulaPlanilha& c : celulasDaPlanilha(xlsx))
+        celulas[c.endereco] = c;
+    // A date cell holds the days since 30/12/1899.
+    const auto diaDe = [](const QDate& d) { return double(QDate(1899, 12, 30).daysTo(d)); };
+    const struct {
+        const char* endereco;
+        const char* caso;
+        bool numero;
+        double valor;
+        const char* formatoOuTexto;
+    } casos[] = {
+        {"A1", "legenda formatada pelo diálogo", true, 70, "0.00"},
+        {"C1", "data da impressão", true, diaDe(QDate(2025, 3, 31)), "dd/mm/yy"},
+        {"A2", "valor com milhar", true, 1234.5, "#,##0.00"},
+        {"B2", "valor com brancos à esquerda", true, 1234.5, "##0.0"},
+        {"C2", "data formatada", true, diaDe(QDate(2025, 3, 3)), "dd/mm/yy"},
+        {"D2", "data guardada como texto, com máscara", true, diaDe(QDate(2025, 3, 10)),
+         "dd/mm/yy"},
+        {"E2", "valor guardado como texto, com máscara", true, 25.9, "#,##0.00"},
+        {"F2", "código com zeros", false, 0, "000123"},
+        {"G2", "código do campo", false, 0, "000123"},
+        {"H2", "telefone", false, 0, "5555-1234"},
+        {"I2", "texto que nenhum formatador escreveu", false, 0, "12,50"},
+        {"J2", "texto cortado na página", false, 0, "HISTORICO LONGO QUE NAO CABE NA CAIXA"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ASSERT_TRUE(celulas.contains(QString::fromLatin1(caso.endereco))) << caso.endereco;
+        const CelulaPlanilha& c = celulas[QString::fromLatin1(caso.endereco)];
+        EXPECT_EQ(c.numero, caso.numero) << c.texto.toStdString();
+        if (caso.numero) {
+            EXPECT_DOUBLE_EQ(c.valor, caso.valor);
+            EXPECT_EQ(c.formato, QString::fromLatin1(caso.formatoOuTexto));
+        } else {
+            EXPECT_EQ(c.texto, QString::fromUtf8(caso.formatoOuTexto));
+        }
+    }
+
+    // A text formatted before the report existed is only a text.
+    const QString solto = NumberFormat::format(99.5, QStringLiteral("0.00"));
+    Report outro;
+    Label& rotulo = outro.addBand(BandType::Summary, 20).addLabel({0, 0, 90, 16});
+    rotulo.setText(solto);
+    const Document avulso = outro.render();
+    ASSERT_FALSE(avulso.pages.empty());
+    ASSERT_FALSE(avulso.pages.front().items.empty());
+    EXPECT_FALSE(avulso.pages.front().items.front().hasNumber);
+}
+
+// Two prints of the same rows a second apart differ only in the moment of
+// printing, which the tests that compare two prints take out.
+TEST(RelatorioImpressaoTest, DuasImpressoesIguaisForaOMomento) {
+    const auto impressao = [](const QTime& hora) {
+        Listagem listagem(titulos(3));
+        listagem.r.addBand(BandType::PageHeader, 20)
+            .addSystemData({400, 0, 150, 16}, SystemData::DateTime);
+        listagem.r.setPrintTime(QDateTime(QDate::currentDate(), hora));
+        return listagem.r.render().pageText(0).split(u'\n');
+    };
+    const QStringList primeira = impressao(QTime(1, 9, 42));
+    const QStringList segunda = impressao(QTime(1, 9, 43));
+    EXPECT_NE(primeira, segunda);
+    EXPECT_EQ(semMomentoDaImpressao(primeira), semMomentoDaImpressao(segunda));
+    EXPECT_TRUE(semMomentoDaImpressao(primeira).join(u'\n').contains(QStringLiteral("4,50")));
 }

@@ -2,6 +2,7 @@
 // card over a period.
 
 #include "BancoFuncionarios.h"
+#include "support/ImprimeRelatorio.h"
 #include "support/Mensagens.h"
 #include "support/PreviaEmLinhas.h"
 #include "support/RespostasModais.h"
@@ -63,6 +64,26 @@ protected:
     }
 
     int vales() { return valor(QStringLiteral("SELECT COUNT(*) FROM VALES")).toInt(); }
+
+    // The card of professional 5 for March 2025, typed with the keys: the
+    // lines below its column captions.
+    QStringList fichaDeMarco(FichaAberta& janela) {
+        mostra(janela);
+        QLineEdit* codigo = janela.Funcionario->EditCodigo;
+        codigo->setFocus();
+        digita(codigo, QStringLiteral("5"));
+        pressionaEnter(codigo);
+        EXPECT_TRUE(janela.EditInicio->hasFocus());
+        digita(janela.EditInicio, QStringLiteral("010325"));
+        pressionaEnter(janela.EditInicio);
+        digita(janela.EditFim, QStringLiteral("310325"));
+        pressionaEnter(janela.EditFim);
+        EXPECT_TRUE(janela.BotaoImprimir->hasFocus());
+        m_previa.responde();
+        pressionaEnter(janela.BotaoImprimir);
+        EXPECT_EQ(respostas().pendentes(), 0);
+        return aPartirDe(m_linhas, QStringLiteral("Data Historico Débito Crédito Saldo"));
+    }
 
     PreviaEmLinhas m_previa;
     const QStringList& m_linhas = m_previa.linhas();
@@ -205,6 +226,23 @@ TEST_F(ValesTest, FichaSoDoFuncionarioLocalizado) {
     EXPECT_TRUE(janela.BotaoImprimir->isEnabled());
 }
 
+// Lines print by date and, within a day, in the order they were entered;
+// each balance adds the lines above it, never those below.
+TEST_F(ValesTest, FichaEmOrdemDeDataComSaldoLinhaALinha) {
+    vale(5, QDate(2025, 3, 10), QStringLiteral("DEVOLUCAO"), 0, 20);
+    vale(5, QDate(2025, 3, 3), QStringLiteral("ADIANTAMENTO"), 50, 0);
+    vale(5, QDate(2025, 3, 12), QStringLiteral("VALE 1"), 15, 0);
+    vale(5, QDate(2025, 3, 12), QStringLiteral("VALE 2"), 0, 5);
+
+    FichaAberta janela;
+    EXPECT_EQ(fichaDeMarco(janela),
+              (QStringList{QStringLiteral("03/03/25 ADIANTAMENTO 50,00 0,00 50,00"),
+                           QStringLiteral("10/03/25 DEVOLUCAO 0,00 20,00 30,00"),
+                           QStringLiteral("12/03/25 VALE 1 15,00 0,00 45,00"),
+                           QStringLiteral("12/03/25 VALE 2 0,00 5,00 40,00"),
+                           QStringLiteral("Total 40,00")}));
+}
+
 TEST_F(ValesTest, FichaComSaldoAnterior) {
     // Entered out of order: the card runs by date.
     vale(5, QDate(2025, 3, 5), QStringLiteral("ADIANTAMENTO MARCO"), 10, 0);
@@ -213,28 +251,12 @@ TEST_F(ValesTest, FichaComSaldoAnterior) {
     vale(6, QDate(2025, 3, 6), QStringLiteral("OUTRA"), 99, 0);
 
     FichaAberta janela;
-    mostra(janela);
-    QLineEdit* codigo = janela.Funcionario->EditCodigo;
-    codigo->setFocus();
-    digita(codigo, QStringLiteral("5"));
-    pressionaEnter(codigo);
-    ASSERT_TRUE(janela.EditInicio->hasFocus());
+    const QStringList linhas = fichaDeMarco(janela);
     EXPECT_EQ(janela.Funcionario->LabelSaldo->text().trimmed(), QStringLiteral("85,00"));
-    digita(janela.EditInicio, QStringLiteral("010325"));
-    pressionaEnter(janela.EditInicio);
-    digita(janela.EditFim, QStringLiteral("310325"));
-    pressionaEnter(janela.EditFim);
-    ASSERT_TRUE(janela.BotaoImprimir->hasFocus());
-
-    m_previa.responde();
-    pressionaEnter(janela.BotaoImprimir);
-    ASSERT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("05/03/25 ADIANTAMENTO MARCO 10,00 0,00 60,00"),
+                                   QStringLiteral("Total 60,00")}));
     const int inicio = int(m_linhas.indexOf(QStringLiteral("Data Historico Débito Crédito Saldo")));
-    ASSERT_GE(inicio, 0) << m_linhas.join(u'\n').toStdString();
     EXPECT_TRUE(m_linhas.contains(QStringLiteral("Funcionario 5 - ANA")));
-    EXPECT_EQ(m_linhas.mid(inicio + 1),
-              (QStringList{QStringLiteral("05/03/25 ADIANTAMENTO MARCO 10,00 0,00 60,00"),
-                           QStringLiteral("Total 60,00")}));
 
     // The same card again gives the same figures.
     m_previa.responde();

@@ -281,7 +281,7 @@ TEST_F(ListagensTest, FichaComSaldoAnteriorEEstoqueLinhaALinha) {
     EXPECT_TRUE(comecandoCom(linhas, QStringLiteral("20/01/25")).isEmpty());
     // The dialog stays open, and a second print gives the same figures.
     EXPECT_NE(dialogo.result(), QDialog::Accepted);
-    EXPECT_EQ(imprime(dialogo), linhas);
+    EXPECT_EQ(semMomentoDaImpressao(imprime(dialogo)), semMomentoDaImpressao(linhas));
 
     // The whole month: date order, and the last balance is the ledger's sum.
     periodo(dialogo.MaskEdit1, dialogo.MaskEdit2, QStringLiteral("01/01/25"),

@@ -8,6 +8,8 @@
 #include "support/RespostasModais.h"
 #include "support/TextoPdf.h"
 
+#include <QDate>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -29,6 +31,27 @@ inline void respondePreviaEmLinhas(QTemporaryDir& pasta, QStringList& linhas,
             *paginas = paginasDoPdf(pdf);
         p.accept();
     });
+}
+
+// The lines of a print with the moment of printing taken out (every time of
+// day, and the dates of today and yesterday, in case midnight passed between
+// two prints): two prints of the same rows then compare equal whatever the
+// clock did in between.
+inline QStringList semMomentoDaImpressao(const QStringList& linhas) {
+    static const QRegularExpression hora(QStringLiteral("\\b\\d{2}:\\d{2}(:\\d{2})?\\b"));
+    const QDate hoje = QDate::currentDate();
+    QStringList datas;
+    for (const QDate& dia : {hoje, hoje.addDays(-1)})
+        datas << dia.toString(QStringLiteral("dd/MM/yyyy"))
+              << dia.toString(QStringLiteral("dd/MM/yy"));
+    QStringList limpas;
+    for (QString linha : linhas) {
+        linha.replace(hora, QStringLiteral("<hora>"));
+        for (const QString& data : std::as_const(datas))
+            linha.replace(data, QStringLiteral("<data>"));
+        limpas << linha;
+    }
+    return limpas;
 }
 
 class PreviaEmLinhas {

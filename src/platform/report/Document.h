@@ -59,6 +59,7 @@ struct Item {
     int font = 0;           // index into Document::fonts()
     QRectF rect;            // a line goes from rect's top-left to its bottom-right
     QString text;           // text, or the barcode's code
+    QString wholeText;      // a text cut to its box: the whole of it (the spreadsheet writes it)
     double number = 0;
     QString mask; // the number's display mask
     QDate date;   // a text that shows a date (the spreadsheet writes a date cell)

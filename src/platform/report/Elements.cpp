@@ -2,6 +2,9 @@
 
 #include "platform/report/NumberFormat.h"
 #include "platform/report/Renderer_p.h"
+#include "platform/system/DateFormat.h"
+#include "platform/system/FormatRecord.h"
+#include "platform/system/NumberFormat.h"
 
 #include <QDateTime>
 
@@ -9,12 +12,21 @@ namespace report {
 
 namespace {
 
-// The date a field's value holds when it is a date (a timestamp at midnight
-// counts as its date); invalid otherwise.
-QDate dateOf(const QVariant& value) {
+// Whether a display mask shows a date and no time of day ("dd/MM/yy").
+bool showsDateOnly(const QString& mask) {
+    return mask.contains(u'd') && mask.contains(u'M') && mask.contains(u'y') &&
+           !mask.contains(u'h') && !mask.contains(u'H') && !mask.contains(u'm') &&
+           !mask.contains(u's');
+}
+
+// The date a field's value shows when it is a date (a timestamp at midnight,
+// or one shown through a mask without the time, counts as its date); invalid
+// otherwise.
+QDate dateOf(const QVariant& value, const QString& mask) {
     if (value.metaType().id() == QMetaType::QDate)
         return value.toDate();
-    if (value.metaType().id() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
+    if (value.metaType().id() == QMetaType::QDateTime &&
+        (value.toDateTime().time() == QTime(0, 0) || showsDateOnly(mask)))
         return value.toDateTime().date();
     return QDate();
 }
@@ -85,8 +97,10 @@ void TextElement::renderText(RenderContext& context, const QString& text,
     if (m_mode != TextMode::Wrap) {
         item.rect = box;
         item.text = text;
-        if (m_mode == TextMode::Clip && context.textWidth(font, text) > box.width())
+        if (m_mode == TextMode::Clip && context.textWidth(font, text) > box.width()) {
             item.text = fitting(context, font, text, box.width(), m_align == Align::Right);
+            item.wholeText = text;
+        }
         context.add(std::move(item));
         return;
     }
@@ -101,6 +115,9 @@ void TextElement::renderText(RenderContext& context, const QString& text,
         Item line = item;
         line.rect = QRectF(box.x(), box.y() + double(i) * lineHeight, box.width(), lineHeight);
         line.text = lines.at(i);
+        // The last line shown carries the lines the box has no room for.
+        if (i + 1 == shown && shown < lines.size())
+            line.wholeText = lines.mid(i).join(u' ');
         line.hasNumber = item.hasNumber && lines.size() == 1;
         if (lines.size() != 1)
             line.date = QDate();
@@ -116,6 +133,14 @@ Label& Label::setText(const QString& text) {
     m_number.reset();
     m_mask.clear();
     m_date = QDate();
+    // A text a number mask or the date format wrote while the report exists
+    // (a caption its dialog formatted, a before-print hook's amount) shows
+    // that value.
+    if (const std::optional<FormatRecord::Value> value = FormatRecord::valueOf(text)) {
+        m_number = value->number;
+        m_mask = value->mask;
+        m_date = value->date;
+    }
     return *this;
 }
 
@@ -146,10 +171,27 @@ void DataText::render(RenderContext& context) const {
         m_cachedIndex = source->fieldIndex(m_field);
     }
     const QVariant value = source->value(row.index(), m_cachedIndex);
-    if (isNumber(value))
-        renderText(context, formatValue(value, m_mask), value.toDouble(), m_mask);
-    else
-        renderText(context, formatValue(value, m_mask), std::nullopt, QString(), dateOf(value));
+    const QString text = formatValue(value, m_mask);
+    if (isNumber(value)) {
+        renderText(context, text, value.toDouble(), m_mask);
+        return;
+    }
+    // A text column shown through a number or a date mask (a copied row that
+    // keeps its amount as text) holds that number or date when it reads as one.
+    if (value.metaType().id() == QMetaType::QString && !m_mask.isEmpty()) {
+        if (showsDateOnly(m_mask)) {
+            if (const std::optional<QDate> date = DateFormat::parse(text)) {
+                renderText(context, text, std::nullopt, QString(), *date);
+                return;
+            }
+        } else if (FormatRecord::isValueMask(m_mask)) {
+            if (const std::optional<double> number = NumberFormat::parse(text)) {
+                renderText(context, text, *number, m_mask);
+                return;
+            }
+        }
+    }
+    renderText(context, text, std::nullopt, QString(), dateOf(value, m_mask));
 }
 
 void SystemText::render(RenderContext& context) const {
@@ -170,7 +212,11 @@ void SystemText::render(RenderContext& context) const {
         value = QString::number(context.pageNumber());
         break;
     }
-    renderText(context, m_prefix + value);
+    // The printing date alone is a date in the spreadsheet too.
+    const bool dateOnly = m_kind == SystemData::Date && m_prefix.isEmpty() &&
+                          (m_format.isEmpty() || showsDateOnly(m_format));
+    renderText(context, m_prefix + value, std::nullopt, QString(),
+               dateOnly ? moment.date() : QDate());
 }
 
 Memo::Memo(const QRectF& rect, const QString& text) : TextElementOf(rect) {

@@ -117,6 +117,9 @@ public:
     Label(const QRectF& rect, const QString& text) : TextElementOf(rect), m_text(text) {}
 
     const QString& text() const { return m_text; }
+    // A text that a number mask or the date format wrote while the report
+    // exists (FormatRecord) keeps the number or the date it shows, as
+    // setNumber and setDate would; any other text is only a text.
     Label& setText(const QString& text);
     // The number as the mask shows it; the spreadsheet export writes the number.
     Label& setNumber(double value, const QString& mask);
@@ -133,7 +136,9 @@ private:
 };
 
 // The value of a field of the band's current row, shown through a display mask
-// (a number mask such as "#,##0.00", or a Qt date format for dates).
+// (a number mask such as "#,##0.00", or a Qt date format for dates). A text
+// value prints as it is; under an amount mask or a date mask it is written to
+// the spreadsheet as the number or the date it reads as.
 class DataText : public TextElementOf<DataText> {
 public:
     DataText(const QRectF& rect, const QString& field) : TextElementOf(rect), m_field(field) {}

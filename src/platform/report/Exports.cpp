@@ -273,7 +273,8 @@ bool exportXlsx(const Document& document, const QString& path, QString* error, Q
                     worksheet_write_datetime(sheet, row, lxw_col_t(column), &date,
                                              formatFor(*item, QStringLiteral("dd/mm/yy")));
                 } else {
-                    const SheetText t = sheetText(item->text);
+                    const SheetText t =
+                        sheetText(item->wholeText.isEmpty() ? item->text : item->wholeText);
                     if (t.cut)
                         ++cutTexts;
                     worksheet_write_string(sheet, row, lxw_col_t(column),

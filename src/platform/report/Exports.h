@@ -19,8 +19,9 @@ bool exportText(const Document& document, const QString& path, QString* error = 
 // One worksheet: the texts of every page in rows and columns by position; the
 // page header, column header and page footer only as the first page shows them;
 // amounts as numbers rounded to the places their masks show, with those masks;
-// dates as date cells shown dd/mm/yy. A text longer than a cell holds is cut,
-// and `notice` says how many were (the file is written all the same).
+// dates as date cells shown dd/mm/yy. A text cut at its box on the page is
+// written whole; a text longer than a cell holds is cut, and `notice` says how
+// many were (the file is written all the same).
 bool exportXlsx(const Document& document, const QString& path, QString* error = nullptr,
                 QString* notice = nullptr);
 // The pages' texts as paragraphs with tab stops at their positions, in their

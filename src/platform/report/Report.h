@@ -3,6 +3,7 @@
 #include "platform/report/Band.h"
 #include "platform/report/Document.h"
 #include "platform/report/ReportSource.h"
+#include "platform/system/FormatRecord.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -168,6 +169,9 @@ private:
     std::vector<std::unique_ptr<SubDetail>> m_subDetails;
     std::vector<std::unique_ptr<Total>> m_totals;
     std::vector<std::function<void()>> m_onStart;
+    // While the report exists, the amounts and dates formatted for its labels
+    // (by its dialog or its hooks) keep their values.
+    FormatRecord m_formatted;
 };
 
 } // namespace report

@@ -1,5 +1,7 @@
 #include "platform/system/DateFormat.h"
 
+#include "platform/system/FormatRecord.h"
+
 #include <QStringList>
 
 namespace DateFormat {
@@ -45,7 +47,11 @@ std::optional<QDate> parse(const QString& text, const QDate& today, Order order)
 }
 
 QString format(const QDate& date) {
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yy")) : QString();
+    if (!date.isValid())
+        return QString();
+    const QString text = date.toString(QStringLiteral("dd/MM/yy"));
+    FormatRecord::noteDate(text, date);
+    return text;
 }
 
 } // namespace DateFormat

@@ -1,5 +1,7 @@
 #include "platform/system/NumberFormat.h"
 
+#include "platform/system/FormatRecord.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -227,7 +229,22 @@ QString plainNumber(double value, QChar decimalSeparator) {
 
 } // namespace
 
+namespace {
+
+QString formatted(double value, const QString& mask, QChar decimalSeparator, QChar groupSeparator);
+
+} // namespace
+
 QString format(double value, const QString& mask, QChar decimalSeparator, QChar groupSeparator) {
+    const QString text = formatted(value, mask, decimalSeparator, groupSeparator);
+    if (decimalSeparator == u',' && groupSeparator == u'.')
+        FormatRecord::noteNumber(text, value, mask);
+    return text;
+}
+
+namespace {
+
+QString formatted(double value, const QString& mask, QChar decimalSeparator, QChar groupSeparator) {
     if (!std::isfinite(value))
         return QString();
     const QStringList sections = splitSections(mask);
@@ -253,6 +270,8 @@ QString format(double value, const QString& mask, QChar decimalSeparator, QChar 
     }
     return applySection(chosen, rounded, minus, decimalSeparator, groupSeparator);
 }
+
+} // namespace
 
 std::optional<int> decimalPlaces(const QString& mask) {
     const Section first = parseSection(splitSections(mask).at(0));
