@@ -5,6 +5,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"
 #include "platform/db/Values.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/EnterChain.h"
@@ -285,6 +286,11 @@ void Cadastro::montaCampos(QBoxLayout* coluna) {
         if (def.tipo == TipoCampo::Livre) {
             c->edit = new QLineEdit(this);
             setLetterCase(c->edit, def.caixa);
+        } else if (def.data) {
+            auto* edit = new DateEdit(this);
+            edit->bind(*m_def.tabela, def.coluna);
+            edit->setCaption(def.legenda);
+            c->edit = edit;
         } else {
             auto* edit = new DbEdit(this);
             edit->setLetterCase(def.caixa);

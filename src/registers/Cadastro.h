@@ -72,6 +72,8 @@ struct CampoCadastro {
     bool novaLinha = true;
     // A plain field that "Novo" leaves as it is.
     bool mantemNoNovo = false;
+    // A bound date, typed over the date mask.
+    bool data = false;
 };
 
 // The declarations of fields, one line of the form per call:
@@ -83,6 +85,12 @@ inline CampoCadastro ligado(const QString& legenda, const QString& coluna, int l
     CampoCadastro c{legenda, coluna, TipoCampo::Ligado, caixa};
     c.largura = largura;
     c.novaLinha = linha;
+    return c;
+}
+inline CampoCadastro ligadoData(const QString& legenda, const QString& coluna, int largura = 0,
+                                LinhaDoCampo linha = NovaLinha) {
+    CampoCadastro c = ligado(legenda, coluna, largura, linha, LetterCase::Normal);
+    c.data = true;
     return c;
 }
 inline CampoCadastro exibido(const QString& legenda, const QString& coluna, int largura = 0,

@@ -62,15 +62,13 @@ void TFormVendedor::montaTela() {
         ligado(QStringLiteral("CPF"), QStringLiteral("CNPJ"), 20),
         ligado(QStringLiteral("RG"), QStringLiteral("ESTADUAL"), 20, NaMesmaLinha),
         ligado(QStringLiteral("Telefone"), QStringLiteral("FONE"), 16),
-        ligado(QStringLiteral("Data da admissão"), QStringLiteral("ADMISSAO"), 10, NaMesmaLinha,
-               LetterCase::Normal),
+        ligadoData(QStringLiteral("Data da admissão"), QStringLiteral("ADMISSAO"), 10,
+                   NaMesmaLinha),
         ligado(QStringLiteral("Salario"), QStringLiteral("SALARIO"), 12, NaMesmaLinha,
                LetterCase::Normal),
     };
     montaCadastro(d);
     BotaoLocalizar->setText(QStringLiteral("Pesquisa"));
-    static_cast<DbEdit*>(campo(QStringLiteral("ADMISSAO")))
-        ->setDateMask(QStringLiteral("Data da admissão"));
     BotaoConfirma->setMinimumHeight(62);
 
     // The materials and their total, under the fields.

@@ -175,6 +175,11 @@ TEST_F(VendedorTest, DataDeAdmissaoDigitadaNaMascara) {
     EXPECT_EQ(data->displayText(), QStringLiteral("01/02/24"));
     EXPECT_EQ(admissao().toDate(), QDate(2024, 2, 1));
 
+    // A year typed in four digits is that year, never cut to 2020.
+    esperaMensagem(kAtualizado, QStringLiteral("S"), kAtencao);
+    digitaEConfirma(QStringLiteral("01032024"));
+    EXPECT_EQ(admissao().toDate(), QDate(2024, 3, 1));
+
     QStringList recusas;
     for (int i = 0; i < 2; ++i) // on leaving the date and at the store
         respostas().responde<ErrorBox>([&recusas](ErrorBox& erro) {
@@ -186,7 +191,7 @@ TEST_F(VendedorTest, DataDeAdmissaoDigitadaNaMascara) {
     EXPECT_EQ(recusas.first(), QStringLiteral("'31/02/24' não é uma data válida para o campo "
                                               "\"Data da admissão\": digite dia, mês e ano "
                                               "como dd/mm/aa"));
-    EXPECT_EQ(admissao().toDate(), QDate(2024, 2, 1));
+    EXPECT_EQ(admissao().toDate(), QDate(2024, 3, 1));
     respostas().limpa();
 
     esperaMensagem(kAtualizado, QStringLiteral("S"), kAtencao);

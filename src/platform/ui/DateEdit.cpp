@@ -109,8 +109,12 @@ void DateEdit::write() {
         return;
     }
     const QDate d = date();
-    if (!d.isValid())
+    if (!d.isValid() && m_caption.isEmpty())
         throw DatabaseError(QStringLiteral("'%1' não é uma data válida").arg(displayText()));
+    if (!d.isValid())
+        throw DatabaseError(QStringLiteral("'%1' não é uma data válida para o campo \"%2\": "
+                                           "digite dia, mês e ano como dd/mm/aa")
+                                .arg(displayText(), m_caption));
     m_link.writeTyped(d);
 }
 

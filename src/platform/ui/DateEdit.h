@@ -17,7 +17,7 @@
 //
 // Optionally bound to a date field: it shows the field dd/mm/yy and writes the
 // typed date (an empty mask writes NULL; a text that is no date stops the post
-// with the error box's message).
+// with the error box's message, which names the field by setCaption()).
 class DateEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -30,6 +30,9 @@ public:
     bool isBlank() const;
 
     void bind(Dataset& dataset, const QString& fieldName);
+    // The field's name as the window shows it, for the refusal of a text that
+    // is no date.
+    void setCaption(const QString& caption) { m_caption = caption; }
     FieldLink& link() { return m_link; }
     void write();
 
@@ -46,4 +49,5 @@ private:
     FieldLink m_link;
     bool m_changingMask = false;
     bool m_longYear = false;
+    QString m_caption;
 };

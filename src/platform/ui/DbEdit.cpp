@@ -1,8 +1,5 @@
 #include "platform/ui/DbEdit.h"
 
-#include "platform/db/DatabaseError.h"
-#include "platform/system/DateFormat.h"
-
 #include <QKeyEvent>
 
 DbEdit::DbEdit(QWidget* parent) : QLineEdit(parent) {
@@ -53,26 +50,7 @@ bool DbEdit::isNumberField() const {
     return f && f->type() == FieldType::Float;
 }
 
-void DbEdit::setDateMask(const QString& caption) {
-    m_dateCaption = caption;
-    setInputMask(QStringLiteral("99/99/99; "));
-}
-
 void DbEdit::write() {
-    if (!m_dateCaption.isEmpty()) {
-        const QString mostrado = displayText();
-        if (QString(mostrado).remove(u'/').trimmed().isEmpty()) {
-            m_link.writeTyped(QVariant());
-            return;
-        }
-        const std::optional<QDate> data = DateFormat::parse(mostrado);
-        if (!data)
-            throw DatabaseError(QStringLiteral("'%1' não é uma data válida para o campo \"%2\": "
-                                               "digite dia, mês e ano como dd/mm/aa")
-                                    .arg(mostrado, m_dateCaption));
-        m_link.writeTyped(*data);
-        return;
-    }
     const QString t = text();
     m_link.writeTyped(t.isEmpty() ? QVariant() : QVariant(t));
 }

@@ -33,12 +33,6 @@ public:
     // field the operator reads but never types into).
     void setDisplayOnly(bool displayOnly);
 
-    // A date field typed over the date mask "99/99/99" (dd/mm/yy) and read as
-    // the date edits read it; a blank mask writes NULL. A text that is no date
-    // is refused naming the field as the window shows it (`caption`) and the
-    // format it takes.
-    void setDateMask(const QString& caption);
-
     // Writes the typed text into the field now; throws DatabaseError.
     void write();
 
@@ -53,5 +47,4 @@ private:
 
     FieldLink m_link;
     bool m_displayOnly = false;
-    QString m_dateCaption; // set for a date typed over the mask
 };
