@@ -4,9 +4,11 @@
 #include "core/LinhasRelatorio.h"
 #include "core/Numeros.h"
 #include "core/uMensagem.h"
+#include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
 #include "platform/ui/ErrorBox.h"
 #include "receivables/UnitFecMesQui2.h"
 
@@ -92,17 +94,34 @@ void TFormFecMes::verifica() {
 std::shared_ptr<const report::ReportSource> TFormFecMes::selecionaLinhas() {
     const qint64 primeiro = inteiro(Edit1);
     const qint64 ultimo = inteiro(Edit2);
-    // The whole range in one select, split per cash here.
-    Table& titulos = Tabela->TabRecArq;
-    filtraTabela(titulos, QStringLiteral("Caixa >= ") + entreAspas(QString::number(primeiro)) +
-                              QStringLiteral(" and Caixa <= ") +
-                              entreAspas(QString::number(ultimo)));
+    // The engine adds up each cash's titles per text the method code is read
+    // from (the first two characters of the trimmed title number); which
+    // column that text stands for is read here, as for a single title.
     std::map<qint64, FaturamentoCaixa> caixas;
-    for (titulos.first(); !titulos.eof(); titulos.next())
-        somaTitulo(caixas[titulos.fieldByName(QStringLiteral("CAIXA")).asInteger()],
-                   titulos.fieldByName(QStringLiteral("DUPLICATA")).asString(),
-                   titulos.fieldByName(QStringLiteral("VALOR")).asFloat(),
-                   titulos.fieldByName(QStringLiteral("EMISSAO")).asDate());
+    const QVariantMap faixa{{QStringLiteral("PRIMEIRO"), primeiro},
+                            {QStringLiteral("ULTIMO"), ultimo}};
+    Query somas(LOGON->Logon);
+    somas.setSql(QStringLiteral(
+        "SELECT CAIXA, SUBSTRING(TRIM(DUPLICATA) FROM 1 FOR 2) AS FORMA, SUM(VALOR) AS VALOR "
+        "FROM RECARQ WHERE CAIXA >= :PRIMEIRO AND CAIXA <= :ULTIMO GROUP BY 1, 2"));
+    somas.setParams(faixa);
+    somas.open();
+    for (somas.first(); !somas.eof(); somas.next())
+        somaTitulo(caixas[somas.fieldByName(QStringLiteral("CAIXA")).asInteger()],
+                   somas.fieldByName(QStringLiteral("FORMA")).asString(),
+                   somas.fieldByName(QStringLiteral("VALOR")).asFloat(), QDate());
+    // The date of a cash is the emission of its last title in title-number
+    // order (the highest number; of equal numbers, the last written).
+    Query datas(LOGON->Logon);
+    datas.setSql(QStringLiteral(
+        "SELECT R.CAIXA, R.EMISSAO FROM (SELECT CAIXA, MAX(DUPLICATA) AS ULTIMA FROM RECARQ "
+        "WHERE CAIXA >= :PRIMEIRO AND CAIXA <= :ULTIMO GROUP BY CAIXA) U JOIN RECARQ R "
+        "ON R.CAIXA = U.CAIXA AND R.DUPLICATA IS NOT DISTINCT FROM U.ULTIMA ORDER BY R.ID"));
+    datas.setParams(faixa);
+    datas.open();
+    for (datas.first(); !datas.eof(); datas.next())
+        caixas[datas.fieldByName(QStringLiteral("CAIXA")).asInteger()].data =
+            datas.fieldByName(QStringLiteral("EMISSAO")).asDate();
 
     TabRela->createDataset();
     const qint64 extensao = ultimo - primeiro;

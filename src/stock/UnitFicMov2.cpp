@@ -92,11 +92,14 @@ std::shared_ptr<const report::ReportSource> TFormFicMov2::selecionaLinhas() {
     const QDate fim = data(MaskEdit2);
 
     // The stock before the period: every movement before the first date, and
-    // those without a date.
+    // those without a date. Two sums, each a range of the (CODIGO, DATA)
+    // index: an OR would have the engine read the product's whole ledger.
     Query anterior(LOGON->Logon);
-    anterior.setSql(
-        QStringLiteral("SELECT SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) AS SALDO FROM ESTFIC "
-                       "WHERE CODIGO = :CODIGO AND (DATA IS NULL OR DATA < :INICIO)"));
+    anterior.setSql(QStringLiteral(
+        "SELECT COALESCE((SELECT SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) FROM ESTFIC "
+        "WHERE CODIGO = :CODIGO AND DATA < :INICIO), 0) + COALESCE((SELECT "
+        "SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) FROM ESTFIC WHERE CODIGO = :CODIGO AND "
+        "DATA IS NULL), 0) AS SALDO FROM RDB$DATABASE"));
     anterior.setParam(QStringLiteral("CODIGO"), codigo);
     anterior.setParam(QStringLiteral("INICIO"), inicio);
     anterior.open();

@@ -224,9 +224,9 @@ TEST_F(GravaVendaTest, VendaSemClienteGravaNomeVazio) {
     f.venda.cliente = 0;
     f.venda.nomeCliente = QString();
     gravaVenda(LOGON->Logon, f.venda, f.plano);
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RECARQ WHERE NOME = '' AND CODIGO = 0"))
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM RECARQ WHERE NOME = '' AND CODIGO = 0")).toInt(),
+        2);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE CLIENTE = ''")).toInt(), 1);
 }
 

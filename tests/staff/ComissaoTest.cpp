@@ -99,7 +99,8 @@ TEST_F(ComissaoTest, RelatorioDaAtendenteComCustosAluguelESaldo) {
     // The company's state stands beside its city, without a caption.
     const QStringList cidade = m_linhas.filter(QStringLiteral("CAMPINAS"));
     ASSERT_EQ(cidade.size(), 1) << m_linhas.join(u'\n').toStdString();
-    EXPECT_TRUE(cidade.first().contains(QStringLiteral("CAMPINAS SP"))) << cidade.first().toStdString();
+    EXPECT_TRUE(cidade.first().contains(QStringLiteral("CAMPINAS SP")))
+        << cidade.first().toStdString();
     EXPECT_EQ(m_linhas.mid(inicio + 1),
               (QStringList{
                   // Each product with its own cost.
@@ -149,8 +150,12 @@ TEST_F(ComissaoTest, CustoDaLinhaPelasUnidadesDaSaida) {
                                "VALOR, CAIXA, CLIENTE) VALUES (GEN_ID(ESTFIC, 1), ?, ?, "
                                "'Cli: 12   Valor: 1', ?, 200, ?, 10, 12)"),
                 {QString::fromLatin1(produto), QDate(2025, 3, 6), unidades, valor / unidades});
-        servico({.caixa = 10, .funcionario = funcionario, .valor = valor, .controle = 200,
-                 .produto = QString::fromLatin1(produto), .nome = QString::fromLatin1(nome),
+        servico({.caixa = 10,
+                 .funcionario = funcionario,
+                 .valor = valor,
+                 .controle = 200,
+                 .produto = QString::fromLatin1(produto),
+                 .nome = QString::fromLatin1(nome),
                  .data = QDate(2025, 3, 6)});
     };
     linha(5, "101", "SHAMPOO", 2, 40);
@@ -158,7 +163,11 @@ TEST_F(ComissaoTest, CustoDaLinhaPelasUnidadesDaSaida) {
     linha(6, "101", "SHAMPOO", 4, 60);
     linha(5, "101", "SHAMPOO", 0.5, 12);
     // A line whose exit is no longer in the ledger counts one unit.
-    servico({.caixa = 10, .valor = 9, .controle = 201, .produto = "102", .nome = "ESMALTE",
+    servico({.caixa = 10,
+             .valor = 9,
+             .controle = 201,
+             .produto = "102",
+             .nome = "ESMALTE",
              .data = QDate(2025, 3, 6)});
 
     TFormComissao janela;
