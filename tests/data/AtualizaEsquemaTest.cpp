@@ -90,11 +90,13 @@ TEST_F(AtualizaEsquemaTest, AcrescentaOsIndicesQueFaltam) {
     EXPECT_EQ(depois.first().value("NOME").toString(), QStringLiteral("IX_CLIENTES_CODIGO_DESC"));
 }
 
-// The period indexes of the listings and the ledger card's (CODIGO, DATA):
+// The period indexes of the listings and the ledger cards' (CODIGO, DATA):
 // made, ascending, on a database that lacks them, with their columns in order.
 TEST_F(AtualizaEsquemaTest, AcrescentaOsIndicesDosPeriodos) {
-    const QStringList novos{"IX_ESTFIC_CODIGO_DATA", "IX_PAGARQ_BAIXA",   "IX_PAGARQ_EMISSAO",
-                            "IX_PAGARQ_VENCIMENTO",  "IX_RECARQ_EMISSAO", "IX_RECARQ_VENCIMENTO"};
+    const QStringList novos{"IX_ESTFIC_CODIGO_DATA", "IX_ESTFIC_DATA",
+                            "IX_PAGARQ_BAIXA",       "IX_PAGARQ_EMISSAO",
+                            "IX_PAGARQ_VENCIMENTO",  "IX_PAGFIC_CODIGO_DATA",
+                            "IX_RECARQ_EMISSAO",     "IX_RECARQ_VENCIMENTO"};
     for (const QString& nome : novos)
         executaSql(salao(), QStringLiteral("DROP INDEX ") + nome);
     Connection conexao(QStringLiteral("Logon"));
@@ -105,8 +107,9 @@ TEST_F(AtualizaEsquemaTest, AcrescentaOsIndicesDosPeriodos) {
     const auto indices = linhasSql(
         salao(), "SELECT TRIM(RDB$INDEX_NAME) AS NOME, COALESCE(RDB$INDEX_TYPE, 0) AS TIPO "
                  "FROM RDB$INDICES WHERE RDB$INDEX_NAME IN ('IX_ESTFIC_CODIGO_DATA', "
-                 "'IX_PAGARQ_BAIXA', 'IX_PAGARQ_EMISSAO', 'IX_PAGARQ_VENCIMENTO', "
-                 "'IX_RECARQ_EMISSAO', 'IX_RECARQ_VENCIMENTO') ORDER BY 1");
+                 "'IX_ESTFIC_DATA', 'IX_PAGARQ_BAIXA', 'IX_PAGARQ_EMISSAO', "
+                 "'IX_PAGARQ_VENCIMENTO', 'IX_PAGFIC_CODIGO_DATA', 'IX_RECARQ_EMISSAO', "
+                 "'IX_RECARQ_VENCIMENTO') ORDER BY 1");
     ASSERT_EQ(indices.size(), novos.size());
     for (int i = 0; i < indices.size(); ++i) {
         EXPECT_EQ(indices[i].value("NOME").toString(), novos[i]);
