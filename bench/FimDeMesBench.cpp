@@ -383,9 +383,15 @@ void Faturamento_UmAno(benchmark::State& state) {
                   // Before: every title of the range, in title order, split here.
                   {"antes",
                    [&] {
+                       // Every column, as the shared table reads them; by position
+                       // (the driver describes the columns again on each by-name read).
                        QSqlQuery q = executa(
                            conexao().db(),
-                           QStringLiteral("SELECT * FROM RECARQ WHERE CAIXA >= ? AND CAIXA <= ?"),
+                           QStringLiteral("SELECT CAIXA, DUPLICATA, VALOR, EMISSAO, ID, CODIGO, "
+                                          "NOME, VENCIMENTO, BAIXA, JUROS, NFISCAL, VENDEDOR, "
+                                          "CAIXABAIXA, VALOR1, VALOR3, TIPO, IMPRESSO, TOTAL, "
+                                          "VALOR2, BANCO FROM RECARQ WHERE CAIXA >= ? AND "
+                                          "CAIXA <= ?"),
                            faixa);
                        struct Titulo {
                            qint64 caixa;
@@ -394,11 +400,12 @@ void Faturamento_UmAno(benchmark::State& state) {
                            QDate emissao;
                        };
                        std::vector<Titulo> titulos;
-                       while (q.next())
-                           titulos.push_back({q.value(QStringLiteral("CAIXA")).toLongLong(),
-                                              q.value(QStringLiteral("DUPLICATA")).toString(),
-                                              q.value(QStringLiteral("VALOR")).toDouble(),
-                                              q.value(QStringLiteral("EMISSAO")).toDate()});
+                       while (q.next()) {
+                           for (int i = 4; i < 20; ++i)
+                               benchmark::DoNotOptimize(q.value(i));
+                           titulos.push_back({q.value(0).toLongLong(), q.value(1).toString(),
+                                              q.value(2).toDouble(), q.value(3).toDate()});
+                       }
                        std::stable_sort(titulos.begin(), titulos.end(),
                                         [](const Titulo& a, const Titulo& b) {
                                             return a.duplicata < b.duplicata;

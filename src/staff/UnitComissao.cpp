@@ -34,23 +34,29 @@ namespace {
 // line keeps), paired in the order the closing wrote them, so that two lines of
 // one product in one sale each find their own exit. A line whose exit is gone
 // from the ledger counts one unit.
+//
+// Every lookup runs on the index of its code or control number alone; the
+// "+ 0" and "|| ''" keep the engine from also walking the primary key (for
+// MIN and for "ID <=" it would go through the keys from the first one) or the
+// index of a product code that thousands of exits share.
 const QString kLinhasDaComissao = QStringLiteral(R"(
 SELECT L.ID, L.DATA, L.TIPO, L.CODIGO, L.VALOR, L.CONTROLE, L.CLIENTE, L.CAIXA, L.SERVICO,
        L.COMISSAO, L.SERVICONOME, L.COMANDA,
        (SELECT C.NOME FROM CLIENTES C
-         WHERE C.ID = (SELECT MIN(C2.ID) FROM CLIENTES C2 WHERE C2.CODIGO = L.CLIENTE))
+         WHERE C.ID = (SELECT MIN(C2.ID + 0) FROM CLIENTES C2 WHERE C2.CODIGO = L.CLIENTE))
          AS "NomeCliente",
        COALESCE((SELECT P.CUSTO FROM PRODUTOS P
-                  WHERE P.ID = (SELECT MIN(P2.ID) FROM PRODUTOS P2 WHERE P2.CODIGO = L.SERVICO)), 0)
+                  WHERE P.ID = (SELECT MIN(P2.ID + 0) FROM PRODUTOS P2
+                                 WHERE P2.CODIGO = L.SERVICO)), 0)
        * COALESCE((SELECT E.SAIDA FROM ESTFIC E
-                    WHERE E.NFISCAL = L.CONTROLE AND E.CODIGO = L.SERVICO
+                    WHERE E.NFISCAL = L.CONTROLE AND E.CODIGO || '' = L.SERVICO
                       AND (SELECT COUNT(*) FROM ESTFIC E2
-                            WHERE E2.NFISCAL = E.NFISCAL AND E2.CODIGO = E.CODIGO
-                              AND E2.ID <= E.ID) = L.ORDEM), 1) AS CUSTO
+                            WHERE E2.NFISCAL = E.NFISCAL AND E2.CODIGO || '' = E.CODIGO
+                              AND E2.ID + 0 <= E.ID) = L.ORDEM), 1) AS CUSTO
 FROM (SELECT S.*,
              (SELECT COUNT(*) FROM SERVICO S2
-               WHERE S2.CONTROLE = S.CONTROLE AND S2.SERVICO = S.SERVICO AND S2.ID <= S.ID)
-               AS ORDEM
+               WHERE S2.CONTROLE = S.CONTROLE AND S2.SERVICO || '' = S.SERVICO
+                 AND S2.ID + 0 <= S.ID) AS ORDEM
         FROM SERVICO S
        WHERE S.CAIXA >= :CAIXA1 AND S.CAIXA <= :CAIXA2 AND S.CODIGO = :CODIGO
          AND S.TIPO IN (%1)) L
