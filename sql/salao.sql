@@ -487,9 +487,10 @@ CREATE INDEX IX_PAGARQ_VENCIMENTO ON PAGARQ (VENCIMENTO);
 CREATE INDEX IX_PAGARQ_EMISSAO ON PAGARQ (EMISSAO);
 CREATE INDEX IX_PAGARQ_BAIXA ON PAGARQ (BAIXA);
 CREATE INDEX IX_ESTFIC_CODIGO_DATA ON ESTFIC (CODIGO, DATA);
--- The stock movement listings and the clients who stopped coming read the
--- ledger of a period; the supplier's card reads one supplier's period.
-CREATE INDEX IX_ESTFIC_DATA ON ESTFIC (DATA);
+-- The supplier's card reads one supplier's period. ESTFIC has no index on
+-- DATA alone: on a database whose index statistics are old, the engine would
+-- take it for the ledger card over (CODIGO, DATA) and read a whole year of
+-- every product.
 CREATE INDEX IX_PAGFIC_CODIGO_DATA ON PAGFIC (CODIGO, DATA);
 
 -- The registers and the sales archive read from the end (the last code, the

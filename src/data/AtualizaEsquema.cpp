@@ -44,8 +44,7 @@ constexpr IndiceNovo kIndicesNovos[] = {
     {"IX_PAGARQ_EMISSAO", "PAGARQ", "EMISSAO", false},
     {"IX_PAGARQ_BAIXA", "PAGARQ", "BAIXA", false},
     {"IX_ESTFIC_CODIGO_DATA", "ESTFIC", "CODIGO, DATA", false},
-    // The stock movements of a period, a supplier's card.
-    {"IX_ESTFIC_DATA", "ESTFIC", "DATA", false},
+    // A supplier's card.
     {"IX_PAGFIC_CODIGO_DATA", "PAGFIC", "CODIGO, DATA", false},
 };
 

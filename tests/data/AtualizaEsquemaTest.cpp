@@ -93,10 +93,9 @@ TEST_F(AtualizaEsquemaTest, AcrescentaOsIndicesQueFaltam) {
 // The period indexes of the listings and the ledger cards' (CODIGO, DATA):
 // made, ascending, on a database that lacks them, with their columns in order.
 TEST_F(AtualizaEsquemaTest, AcrescentaOsIndicesDosPeriodos) {
-    const QStringList novos{"IX_ESTFIC_CODIGO_DATA", "IX_ESTFIC_DATA",
-                            "IX_PAGARQ_BAIXA",       "IX_PAGARQ_EMISSAO",
-                            "IX_PAGARQ_VENCIMENTO",  "IX_PAGFIC_CODIGO_DATA",
-                            "IX_RECARQ_EMISSAO",     "IX_RECARQ_VENCIMENTO"};
+    const QStringList novos{"IX_ESTFIC_CODIGO_DATA", "IX_PAGARQ_BAIXA",       "IX_PAGARQ_EMISSAO",
+                            "IX_PAGARQ_VENCIMENTO",  "IX_PAGFIC_CODIGO_DATA", "IX_RECARQ_EMISSAO",
+                            "IX_RECARQ_VENCIMENTO"};
     for (const QString& nome : novos)
         executaSql(salao(), QStringLiteral("DROP INDEX ") + nome);
     Connection conexao(QStringLiteral("Logon"));
@@ -107,7 +106,7 @@ TEST_F(AtualizaEsquemaTest, AcrescentaOsIndicesDosPeriodos) {
     const auto indices = linhasSql(
         salao(), "SELECT TRIM(RDB$INDEX_NAME) AS NOME, COALESCE(RDB$INDEX_TYPE, 0) AS TIPO "
                  "FROM RDB$INDICES WHERE RDB$INDEX_NAME IN ('IX_ESTFIC_CODIGO_DATA', "
-                 "'IX_ESTFIC_DATA', 'IX_PAGARQ_BAIXA', 'IX_PAGARQ_EMISSAO', "
+                 "'IX_PAGARQ_BAIXA', 'IX_PAGARQ_EMISSAO', "
                  "'IX_PAGARQ_VENCIMENTO', 'IX_PAGFIC_CODIGO_DATA', 'IX_RECARQ_EMISSAO', "
                  "'IX_RECARQ_VENCIMENTO') ORDER BY 1");
     ASSERT_EQ(indices.size(), novos.size());
