@@ -37,26 +37,24 @@ namespace {
 //
 // Every lookup runs on the index of its code or control number alone; the
 // "+ 0" and "|| ''" keep the engine from also walking the primary key (for
-// MIN and for "ID <=" it would go through the keys from the first one) or the
-// index of a product code that thousands of exits share.
+// "ORDER BY ID" and "ID <=" it would go through the keys from the first one)
+// or the index of a product code that thousands of exits share.
 const QString kLinhasDaComissao = QStringLiteral(R"(
 SELECT L.ID, L.DATA, L.TIPO, L.CODIGO, L.VALOR, L.CONTROLE, L.CLIENTE, L.CAIXA, L.SERVICO,
        L.COMISSAO, L.SERVICONOME, L.COMANDA,
-       (SELECT C.NOME FROM CLIENTES C
-         WHERE C.ID = (SELECT MIN(C2.ID + 0) FROM CLIENTES C2 WHERE C2.CODIGO = L.CLIENTE))
+       (SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = L.CLIENTE ORDER BY C.ID + 0)
          AS "NomeCliente",
-       COALESCE((SELECT P.CUSTO FROM PRODUTOS P
-                  WHERE P.ID = (SELECT MIN(P2.ID + 0) FROM PRODUTOS P2
-                                 WHERE P2.CODIGO = L.SERVICO)), 0)
-       * COALESCE((SELECT E.SAIDA FROM ESTFIC E
-                    WHERE E.NFISCAL = L.CONTROLE AND E.CODIGO || '' = L.SERVICO
-                      AND (SELECT COUNT(*) FROM ESTFIC E2
-                            WHERE E2.NFISCAL = E.NFISCAL AND E2.CODIGO || '' = E.CODIGO
-                              AND E2.ID + 0 <= E.ID) = L.ORDEM), 1) AS CUSTO
+       IIF(L.SERVICO IS NULL, 0,
+           COALESCE((SELECT FIRST 1 P.CUSTO FROM PRODUTOS P WHERE P.CODIGO = L.SERVICO
+                      ORDER BY P.ID + 0), 0)
+           * COALESCE((SELECT E.SAIDA FROM ESTFIC E
+                        WHERE E.NFISCAL = L.CONTROLE AND E.CODIGO || '' = L.SERVICO
+                        ORDER BY E.ID + 0 ROWS L.ORDEM TO L.ORDEM), 1)) AS CUSTO
 FROM (SELECT S.*,
-             (SELECT COUNT(*) FROM SERVICO S2
-               WHERE S2.CONTROLE = S.CONTROLE AND S2.SERVICO || '' = S.SERVICO
-                 AND S2.ID + 0 <= S.ID) AS ORDEM
+             IIF(S.SERVICO IS NULL, 0,
+                 (SELECT COUNT(*) FROM SERVICO S2
+                   WHERE S2.CONTROLE = S.CONTROLE AND S2.SERVICO || '' = S.SERVICO
+                     AND S2.ID + 0 <= S.ID)) AS ORDEM
         FROM SERVICO S
        WHERE S.CAIXA >= :CAIXA1 AND S.CAIXA <= :CAIXA2 AND S.CODIGO = :CODIGO
          AND S.TIPO IN (%1)) L
