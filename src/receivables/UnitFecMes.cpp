@@ -18,6 +18,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <optional>
+
 double FaturamentoCaixa::soma() const {
     double total = 0;
     for (double valor : formas)
@@ -96,32 +98,42 @@ std::shared_ptr<const report::ReportSource> TFormFecMes::selecionaLinhas() {
     const qint64 ultimo = inteiro(Edit2);
     // The engine adds up each cash's titles per text the method code is read
     // from (the first two characters of the trimmed title number); which
-    // column that text stands for is read here, as for a single title.
-    std::map<qint64, FaturamentoCaixa> caixas;
-    const QVariantMap faixa{{QStringLiteral("PRIMEIRO"), primeiro},
-                            {QStringLiteral("ULTIMO"), ultimo}};
+    // column that text stands for is read here, as for a single title. The
+    // date of a cash is the emission of its last title in title-number order:
+    // each group brings its highest number and that title's emission (of
+    // equal numbers, the last written), and the cash takes the date of its
+    // group with the highest number.
     Query somas(LOGON->Logon);
     somas.setSql(QStringLiteral(
-        "SELECT CAIXA, SUBSTRING(TRIM(DUPLICATA) FROM 1 FOR 2) AS FORMA, SUM(VALOR) AS VALOR "
-        "FROM RECARQ WHERE CAIXA >= :PRIMEIRO AND CAIXA <= :ULTIMO GROUP BY 1, 2"));
-    somas.setParams(faixa);
+        "SELECT G.CAIXA, G.FORMA, G.VALOR, G.ULTIMA, (SELECT FIRST 1 R.EMISSAO FROM RECARQ R "
+        "WHERE R.CAIXA = G.CAIXA AND R.DUPLICATA IS NOT DISTINCT FROM G.ULTIMA "
+        "ORDER BY R.ID + 0 DESC) AS EMISSAO FROM (SELECT CAIXA, "
+        "SUBSTRING(TRIM(DUPLICATA) FROM 1 FOR 2) AS FORMA, SUM(VALOR) AS VALOR, "
+        "MAX(DUPLICATA) AS ULTIMA FROM RECARQ WHERE CAIXA >= :PRIMEIRO AND CAIXA <= :ULTIMO "
+        "GROUP BY 1, 2) G"));
+    somas.setParam(QStringLiteral("PRIMEIRO"), primeiro);
+    somas.setParam(QStringLiteral("ULTIMO"), ultimo);
     somas.open();
-    for (somas.first(); !somas.eof(); somas.next())
-        somaTitulo(caixas[somas.fieldByName(QStringLiteral("CAIXA")).asInteger()],
-                   somas.fieldByName(QStringLiteral("FORMA")).asString(),
-                   somas.fieldByName(QStringLiteral("VALOR")).asFloat(), QDate());
-    // The date of a cash is the emission of its last title in title-number
-    // order (the highest number; of equal numbers, the last written).
-    Query datas(LOGON->Logon);
-    datas.setSql(QStringLiteral(
-        "SELECT R.CAIXA, R.EMISSAO FROM (SELECT CAIXA, MAX(DUPLICATA) AS ULTIMA FROM RECARQ "
-        "WHERE CAIXA >= :PRIMEIRO AND CAIXA <= :ULTIMO GROUP BY CAIXA) U JOIN RECARQ R "
-        "ON R.CAIXA = U.CAIXA AND R.DUPLICATA IS NOT DISTINCT FROM U.ULTIMA ORDER BY R.ID"));
-    datas.setParams(faixa);
-    datas.open();
-    for (datas.first(); !datas.eof(); datas.next())
-        caixas[datas.fieldByName(QStringLiteral("CAIXA")).asInteger()].data =
-            datas.fieldByName(QStringLiteral("EMISSAO")).asDate();
+    std::map<qint64, FaturamentoCaixa> caixas;
+    std::map<qint64, std::optional<QString>> ultimoTitulo; // of each cash
+    for (somas.first(); !somas.eof(); somas.next()) {
+        const qint64 caixa = somas.fieldByName(QStringLiteral("CAIXA")).asInteger();
+        FaturamentoCaixa& faturamento = caixas[caixa];
+        const QDate data = faturamento.data;
+        somaTitulo(faturamento, somas.fieldByName(QStringLiteral("FORMA")).asString(),
+                   somas.fieldByName(QStringLiteral("VALOR")).asFloat(),
+                   somas.fieldByName(QStringLiteral("EMISSAO")).asDate());
+        const Field& titulo = somas.fieldByName(QStringLiteral("ULTIMA"));
+        const std::optional<QString> numero =
+            titulo.isNull() ? std::nullopt : std::optional<QString>(titulo.asString());
+        // The shared table orders the numbers as texts, empty ones first.
+        const auto anterior = ultimoTitulo.find(caixa);
+        if (anterior == ultimoTitulo.end() || !anterior->second ||
+            (numero && QString::compare(*anterior->second, *numero) < 0))
+            ultimoTitulo[caixa] = numero;
+        else
+            faturamento.data = data; // an earlier group's title comes later
+    }
 
     TabRela->createDataset();
     const qint64 extensao = ultimo - primeiro;
