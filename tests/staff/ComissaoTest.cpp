@@ -162,6 +162,11 @@ TEST_F(ComissaoTest, CustoDaLinhaPelasUnidadesDaSaida) {
     linha(5, "102", "ESMALTE", 3, 30);
     linha(6, "101", "SHAMPOO", 4, 60);
     linha(5, "101", "SHAMPOO", 0.5, 12);
+    // A code registered twice names its first client and costs its first product.
+    executa(QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (GEN_ID(CLIENTES, 1), "
+                           "12, 'OUTRA MARIA')"));
+    executa(QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CUSTO) VALUES "
+                           "(GEN_ID(PRODUTOS, 1), '101', 'OUTRO SHAMPOO', 1)"));
     // A line whose exit is no longer in the ledger counts one unit.
     servico({.caixa = 10,
              .valor = 9,
