@@ -478,6 +478,21 @@ CREATE INDEX IX_RECARQ_CAIXABAIXA ON RECARQ (CAIXABAIXA);
 CREATE INDEX IX_FORMAPAGA_CD ON FORMAPAGA (CD);
 CREATE INDEX IX_DESPLOJA_CAIXA ON DESPLOJA (CAIXA);
 
+-- The listings of titles by due date or emission, and of payables by any of
+-- their dates, read a period; the ledger card of a product sums its movements
+-- before the period.
+CREATE INDEX IX_RECARQ_VENCIMENTO ON RECARQ (VENCIMENTO);
+CREATE INDEX IX_RECARQ_EMISSAO ON RECARQ (EMISSAO);
+CREATE INDEX IX_PAGARQ_VENCIMENTO ON PAGARQ (VENCIMENTO);
+CREATE INDEX IX_PAGARQ_EMISSAO ON PAGARQ (EMISSAO);
+CREATE INDEX IX_PAGARQ_BAIXA ON PAGARQ (BAIXA);
+CREATE INDEX IX_ESTFIC_CODIGO_DATA ON ESTFIC (CODIGO, DATA);
+-- The supplier's card reads one supplier's period. ESTFIC has no index on
+-- DATA alone: on a database whose index statistics are old, the engine would
+-- take it for the ledger card over (CODIGO, DATA) and read a whole year of
+-- every product.
+CREATE INDEX IX_PAGFIC_CODIGO_DATA ON PAGFIC (CODIGO, DATA);
+
 -- The registers and the sales archive read from the end (the last code, the
 -- newest sale, the page before): the engine walks an index backwards only
 -- when it is a descending one.

@@ -27,6 +27,12 @@ QString textoComanda(int numero) {
     return QString::number(numero);
 }
 
+// A sale without a client has an empty name, never NULL: listings and other
+// workstations find such sales by comparing the name with ''.
+QString nomeGravado(const QString& nome) {
+    return nome.isNull() ? QStringLiteral("") : nome;
+}
+
 // The statements of one closing, on one query of the connection.
 class Gravacao {
 public:
@@ -190,7 +196,7 @@ private:
         for (const TituloVenda& titulo : m_plano.titulos) {
             QVariantMap p{{QStringLiteral("DUPLICATA"), duplicataDoTitulo(titulo.cd, m_controle)},
                           {QStringLiteral("CODIGO"), m_venda.cliente},
-                          {QStringLiteral("NOME"), m_venda.nomeCliente},
+                          {QStringLiteral("NOME"), nomeGravado(m_venda.nomeCliente)},
                           {QStringLiteral("DATA"), m_venda.data},
                           {QStringLiteral("VENDEDOR"), m_comanda.vendedor},
                           {QStringLiteral("NFISCAL"), m_controle},
@@ -219,7 +225,7 @@ private:
                     {{QStringLiteral("NOTA"), m_controle},
                      {QStringLiteral("CAIXA"), m_caixa},
                      {QStringLiteral("DATA"), m_venda.data},
-                     {QStringLiteral("CLIENTE"), m_venda.nomeCliente},
+                     {QStringLiteral("CLIENTE"), nomeGravado(m_venda.nomeCliente)},
                      {QStringLiteral("VALOR"), m_plano.devido},
                      {QStringLiteral("VENDEDOR"), m_comanda.vendedor},
                      {QStringLiteral("COMANDA"), m_comanda.numero}});
@@ -284,8 +290,9 @@ private:
                                    ":VENDEDOR, :VALOR, :COMANDA, :CAIXA, :CLIENTE, :CODIGO)"),
                     p);
 
-        // SERVICO keeps the product's code, so that the commission report finds
-        // the product (and its cost) the line was sold from.
+        // SERVICO keeps the product's whole code, so that the commission report
+        // finds the product the line was sold from, and through the exit just
+        // written (control number and code) the units its cost is counted for.
         m_g.executa(QStringLiteral("INSERT INTO SERVICO (ID, DATA, TIPO, CAIXA, VALOR, COMANDA, "
                                    "CLIENTE, CODIGO, SERVICONOME, SERVICO, CONTROLE, COMISSAO) "
                                    "VALUES (GEN_ID(SERVICO, 1), :DATA, :TIPO, :CAIXA, :VALOR, "

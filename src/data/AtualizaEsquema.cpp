@@ -24,17 +24,28 @@ constexpr ColunaNova kColunasNovas[] = {
 struct IndiceNovo {
     const char* nome;
     const char* tabela;
-    const char* coluna;
+    const char* colunas; // as the CREATE INDEX statement lists them
+    bool descendente;
 };
 
-constexpr IndiceNovo kIndicesDescendentes[] = {
-    {"IX_CLIENTES_CODIGO_DESC", "CLIENTES", "CODIGO"},
-    {"IX_FORNECEDOR_CODIGO_DESC", "FORNECEDOR", "CODIGO"},
-    {"IX_TIPOS_CODIGO_DESC", "TIPOS", "CODIGO"},
-    {"IX_VENDEDOR_CODIGO_DESC", "VENDEDOR", "CODIGO"},
-    {"IX_FORMAPAGA_CD_DESC", "FORMAPAGA", "CD"},
-    {"IX_PRODUTOS_CODIGO_DESC", "PRODUTOS", "CODIGO"},
-    {"IX_FATURA_NOTA_DESC", "FATURA", "NOTA"},
+constexpr IndiceNovo kIndicesNovos[] = {
+    // The registers and the sales archive read from the end.
+    {"IX_CLIENTES_CODIGO_DESC", "CLIENTES", "CODIGO", true},
+    {"IX_FORNECEDOR_CODIGO_DESC", "FORNECEDOR", "CODIGO", true},
+    {"IX_TIPOS_CODIGO_DESC", "TIPOS", "CODIGO", true},
+    {"IX_VENDEDOR_CODIGO_DESC", "VENDEDOR", "CODIGO", true},
+    {"IX_FORMAPAGA_CD_DESC", "FORMAPAGA", "CD", true},
+    {"IX_PRODUTOS_CODIGO_DESC", "PRODUTOS", "CODIGO", true},
+    {"IX_FATURA_NOTA_DESC", "FATURA", "NOTA", true},
+    // The listings of titles by period and the opening balance of a ledger card.
+    {"IX_RECARQ_VENCIMENTO", "RECARQ", "VENCIMENTO", false},
+    {"IX_RECARQ_EMISSAO", "RECARQ", "EMISSAO", false},
+    {"IX_PAGARQ_VENCIMENTO", "PAGARQ", "VENCIMENTO", false},
+    {"IX_PAGARQ_EMISSAO", "PAGARQ", "EMISSAO", false},
+    {"IX_PAGARQ_BAIXA", "PAGARQ", "BAIXA", false},
+    {"IX_ESTFIC_CODIGO_DATA", "ESTFIC", "CODIGO, DATA", false},
+    // A supplier's card.
+    {"IX_PAGFIC_CODIGO_DATA", "PAGFIC", "CODIGO, DATA", false},
 };
 
 bool falha(QString* erro, const QString& texto) {
@@ -79,7 +90,7 @@ bool AtualizaEsquema(Connection& conexao, QString* erro) {
     try {
         QStringList marcas;
         QVariantMap nomes;
-        for (const IndiceNovo& indice : kIndicesDescendentes) {
+        for (const IndiceNovo& indice : kIndicesNovos) {
             const QString marca = QStringLiteral("I%1").arg(marcas.size());
             marcas << u':' + marca;
             nomes.insert(marca, QString::fromLatin1(indice.nome));
@@ -93,13 +104,15 @@ bool AtualizaEsquema(Connection& conexao, QString* erro) {
         QSet<QString> feitos;
         for (int linha = 0; linha < existentes.recordCount(); ++linha)
             feitos << existentes.valueAt(linha, QStringLiteral("NOME")).toString();
-        for (const IndiceNovo& indice : kIndicesDescendentes) {
+        for (const IndiceNovo& indice : kIndicesNovos) {
             const QString nome = QString::fromLatin1(indice.nome);
             if (feitos.contains(nome))
                 continue;
-            Query::run(conexao, QStringLiteral("CREATE DESCENDING INDEX %1 ON %2 (%3)")
-                                    .arg(nome, QString::fromLatin1(indice.tabela),
-                                         QString::fromLatin1(indice.coluna)));
+            Query::run(conexao,
+                       QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                           .arg(indice.descendente ? QStringLiteral("DESCENDING ") : QString(),
+                                nome, QString::fromLatin1(indice.tabela),
+                                QString::fromLatin1(indice.colunas)));
         }
     } catch (const DatabaseError& e) {
         return falha(erro, e.databaseText().isEmpty() ? e.text() : e.databaseText());

@@ -16,10 +16,6 @@ namespace {
 
 constexpr qsizetype kPorBloco = 100;
 
-QDate data(const Field& f) {
-    return f.isNull() ? QDate() : f.asDate();
-}
-
 void gravaUmaVez(Connection& conexao, const QList<SaldoCliente>& saldos) {
     Transaction transacao(conexao);
     if (!transacao.isActive())
@@ -80,8 +76,17 @@ QList<SaldoCliente> calculaSaldos(Connection& conexao) {
         }
     }
 
+    // The engine adds up the rows of each client that share a name and which
+    // of their three dates are filled: that is all the statement's rule reads
+    // of a row, and it adds VALOR linearly. Rows with the three dates count 0
+    // and stay out. The rule itself (a title is the client's when its name
+    // is the client's, trimmed) runs here, on the grouped rows.
     Query q(conexao);
-    q.setSql(QStringLiteral("SELECT CODIGO, NOME, EMISSAO, VENCIMENTO, BAIXA, VALOR FROM RECARQ"));
+    q.setSql(QStringLiteral(
+        "SELECT CODIGO, NOME, IIF(EMISSAO IS NULL, 0, 1) AS EMISSAO, "
+        "IIF(VENCIMENTO IS NULL, 0, 1) AS VENCIMENTO, IIF(BAIXA IS NULL, 0, 1) AS BAIXA, "
+        "SUM(VALOR) AS VALOR FROM RECARQ WHERE CODIGO IS NOT NULL AND NOT (EMISSAO IS NOT NULL "
+        "AND VENCIMENTO IS NOT NULL AND BAIXA IS NOT NULL) GROUP BY 1, 2, 3, 4, 5"));
     q.open();
     const Field& codigo = q.fieldByName(QStringLiteral("CODIGO"));
     const Field& nome = q.fieldByName(QStringLiteral("NOME"));
@@ -89,17 +94,19 @@ QList<SaldoCliente> calculaSaldos(Connection& conexao) {
     const Field& vencimento = q.fieldByName(QStringLiteral("VENCIMENTO"));
     const Field& baixa = q.fieldByName(QStringLiteral("BAIXA"));
     const Field& valor = q.fieldByName(QStringLiteral("VALOR"));
+    // Any valid date stands for a filled one: the rule asks only whether it is.
+    const auto preenchida = [](const Field& f) {
+        return f.asInteger() != 0 ? QDate(2000, 1, 1) : QDate();
+    };
     for (q.first(); !q.eof(); q.next()) {
-        if (codigo.isNull())
-            continue;
         const auto cliente = porCodigo.constFind(codigo.asInteger());
         if (cliente == porCodigo.constEnd())
             continue; // a code no client has counts for nobody
         LinhaRecebimento linha;
         linha.nome = nome.asString();
-        linha.emissao = data(emissao);
-        linha.vencimento = data(vencimento);
-        linha.baixa = data(baixa);
+        linha.emissao = preenchida(emissao);
+        linha.vencimento = preenchida(vencimento);
+        linha.baixa = preenchida(baixa);
         linha.valor = valor.asFloat();
         SaldoCliente& saldo = saldos[*cliente];
         saldo.saldo = arredondaCentavos(saldo.saldo + contribuicaoDevedor(linha, saldo.nome));

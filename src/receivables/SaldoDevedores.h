@@ -9,8 +9,9 @@ class Connection;
 // all receivable rows by the statement's rule (contribuicaoDevedor), and kept
 // in CLIENTES.LIMITE, the column the listing keeps for it.
 //
-// The balances are counted in memory from one reading of CLIENTES and one of
-// RECARQ, and LIMITE is written afterwards, only where it changes, in one
+// The balances are counted from one reading of CLIENTES and one grouped
+// reading of RECARQ (the engine adds up the rows, the rule is applied to the
+// sums here), and LIMITE is written afterwards, only where it changes, in one
 // transaction: two workstations printing at once write the same figures, and
 // a reader never sees a half-counted column.
 

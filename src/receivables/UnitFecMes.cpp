@@ -4,9 +4,11 @@
 #include "core/LinhasRelatorio.h"
 #include "core/Numeros.h"
 #include "core/uMensagem.h"
+#include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
 #include "platform/ui/ErrorBox.h"
 #include "receivables/UnitFecMesQui2.h"
 
@@ -15,6 +17,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <optional>
 
 double FaturamentoCaixa::soma() const {
     double total = 0;
@@ -92,17 +96,44 @@ void TFormFecMes::verifica() {
 std::shared_ptr<const report::ReportSource> TFormFecMes::selecionaLinhas() {
     const qint64 primeiro = inteiro(Edit1);
     const qint64 ultimo = inteiro(Edit2);
-    // The whole range in one select, split per cash here.
-    Table& titulos = Tabela->TabRecArq;
-    filtraTabela(titulos, QStringLiteral("Caixa >= ") + entreAspas(QString::number(primeiro)) +
-                              QStringLiteral(" and Caixa <= ") +
-                              entreAspas(QString::number(ultimo)));
+    // The engine adds up each cash's titles per text the method code is read
+    // from (the first two characters of the trimmed title number); which
+    // column that text stands for is read here, as for a single title. The
+    // date of a cash is the emission of its last title in title-number order:
+    // each group brings its highest number and that title's emission (of
+    // equal numbers, the last written), and the cash takes the date of its
+    // group with the highest number.
+    Query somas(LOGON->Logon);
+    somas.setSql(QStringLiteral(
+        "SELECT G.CAIXA, G.FORMA, G.VALOR, G.ULTIMA, (SELECT FIRST 1 R.EMISSAO FROM RECARQ R "
+        "WHERE R.CAIXA = G.CAIXA AND R.DUPLICATA IS NOT DISTINCT FROM G.ULTIMA "
+        "ORDER BY R.ID + 0 DESC) AS EMISSAO FROM (SELECT CAIXA, "
+        "SUBSTRING(TRIM(DUPLICATA) FROM 1 FOR 2) AS FORMA, SUM(VALOR) AS VALOR, "
+        "MAX(DUPLICATA) AS ULTIMA FROM RECARQ WHERE CAIXA >= :PRIMEIRO AND CAIXA <= :ULTIMO "
+        "GROUP BY 1, 2) G"));
+    somas.setParam(QStringLiteral("PRIMEIRO"), primeiro);
+    somas.setParam(QStringLiteral("ULTIMO"), ultimo);
+    somas.open();
     std::map<qint64, FaturamentoCaixa> caixas;
-    for (titulos.first(); !titulos.eof(); titulos.next())
-        somaTitulo(caixas[titulos.fieldByName(QStringLiteral("CAIXA")).asInteger()],
-                   titulos.fieldByName(QStringLiteral("DUPLICATA")).asString(),
-                   titulos.fieldByName(QStringLiteral("VALOR")).asFloat(),
-                   titulos.fieldByName(QStringLiteral("EMISSAO")).asDate());
+    std::map<qint64, std::optional<QString>> ultimoTitulo; // of each cash
+    for (somas.first(); !somas.eof(); somas.next()) {
+        const qint64 caixa = somas.fieldByName(QStringLiteral("CAIXA")).asInteger();
+        FaturamentoCaixa& faturamento = caixas[caixa];
+        const QDate data = faturamento.data;
+        somaTitulo(faturamento, somas.fieldByName(QStringLiteral("FORMA")).asString(),
+                   somas.fieldByName(QStringLiteral("VALOR")).asFloat(),
+                   somas.fieldByName(QStringLiteral("EMISSAO")).asDate());
+        const Field& titulo = somas.fieldByName(QStringLiteral("ULTIMA"));
+        const std::optional<QString> numero =
+            titulo.isNull() ? std::nullopt : std::optional<QString>(titulo.asString());
+        // The shared table orders the numbers as texts, empty ones first.
+        const auto anterior = ultimoTitulo.find(caixa);
+        if (anterior == ultimoTitulo.end() || !anterior->second ||
+            (numero && QString::compare(*anterior->second, *numero) < 0))
+            ultimoTitulo[caixa] = numero;
+        else
+            faturamento.data = data; // an earlier group's title comes later
+    }
 
     TabRela->createDataset();
     const qint64 extensao = ultimo - primeiro;

@@ -19,47 +19,46 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 
 namespace {
 
-// The first client and product of each code (by ID, as the registers find
-// them), read one code at a time on their indexes: the report reads only
-// the names and costs of the rows it prints.
-QHash<qint64, QString> nomesDosClientes(const QSet<qint64>& codigos) {
-    QHash<qint64, QString> nomes;
-    Query consulta(LOGON->Logon);
-    consulta.setSql(
-        QStringLiteral("SELECT FIRST 1 NOME FROM CLIENTES WHERE CODIGO = :CODIGO ORDER BY ID"));
-    for (const qint64 codigo : codigos) {
-        consulta.close();
-        consulta.setParam(QStringLiteral("CODIGO"), codigo);
-        consulta.open();
-        if (!consulta.isEmpty())
-            nomes.insert(codigo, consulta.fieldByName(QStringLiteral("NOME")).asString());
-    }
-    return nomes;
-}
-
-QHash<QString, double> custosDosProdutos(const QSet<QString>& codigos) {
-    QHash<QString, double> custos;
-    Query consulta(LOGON->Logon);
-    consulta.setSql(
-        QStringLiteral("SELECT FIRST 1 CUSTO FROM PRODUTOS WHERE CODIGO = :CODIGO ORDER BY ID"));
-    for (const QString& codigo : codigos) {
-        consulta.close();
-        consulta.setParam(QStringLiteral("CODIGO"), codigo);
-        consulta.open();
-        if (!consulta.isEmpty())
-            custos.insert(codigo, consulta.fieldByName(QStringLiteral("CUSTO")).asFloat());
-    }
-    return custos;
-}
+// The lines of one professional's cash range beside their client's name and
+// the cost of what they sold, in one statement. The client and the product of
+// a code are the first ones by ID, as the registers find them. A product line
+// costs its product's CUSTO times the units that went out of stock for it: the
+// sale's own ledger exits (NFISCAL = the control number, CODIGO = the code the
+// line keeps), paired in the order the closing wrote them, so that two lines of
+// one product in one sale each find their own exit. A line whose exit is gone
+// from the ledger counts one unit.
+//
+// Every lookup runs on the index of its code or control number alone; the
+// "+ 0" and "|| ''" keep the engine from also walking the primary key (for
+// "ORDER BY ID" and "ID <=" it would go through the keys from the first one)
+// or the index of a product code that thousands of exits share.
+const QString kLinhasDaComissao = QStringLiteral(R"(
+SELECT L.ID, L.DATA, L.TIPO, L.CODIGO, L.VALOR, L.CONTROLE, L.CLIENTE, L.CAIXA, L.SERVICO,
+       L.COMISSAO, L.SERVICONOME, L.COMANDA,
+       (SELECT FIRST 1 C.NOME FROM CLIENTES C WHERE C.CODIGO = L.CLIENTE ORDER BY C.ID + 0)
+         AS "NomeCliente",
+       IIF(L.SERVICO IS NULL, 0,
+           COALESCE((SELECT FIRST 1 P.CUSTO FROM PRODUTOS P WHERE P.CODIGO = L.SERVICO
+                      ORDER BY P.ID + 0), 0)
+           * COALESCE((SELECT E.SAIDA FROM ESTFIC E
+                        WHERE E.NFISCAL = L.CONTROLE AND E.CODIGO || '' = L.SERVICO
+                        ORDER BY E.ID + 0 ROWS L.ORDEM TO L.ORDEM), 1)) AS CUSTO
+FROM (SELECT S.*,
+             IIF(S.SERVICO IS NULL, 0,
+                 (SELECT COUNT(*) FROM SERVICO S2
+                   WHERE S2.CONTROLE = S.CONTROLE AND S2.SERVICO || '' = S.SERVICO
+                     AND S2.ID + 0 <= S.ID)) AS ORDEM
+        FROM SERVICO S
+       WHERE S.CAIXA >= :CAIXA1 AND S.CAIXA <= :CAIXA2 AND S.CODIGO = :CODIGO
+         AND S.TIPO IN (%1)) L
+ORDER BY L.CAIXA, L.ID)");
 
 } // namespace
 
@@ -218,45 +217,21 @@ std::shared_ptr<const report::ReportSource> TFormComissao::selecionaLinhas() {
     QString tipos;
     switch (ComboTiposPagamento->currentIndex()) {
     case 1:
-        tipos = QStringLiteral(" and tipo = '9'");
+        tipos = QStringLiteral("9");
         break;
     case 2:
-        tipos = QStringLiteral(" and (tipo = '1' or tipo = '7')");
+        tipos = QStringLiteral("1, 7");
         break;
     default:
-        tipos = QStringLiteral(" and (tipo = '1' or tipo = '9' or tipo = '7')");
+        tipos = QStringLiteral("1, 9, 7");
         break;
     }
-    const auto servico = filtraTabela(Tabela->TabServico, filtroDoPeriodo(c) + tipos);
-
-    // Each line beside its client's name and the cost of its own product.
-    const int cliente = servico->fieldIndex(QStringLiteral("CLIENTE"));
-    const int produto = servico->fieldIndex(QStringLiteral("SERVICO"));
-    QSet<qint64> clientes;
-    QSet<QString> produtos;
-    for (int linha = 0; linha < servico->rowCount(); ++linha) {
-        if (!servico->value(linha, cliente).isNull())
-            clientes.insert(servico->value(linha, cliente).toLongLong());
-        const QString codigo = servico->value(linha, produto).toString();
-        if (!codigo.isEmpty())
-            produtos.insert(codigo);
-    }
-    const QHash<qint64, QString> nomes = nomesDosClientes(clientes);
-    const QHash<QString, double> custos = custosDosProdutos(produtos);
-
-    QStringList campos = servico->fields();
-    campos << QStringLiteral("NomeCliente") << QStringLiteral("CUSTO");
-    auto linhas = std::make_shared<report::MemorySource>(campos);
-    linhas->reserve(servico->rowCount());
-    for (int linha = 0; linha < servico->rowCount(); ++linha) {
-        QVariantList valores;
-        for (int campo = 0; campo < servico->fields().size(); ++campo)
-            valores << servico->value(linha, campo);
-        const QVariant codigoCliente = servico->value(linha, cliente);
-        valores << (codigoCliente.isNull() ? QString() : nomes.value(codigoCliente.toLongLong()))
-                << custos.value(servico->value(linha, produto).toString(), 0.0);
-        linhas->addRow(valores);
-    }
+    if (!m_linhas)
+        m_linhas = new Query(LOGON->Logon, this);
+    const auto linhas = refazConsulta(*m_linhas, {kLinhasDaComissao.arg(tipos)},
+                                      {{QStringLiteral("CAIXA1"), inteiro(EditCaixa1)},
+                                       {QStringLiteral("CAIXA2"), inteiro(EditCaixa2)},
+                                       {QStringLiteral("CODIGO"), c.toLongLong()}});
 
     // A code no professional has shows no rent, not another professional's.
     Table& vendedor = Tabela->TabVendedor;

@@ -3,6 +3,7 @@
 #include "core/DialogoRelatorio.h"
 
 class CampoValor;
+class Query;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -50,6 +51,7 @@ private:
     // "Caixa >= 'a' and caixa <= 'b' and Codigo = 'c'" before the kinds.
     QString filtroDoPeriodo(const QString& codigo) const;
 
+    Query* m_linhas = nullptr; // the report's lines, read again for each print
     double m_saldo = 0;
     double m_aluguel = 0;
     bool m_teclasLigadas = false;

@@ -63,8 +63,10 @@ QStringList sqlMovimento(const QString& quantidade) {
     return {
         QStringLiteral("Select E.ID, E.codigo, E.DATA, E.entrada, E.saida, E.valor, "
                        "E.nfiscal, E.historico,"),
+        // "+ 0": the first product of the code is sorted out of its few rows,
+        // not found by walking the primary key from the first product on.
         QStringLiteral("(SELECT FIRST 1 P.NOME FROM PRODUTOS P WHERE P.CODIGO = E.CODIGO "
-                       "ORDER BY P.ID) AS NOME"),
+                       "ORDER BY P.ID + 0) AS NOME"),
         QStringLiteral("from EstFic E"),
         QStringLiteral("where E.data >= :INICIO and E.data <= :FIM and E.%1 <> 0").arg(quantidade)};
 }

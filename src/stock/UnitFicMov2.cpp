@@ -4,7 +4,6 @@
 #include "core/uMensagem.h"
 #include "data/UnitLogon.h"
 #include "dialogs/UnitLcProd.h"
-#include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DateEdit.h"
@@ -23,14 +22,6 @@ TFormFicMov2::TFormFicMov2(QWidget* parent)
     : DialogoRelatorio(QStringLiteral("Ficha de Movimento"), parent) {
     QFic = new Query(LOGON->Logon, this);
     TabEmpresa = tabelaDaEmpresa(LOGON->Logon, this);
-    TabFicha = new MemTable(this);
-    TabFicha->setObjectName(QStringLiteral("TabFicha"));
-    TabFicha->addDataField(QStringLiteral("Codigo"), FieldType::Text, 14);
-    TabFicha->addDataField(QStringLiteral("Data"), FieldType::Date);
-    TabFicha->addDataField(QStringLiteral("Historico"), FieldType::Text, 30);
-    TabFicha->addDataField(QStringLiteral("entrada"), FieldType::Float);
-    TabFicha->addDataField(QStringLiteral("saida"), FieldType::Float);
-    TabFicha->addDataField(QStringLiteral("NFiscal"), FieldType::Text, 10);
 
     cabecalho(QStringLiteral("Ficha de Movimento"));
     EditCodigo = new QLineEdit(this);
@@ -92,42 +83,33 @@ std::shared_ptr<const report::ReportSource> TFormFicMov2::selecionaLinhas() {
     const QDate fim = data(MaskEdit2);
 
     // The stock before the period: every movement before the first date, and
-    // those without a date.
+    // those without a date. Two sums, each a range of the (CODIGO, DATA)
+    // index: an OR would have the engine read the product's whole ledger.
     Query anterior(LOGON->Logon);
-    anterior.setSql(
-        QStringLiteral("SELECT SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) AS SALDO FROM ESTFIC "
-                       "WHERE CODIGO = :CODIGO AND (DATA IS NULL OR DATA < :INICIO)"));
+    anterior.setSql(QStringLiteral(
+        "SELECT COALESCE((SELECT SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) FROM ESTFIC "
+        "WHERE CODIGO = :CODIGO AND DATA < :INICIO), 0) + COALESCE((SELECT "
+        "SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) FROM ESTFIC WHERE CODIGO = :CODIGO AND "
+        "DATA IS NULL), 0) AS SALDO FROM RDB$DATABASE"));
     anterior.setParam(QStringLiteral("CODIGO"), codigo);
     anterior.setParam(QStringLiteral("INICIO"), inicio);
     anterior.open();
     m_saldoAnterior = anterior.fieldByName(QStringLiteral("SALDO")).asFloat();
 
     // The card in the order the movements happened, so that "Estoque" reads as
-    // the stock after each one.
-    QFic->close();
-    QFic->setSql(QStringLiteral("SELECT ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, NFISCAL "
-                                "FROM ESTFIC WHERE CODIGO = :CODIGO AND DATA >= :INICIO AND "
-                                "DATA <= :FIM ORDER BY DATA, ID"));
-    QFic->clearParams();
-    QFic->setParam(QStringLiteral("CODIGO"), codigo);
-    QFic->setParam(QStringLiteral("INICIO"), inicio);
-    QFic->setParam(QStringLiteral("FIM"), fim);
-    return copiaLinhas(*QFic, *TabFicha, [](const Dataset& origem, MemTable& destino) {
-        const auto valor = [&origem](const char* campo) {
-            return origem.fieldByName(QString::fromLatin1(campo)).value();
-        };
-        const QVariant nota = valor("NFISCAL");
-        // Appended, so that the card keeps the order of the selection.
-        destino.append();
-        destino.fieldByName(QStringLiteral("Codigo")).setValue(valor("CODIGO"));
-        destino.fieldByName(QStringLiteral("Data")).setValue(valor("DATA"));
-        destino.fieldByName(QStringLiteral("Historico")).setValue(valor("HISTORICO"));
-        destino.fieldByName(QStringLiteral("entrada")).setValue(valor("ENTRADA"));
-        destino.fieldByName(QStringLiteral("saida")).setValue(valor("SAIDA"));
-        destino.fieldByName(QStringLiteral("NFiscal"))
-            .setValue(nota.isNull() ? QStringLiteral("0") : QString::number(nota.toLongLong()));
-        destino.post();
-    });
+    // the stock after each one; the rows come as the report reads them (the
+    // history cut to 30 characters, no invoice number "0").
+    return refazConsulta(
+        *QFic,
+        {QStringLiteral("SELECT CODIGO AS \"Codigo\", DATA AS \"Data\", "
+                        "CAST(SUBSTRING(HISTORICO FROM 1 FOR 30) AS VARCHAR(30)) AS \"Historico\", "
+                        "ENTRADA AS \"entrada\", SAIDA AS \"saida\", "
+                        "COALESCE(CAST(NFISCAL AS VARCHAR(11)), '0') AS \"NFiscal\""),
+         QStringLiteral("FROM ESTFIC WHERE CODIGO = :CODIGO AND DATA >= :INICIO AND DATA <= :FIM"),
+         QStringLiteral("ORDER BY DATA, ID")},
+        {{QStringLiteral("CODIGO"), codigo},
+         {QStringLiteral("INICIO"), inicio},
+         {QStringLiteral("FIM"), fim}});
 }
 
 std::unique_ptr<JanelaRelatorio>

@@ -3,7 +3,6 @@
 #include "core/DialogoRelatorio.h"
 
 class DateEdit;
-class MemTable;
 class QLabel;
 class QLineEdit;
 class Query;
@@ -19,7 +18,6 @@ public:
 
     Query* QFic = nullptr; // the product's ledger rows of the period
     Table* TabEmpresa = nullptr;
-    MemTable* TabFicha = nullptr;
     QLineEdit* EditCodigo = nullptr;       // "Codigo Produto", upper case
     QPushButton* BotaoLocalizar = nullptr; // "&Localizar": the product picker
     QLabel* LabelNome = nullptr;           // "Nome"

@@ -10,7 +10,7 @@
 // less the exits of the lines so far. Every rendering starts again from the
 // opening balance, so the preview, the printout and the exports agree.
 //
-// Rows (TabFicha): Codigo, Data, Historico, entrada, saida, NFiscal, in date
+// Rows: Codigo, Data, Historico, entrada, saida, NFiscal, in date
 // order and by ID within a day.
 class TFormFicQui : public JanelaRelatorio {
 public:

@@ -216,6 +216,20 @@ TEST_F(GravaVendaTest, ContaDoClienteFicaEmAbertoESemDescontoNaoHaLinha6) {
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM SERVICO WHERE TIPO = 6")).toInt(), 0);
 }
 
+// A sale without a client (code 0, no name) writes an empty name, not NULL:
+// listings and other workstations compare the name with ''.
+TEST_F(GravaVendaTest, VendaSemClienteGravaNomeVazio) {
+    abreComanda(8, 12, 5, itensPadrao());
+    Fechamento f = fechamento(LOGON->Logon, 8, {{4, 100}, {1, 51}});
+    f.venda.cliente = 0;
+    f.venda.nomeCliente = QString();
+    gravaVenda(LOGON->Logon, f.venda, f.plano);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM RECARQ WHERE NOME = '' AND CODIGO = 0")).toInt(),
+        2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE CLIENTE = ''")).toInt(), 1);
+}
+
 // A failure at any step leaves nothing of the sale: each case breaks one step
 // after the control number, the titles and the sale rows were already sent.
 TEST_F(GravaVendaTest, FalhaNoMeioNaoDeixaNadaGravado) {

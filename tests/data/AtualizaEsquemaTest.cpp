@@ -90,6 +90,38 @@ TEST_F(AtualizaEsquemaTest, AcrescentaOsIndicesQueFaltam) {
     EXPECT_EQ(depois.first().value("NOME").toString(), QStringLiteral("IX_CLIENTES_CODIGO_DESC"));
 }
 
+// The period indexes of the listings and the ledger cards' (CODIGO, DATA):
+// made, ascending, on a database that lacks them, with their columns in order.
+TEST_F(AtualizaEsquemaTest, AcrescentaOsIndicesDosPeriodos) {
+    const QStringList novos{"IX_ESTFIC_CODIGO_DATA", "IX_PAGARQ_BAIXA",       "IX_PAGARQ_EMISSAO",
+                            "IX_PAGARQ_VENCIMENTO",  "IX_PAGFIC_CODIGO_DATA", "IX_RECARQ_EMISSAO",
+                            "IX_RECARQ_VENCIMENTO"};
+    for (const QString& nome : novos)
+        executaSql(salao(), QStringLiteral("DROP INDEX ") + nome);
+    Connection conexao(QStringLiteral("Logon"));
+    conexao.setDatabase(salao());
+    QString erro;
+    EXPECT_TRUE(AtualizaEsquema(conexao, &erro)) << erro.toStdString();
+    EXPECT_TRUE(AtualizaEsquema(conexao, &erro)) << erro.toStdString();
+    const auto indices = linhasSql(
+        salao(), "SELECT TRIM(RDB$INDEX_NAME) AS NOME, COALESCE(RDB$INDEX_TYPE, 0) AS TIPO "
+                 "FROM RDB$INDICES WHERE RDB$INDEX_NAME IN ('IX_ESTFIC_CODIGO_DATA', "
+                 "'IX_PAGARQ_BAIXA', 'IX_PAGARQ_EMISSAO', "
+                 "'IX_PAGARQ_VENCIMENTO', 'IX_PAGFIC_CODIGO_DATA', 'IX_RECARQ_EMISSAO', "
+                 "'IX_RECARQ_VENCIMENTO') ORDER BY 1");
+    ASSERT_EQ(indices.size(), novos.size());
+    for (int i = 0; i < indices.size(); ++i) {
+        EXPECT_EQ(indices[i].value("NOME").toString(), novos[i]);
+        EXPECT_EQ(indices[i].value("TIPO").toInt(), 0) << novos[i].toStdString();
+    }
+    const auto segmentos =
+        linhasSql(salao(), "SELECT TRIM(RDB$FIELD_NAME) AS COLUNA FROM RDB$INDEX_SEGMENTS WHERE "
+                           "RDB$INDEX_NAME = 'IX_ESTFIC_CODIGO_DATA' ORDER BY RDB$FIELD_POSITION");
+    ASSERT_EQ(segmentos.size(), 2);
+    EXPECT_EQ(segmentos[0].value("COLUNA").toString(), QStringLiteral("CODIGO"));
+    EXPECT_EQ(segmentos[1].value("COLUNA").toString(), QStringLiteral("DATA"));
+}
+
 TEST_F(AtualizaEsquemaTest, BancoInacessivelDevolveOErroDoBanco) {
     ASSERT_TRUE(QFile::remove(salao()));
     Connection conexao(QStringLiteral("Logon"));

@@ -99,7 +99,8 @@ TEST_F(ComissaoTest, RelatorioDaAtendenteComCustosAluguelESaldo) {
     // The company's state stands beside its city, without a caption.
     const QStringList cidade = m_linhas.filter(QStringLiteral("CAMPINAS"));
     ASSERT_EQ(cidade.size(), 1) << m_linhas.join(u'\n').toStdString();
-    EXPECT_TRUE(cidade.first().contains(QStringLiteral("CAMPINAS SP"))) << cidade.first().toStdString();
+    EXPECT_TRUE(cidade.first().contains(QStringLiteral("CAMPINAS SP")))
+        << cidade.first().toStdString();
     EXPECT_EQ(m_linhas.mid(inicio + 1),
               (QStringList{
                   // Each product with its own cost.
@@ -136,6 +137,70 @@ TEST_F(ComissaoTest, RelatorioDaAtendenteComCustosAluguelESaldo) {
         EXPECT_FALSE(t->isOpen()) << t->objectName().toStdString();
         EXPECT_FALSE(t->isFiltered()) << t->objectName().toStdString();
     }
+}
+
+// A product line costs its product's cost times the units the sale took out of
+// stock, read from the sale's own ledger exits in the order the closing wrote
+// them: sale 200 sold SHAMPOO (5,00) twice, 2 and 0,5 units, and 3 ESMALTE
+// (2,50); BIA sold one more SHAMPOO in the same sale.
+TEST_F(ComissaoTest, CustoDaLinhaPelasUnidadesDaSaida) {
+    const auto linha = [this](int funcionario, const char* produto, const char* nome,
+                              double unidades, double valor) {
+        executa(QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, SAIDA, NFISCAL, "
+                               "VALOR, CAIXA, CLIENTE) VALUES (GEN_ID(ESTFIC, 1), ?, ?, "
+                               "'Cli: 12   Valor: 1', ?, 200, ?, 10, 12)"),
+                {QString::fromLatin1(produto), QDate(2025, 3, 6), unidades, valor / unidades});
+        servico({.caixa = 10,
+                 .funcionario = funcionario,
+                 .valor = valor,
+                 .controle = 200,
+                 .produto = QString::fromLatin1(produto),
+                 .nome = QString::fromLatin1(nome),
+                 .data = QDate(2025, 3, 6)});
+    };
+    linha(5, "101", "SHAMPOO", 2, 40);
+    linha(5, "102", "ESMALTE", 3, 30);
+    linha(6, "101", "SHAMPOO", 4, 60);
+    linha(5, "101", "SHAMPOO", 0.5, 12);
+    // A code registered twice names its first client and costs its first product.
+    executa(QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME) VALUES (GEN_ID(CLIENTES, 1), "
+                           "12, 'OUTRA MARIA')"));
+    executa(QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CUSTO) VALUES "
+                           "(GEN_ID(PRODUTOS, 1), '101', 'OUTRO SHAMPOO', 1)"));
+    // A line whose exit is no longer in the ledger counts one unit.
+    servico({.caixa = 10,
+             .valor = 9,
+             .controle = 201,
+             .produto = "102",
+             .nome = "ESMALTE",
+             .data = QDate(2025, 3, 6)});
+
+    TFormComissao janela;
+    escolhe(janela, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("00005 ANA"),
+            QStringLiteral("10"));
+    m_previa.responde();
+    janela.imprime();
+    const int inicio = int(m_linhas.indexOf(
+        QStringLiteral("DATA Nota O.Serv CLIENTE/SERVIÇO VALOR PRODUTO TIPO/PAG VLR LIQ COM% "
+                       "COMISSÃO")));
+    ASSERT_GE(inicio, 0) << m_linhas.join(u'\n').toStdString();
+    // cost = units x cost; net = value - cost; commission = 10 % of the net.
+    //   2 x 5,00 = 10,00   40,00 - 10,00 = 30,00   3,00
+    //   3 x 2,50 =  7,50   30,00 -  7,50 = 22,50   2,25
+    // 0,5 x 5,00 =  2,50   12,00 -  2,50 =  9,50   0,95
+    //   1 x 2,50 =  2,50    9,00 -  2,50 =  6,50   0,65
+    EXPECT_EQ(m_linhas.mid(inicio + 1, 5),
+              (QStringList{
+                  QStringLiteral("06/03/25 200 0012 MARIA DA SILVA/SHAMPOO 40,00 10,00 Din/Ch/Out "
+                                 "30,00 10 3,00"),
+                  QStringLiteral("06/03/25 200 0012 MARIA DA SILVA/ESMALTE 30,00 7,50 Din/Ch/Out "
+                                 "22,50 10 2,25"),
+                  QStringLiteral("06/03/25 200 0012 MARIA DA SILVA/SHAMPOO 12,00 2,50 Din/Ch/Out "
+                                 "9,50 10 0,95"),
+                  QStringLiteral("06/03/25 201 0012 MARIA DA SILVA/ESMALTE 9,00 2,50 Din/Ch/Out "
+                                 "6,50 10 0,65"),
+                  QStringLiteral("Total 91,00 68,50 6,85"),
+              }));
 }
 
 TEST_F(ComissaoTest, AtendenteDesconhecidaNaoHerdaOAluguelDeOutra) {

@@ -1,0 +1,491 @@
+// The month-end reports over five years of a busy salon: each report's
+// selection step through its own dialog, beside the best single statement
+// that gives the same figures on the same rows and, where it can still be
+// run, the way the report read before; interleaved, one after the other in
+// every iteration, so that a busy machine slows all of them alike.
+//
+//   build/bench/fimdemes_bench [--benchmark_filter=...]
+//
+// The installation ("month-end"): 50,000 clients, 2,000 products, 20
+// professionals, 1,000,000 SERVICO rows over five years (the last month
+// 30,000 lines of professional 1), 510,000 ESTFIC rows (the exit of every
+// product line, 10,000 movements of product 000001), 250,000 RECARQ rows.
+// Made by the first run under build/bench-fimdemes (kept). Counters: each
+// step's mean time in ms and the ratio of the program to the statement.
+// Figures go into docs/PERFORMANCE.md.
+
+#include "BancoDeMedida.h"
+
+#include "core/Globais.h"
+#include "data/AtualizaEsquema.h"
+#include "data/UnitLogon.h"
+#include "data/UnitTabela.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DateEdit.h"
+#include "receivables/ExtratoConta.h"
+#include "receivables/GrupoRadio.h"
+#include "receivables/SaldoDevedores.h"
+#include "receivables/UnitFecMes.h"
+#include "receivables/UnitRelPag.h"
+#include "staff/UnitComissao.h"
+#include "stock/UnitFicMov2.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+QString raiz() {
+    return QStringLiteral(VELUNE_BENCH_DIR);
+}
+
+constexpr int kDias = 1825; // five years, one cash a day (cash = day + 1)
+constexpr int kServicosAntigos = 970000;
+constexpr int kServicosDoMes = 30000; // the last 30 days, professional 1
+const QDate kPrimeiroDia(2021, 1, 1);
+
+// Made once: the empty databases from sql/, then the rows by the engine.
+void preparaBanco() {
+    const QString pasta = raiz() + QStringLiteral("/salao");
+    if (!criaBancoVazio(pasta))
+        return;
+    Connection salao(QStringLiteral("enche"));
+    salao.setDatabase(pasta + QStringLiteral("/DUROSALAO22.FDB"));
+    if (!salao.connect())
+        falha(QStringLiteral("conexão"), salao.lastError());
+    const auto bloco = [&salao](int de, int ate, const QString& corpo) {
+        executa(salao.db(),
+                QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN WHILE (I <= %2) "
+                               "DO BEGIN %3; I = I + 1; END END")
+                    .arg(de)
+                    .arg(ate)
+                    .arg(corpo));
+    };
+    bloco(1, 50000,
+          QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME, FAX, LIMITE) VALUES (:I, :I, "
+                         "'CLIENTE ' || LPAD(:I, 6, '0'), '(11) 5555-' || LPAD(MOD(:I, 10000), 4, "
+                         "'0'), NULL)"));
+    bloco(1, 2000,
+          QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CUSTO, PESO, ESTGERAL) VALUES "
+                         "(:I, LPAD(:I, 6, '0'), 'PRODUTO ' || :I, MOD(:I, 50) + 0.5, 10, 100)"));
+    bloco(1, 20,
+          QStringLiteral("INSERT INTO VENDEDOR (ID, CODIGO, NOME, ALUGUEL) VALUES (:I, :I, "
+                         "'PROFISSIONAL ' || :I, 100)"));
+    // Sale lines: a product line (with its exit) every second row, the other a
+    // service; 1 paid at once, 9 by card, 7 on account, a sale row now and then.
+    const QString linha = QStringLiteral(
+        "INSERT INTO SERVICO (ID, DATA, TIPO, CODIGO, VALOR, CONTROLE, CLIENTE, CAIXA, SERVICO, "
+        "COMISSAO, SERVICONOME, COMANDA) VALUES (:I, DATEADD(%1 DAY TO DATE '2021-01-01'), "
+        "DECODE(MOD(:I, 10), 6, 9, 7, 9, 8, 7, 9, 2, 1), %2, MOD(:I, 300) + 0.5, :I, %3, %1 + 1, "
+        "IIF(MOD(:I, 2) = 0, LPAD(MOD(:I, 2000) + 1, 6, '0'), NULL), 10, "
+        "IIF(MOD(:I, 2) = 0, 'SHAMPOO', 'CORTE FEMININO'), LPAD(MOD(:I, 50), 4, '0')); "
+        "IF (MOD(:I, 2) = 0) THEN INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, SAIDA, "
+        "NFISCAL, VALOR, CAIXA, CLIENTE) VALUES (:I, LPAD(MOD(:I, 2000) + 1, 6, '0'), "
+        "DATEADD(%1 DAY TO DATE '2021-01-01'), 'Cli: 1   Valor: 10', DECODE(MOD(:I, 8), 0, 1, "
+        "2, 2, 4, 3, 0.5), :I, 10, %1 + 1, %3)");
+    bloco(1, kServicosAntigos,
+          linha.arg(QStringLiteral("(:I / 532)"), QStringLiteral("MOD(:I, 20) + 1"),
+                    QStringLiteral("MOD(:I * 13, 50000) + 1")));
+    bloco(kServicosAntigos + 1, kServicosAntigos + kServicosDoMes,
+          linha.arg(QStringLiteral("(%1 - 30 + MOD(:I, 30))").arg(kDias), QStringLiteral("1"),
+                    QStringLiteral("MOD(:I, 50000) + 1")));
+    // Product 000001's own history: 2,000 movements a year, entries and exits.
+    bloco(1, 10000,
+          QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA) VALUES "
+                         "(2000000 + :I, '000001', DATEADD(:I * %1 / 10000 DAY TO DATE "
+                         "'2021-01-01'), 'MOVIMENTO', IIF(MOD(:I, 2) = 0, 3, NULL), "
+                         "IIF(MOD(:I, 2) = 1, 2, NULL))")
+              .arg(kDias));
+    // Receivables: sale titles of six methods (one in five left on account,
+    // due a month later) and, one row in ten, a current-account payment.
+    bloco(1, 250000,
+          QStringLiteral(
+              "IF (MOD(:I, 10) = 9) THEN INSERT INTO RECARQ (ID, CODIGO, NOME, EMISSAO, BAIXA, "
+              "VALOR, CAIXABAIXA) VALUES (:I, MOD(:I * 7, 50000) + 1, ':PAGAMENTO', "
+              "DATEADD(:I / 137 DAY TO DATE '2021-01-01'), DATEADD(:I / 137 DAY TO DATE "
+              "'2021-01-01'), 20, :I / 137 + 1); ELSE INSERT INTO RECARQ (ID, DUPLICATA, CODIGO, "
+              "NOME, EMISSAO, VENCIMENTO, BAIXA, VALOR, CAIXA, VENDEDOR, NFISCAL) VALUES (:I, "
+              "LPAD(MOD(:I, 6) + 1, 2, '0') || '-' || LPAD(:I, 6, '0'), MOD(:I * 7, 50000) + 1, "
+              "'CLIENTE ' || LPAD(MOD(:I * 7, 50000) + 1, 6, '0'), DATEADD(:I / 137 DAY TO DATE "
+              "'2021-01-01'), DATEADD(:I / 137 + IIF(MOD(:I, 5) = 4, 30, 0) DAY TO DATE "
+              "'2021-01-01'), IIF(MOD(:I, 5) = 4, NULL, DATEADD(:I / 137 DAY TO DATE "
+              "'2021-01-01')), MOD(:I, 200) + 10.5, :I / 137 + 1, MOD(:I, 20) + 1, :I)"));
+    for (const auto& [sequencia, n] :
+         {std::pair{"CLIENTES", 50000}, std::pair{"PRODUTOS", 2000}, std::pair{"VENDEDOR", 20},
+          std::pair{"SERVICO", kServicosAntigos + kServicosDoMes}, std::pair{"ESTFIC", 2010000},
+          std::pair{"RECARQ", 250000}})
+        executa(salao.db(), QStringLiteral("ALTER SEQUENCE %1 RESTART WITH %2")
+                                .arg(QString::fromLatin1(sequencia))
+                                .arg(n));
+    executa(salao.db(), QStringLiteral("UPDATE EMPRESA SET EMPRESA = 'SALAO DO MES'"));
+    marcaBancoPronto(pasta);
+}
+
+// The program's data module over the installation, as the start-up leaves it.
+void usaBanco() {
+    if (LOGON)
+        return;
+    qputenv("DUROMEK_DIR", raiz().toUtf8());
+    LOGON = new TLOGON;
+    LOGON->DataModuleCreate();
+    if (!LOGON->Logon.isConnected())
+        falha(QStringLiteral("logon"), LOGON->Logon.lastError());
+    // The schema upkeep of the start-up: indexes an earlier run's database lacks.
+    QString erro;
+    if (!AtualizaEsquema(LOGON->Logon, &erro))
+        falha(QStringLiteral("AtualizaEsquema"), erro);
+    Tabela = new TTabela(*LOGON);
+    NomeOperador = QStringLiteral("DUROMEK");
+}
+
+Connection& conexao() {
+    return LOGON->Logon;
+}
+
+// Every row of a statement fetched, every value read.
+int cru(const QString& sql, const QVariantList& valores = {}) {
+    QSqlQuery q = executa(conexao().db(), sql, valores);
+    int linhas = 0;
+    const int colunas = q.record().count();
+    while (q.next()) {
+        for (int i = 0; i < colunas; ++i)
+            benchmark::DoNotOptimize(q.value(i));
+        ++linhas;
+    }
+    return linhas;
+}
+
+// The steps of one report run one after the other in every iteration; each
+// step's mean goes into a counter, and the ratio of the first (the program)
+// to the second (the best statement).
+struct Passo {
+    const char* nome;
+    std::function<int()> roda; // the rows it gave
+};
+
+void intercala(benchmark::State& state, const std::vector<Passo>& passos) {
+    std::vector<double> ms(passos.size(), 0);
+    std::vector<int> linhas(passos.size(), 0);
+    int voltas = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < passos.size(); ++i) {
+            QElapsedTimer relogio;
+            relogio.start();
+            linhas[i] = passos[i].roda();
+            ms[i] += double(relogio.nsecsElapsed()) / 1e6;
+        }
+        ++voltas;
+    }
+    for (size_t i = 0; i < passos.size(); ++i) {
+        state.counters[std::string(passos[i].nome) + "_ms"] = ms[i] / voltas;
+        state.counters[std::string(passos[i].nome) + "_linhas"] = linhas[i];
+    }
+    state.counters["razao"] = ms[0] / ms[1];
+}
+
+// ---------------------------------------------------------------- commission
+
+class ComissaoAberta : public TFormComissao {
+public:
+    using TFormComissao::selecionaLinhas;
+};
+
+void Comissao_UmMes(benchmark::State& state) {
+    usaBanco();
+    ComissaoAberta janela;
+    janela.EditCaixa1->setText(QString::number(kDias - 29));
+    janela.EditCaixa2->setText(QString::number(kDias));
+    janela.ComboAtendente->setEditText(QStringLiteral("00001 PROFISSIONAL 1"));
+    const QVariantList faixa{kDias - 29, kDias};
+    std::vector<Passo> passos{
+        {"programa", [&] { return int(janela.selecionaLinhas()->rowCount()); }},
+        // Each code is one client, one product and, per sale, one exit here.
+        {"comando",
+         [&] {
+             return cru(QStringLiteral(
+                            "SELECT S.ID, S.DATA, S.TIPO, S.CODIGO, S.VALOR, S.CONTROLE, "
+                            "S.CLIENTE, S.CAIXA, S.SERVICO, S.COMISSAO, S.SERVICONOME, S.COMANDA, "
+                            "C.NOME, COALESCE(P.CUSTO, 0) * COALESCE(E.SAIDA, 1) FROM SERVICO S "
+                            "LEFT JOIN CLIENTES C ON C.CODIGO = S.CLIENTE LEFT JOIN PRODUTOS P ON "
+                            "P.CODIGO = S.SERVICO LEFT JOIN ESTFIC E ON E.NFISCAL = S.CONTROLE AND "
+                            "E.CODIGO = S.SERVICO WHERE S.CAIXA >= ? AND S.CAIXA <= ? AND "
+                            "S.CODIGO = 1 AND S.TIPO IN (1, 9, 7) ORDER BY S.CAIXA, S.ID"),
+                        faixa);
+         }},
+    };
+    if (state.range(0) == 1)
+        // Before: the lines, then one select per client and per product code.
+        passos.push_back({"antes", [&] {
+                              QSqlQuery q = executa(
+                                  conexao().db(),
+                                  QStringLiteral("SELECT CLIENTE, SERVICO FROM SERVICO WHERE "
+                                                 "CAIXA >= ? AND CAIXA <= ? AND CODIGO = 1 AND "
+                                                 "TIPO IN (1, 9, 7)"),
+                                  faixa);
+                              QSet<qint64> clientes;
+                              QSet<QString> produtos;
+                              int n = 0;
+                              while (q.next()) {
+                                  clientes.insert(q.value(0).toLongLong());
+                                  if (!q.value(1).toString().isEmpty())
+                                      produtos.insert(q.value(1).toString());
+                                  ++n;
+                              }
+                              QSqlQuery nome(conexao().db());
+                              nome.prepare(QStringLiteral("SELECT FIRST 1 NOME FROM CLIENTES "
+                                                          "WHERE CODIGO = ? ORDER BY ID"));
+                              for (qint64 c : std::as_const(clientes)) {
+                                  nome.addBindValue(c);
+                                  nome.exec();
+                                  nome.next();
+                              }
+                              QSqlQuery custo(conexao().db());
+                              custo.prepare(QStringLiteral("SELECT FIRST 1 CUSTO FROM PRODUTOS "
+                                                           "WHERE CODIGO = ? ORDER BY ID"));
+                              for (const QString& p : std::as_const(produtos)) {
+                                  custo.addBindValue(p);
+                                  custo.exec();
+                                  custo.next();
+                              }
+                              return n;
+                          }});
+    intercala(state, passos);
+}
+
+// ---------------------------------------------------------------- titles by period
+
+class TitulosAberta : public TFormRelPag {
+public:
+    using TFormRelPag::selecionaLinhas;
+};
+
+void Titulos_UmMes(benchmark::State& state) {
+    usaBanco();
+    const bool porVencimento = state.range(0) == 1;
+    TitulosAberta janela;
+    const QDate inicio = kPrimeiroDia.addDays(kDias - 31);
+    const QDate fim = kPrimeiroDia.addDays(kDias - 1);
+    janela.MaskEdit1->setDate(inicio);
+    janela.MaskEdit2->setDate(fim);
+    janela.GrupoOrdem->defineIndice(porVencimento ? 1 : 0);
+    const QString coluna = porVencimento ? QStringLiteral("VENCIMENTO") : QStringLiteral("EMISSAO");
+    intercala(state,
+              {
+                  {"programa", [&] { return int(janela.selecionaLinhas()->rowCount()); }},
+                  {"comando",
+                   [&] {
+                       return cru(QStringLiteral("SELECT * FROM RECARQ WHERE %1 BETWEEN ? AND ? "
+                                                 "ORDER BY %1")
+                                      .arg(coluna),
+                                  {inicio, fim});
+                   }},
+                  // Before: the same statement without an index on the date.
+                  {"antes",
+                   [&] {
+                       return cru(QStringLiteral("SELECT * FROM RECARQ WHERE %1 + 0 BETWEEN ? "
+                                                 "AND ? ORDER BY %1 + 0")
+                                      .arg(coluna),
+                                  {inicio, fim});
+                   }},
+              });
+}
+
+// ---------------------------------------------------------------- debtors
+
+// The best grouped statement: every client with the balance of its code, the
+// rule written in SQL (TRIM for the name, blanks only).
+const QString kDevedoresNumComando = QStringLiteral(
+    "SELECT C.ID, C.CODIGO, C.NOME, C.FAX, C.LIMITE, COALESCE(S.SALDO, 0) FROM CLIENTES C "
+    "LEFT JOIN (SELECT R.CODIGO, SUM(IIF(R.EMISSAO IS NOT NULL AND R.VENCIMENTO IS NOT NULL AND "
+    "R.BAIXA IS NOT NULL, 0, IIF(R.EMISSAO IS NOT NULL AND (R.BAIXA IS NULL OR (R.VENCIMENTO IS "
+    "NOT NULL AND TRIM(R.NOME) = TRIM(N.NOME))), R.VALOR, 0) - IIF(R.BAIXA IS NOT NULL, R.VALOR, "
+    "0))) AS SALDO FROM RECARQ R JOIN CLIENTES N ON N.CODIGO = R.CODIGO GROUP BY R.CODIGO) S "
+    "ON S.CODIGO = C.CODIGO ORDER BY C.ID");
+
+void Devedores(benchmark::State& state) {
+    usaBanco();
+    intercala(state, {
+                         {"programa",
+                          [&] {
+                              int devedores = 0;
+                              for (const SaldoCliente& s : calculaSaldos(conexao()))
+                                  devedores += s.saldo != 0;
+                              return devedores;
+                          }},
+                         {"comando", [&] { return cru(kDevedoresNumComando); }},
+                         // Before: the clients, then every receivable row.
+                         {"antes",
+                          [&] {
+                              QHash<qint64, QString> nomes;
+                              QSqlQuery c =
+                                  executa(conexao().db(),
+                                          QStringLiteral("SELECT ID, CODIGO, NOME, FAX, LIMITE "
+                                                         "FROM CLIENTES ORDER BY ID"));
+                              while (c.next())
+                                  nomes.insert(c.value(1).toLongLong(), c.value(2).toString());
+                              QHash<qint64, double> saldos;
+                              QSqlQuery r =
+                                  executa(conexao().db(),
+                                          QStringLiteral("SELECT CODIGO, NOME, EMISSAO, "
+                                                         "VENCIMENTO, BAIXA, VALOR FROM RECARQ"));
+                              while (r.next()) {
+                                  LinhaRecebimento l;
+                                  l.nome = r.value(1).toString();
+                                  l.emissao = r.value(2).toDate();
+                                  l.vencimento = r.value(3).toDate();
+                                  l.baixa = r.value(4).toDate();
+                                  l.valor = r.value(5).toDouble();
+                                  const qint64 codigo = r.value(0).toLongLong();
+                                  saldos[codigo] += contribuicaoDevedor(l, nomes.value(codigo));
+                              }
+                              return int(std::count_if(saldos.cbegin(), saldos.cend(),
+                                                       [](double s) { return s != 0; }));
+                          }},
+                     });
+}
+
+// ---------------------------------------------------------------- billing per cash
+
+class FaturamentoAberto : public TFormFecMes {
+public:
+    using TFormFecMes::selecionaLinhas;
+};
+
+void Faturamento_UmAno(benchmark::State& state) {
+    usaBanco();
+    FaturamentoAberto janela;
+    janela.Edit1->setText(QString::number(kDias - 364));
+    janela.Edit2->setText(QString::number(kDias));
+    const QVariantList faixa{kDias - 364, kDias};
+    intercala(state,
+              {
+                  {"programa", [&] { return int(janela.selecionaLinhas()->rowCount()); }},
+                  {"comando",
+                   [&] {
+                       return cru(QStringLiteral("SELECT CAIXA, SUBSTRING(TRIM(DUPLICATA) FROM 1 "
+                                                 "FOR 2), SUM(VALOR), MAX(EMISSAO) FROM RECARQ "
+                                                 "WHERE CAIXA >= ? AND CAIXA <= ? GROUP BY 1, 2"),
+                                  faixa);
+                   }},
+                  // Before: every title of the range, in title order, split here.
+                  {"antes",
+                   [&] {
+                       // Every column, as the shared table reads them; by position
+                       // (the driver describes the columns again on each by-name read).
+                       QSqlQuery q = executa(
+                           conexao().db(),
+                           QStringLiteral("SELECT CAIXA, DUPLICATA, VALOR, EMISSAO, ID, CODIGO, "
+                                          "NOME, VENCIMENTO, BAIXA, JUROS, NFISCAL, VENDEDOR, "
+                                          "CAIXABAIXA, VALOR1, VALOR3, TIPO, IMPRESSO, TOTAL, "
+                                          "VALOR2, BANCO FROM RECARQ WHERE CAIXA >= ? AND "
+                                          "CAIXA <= ?"),
+                           faixa);
+                       struct Titulo {
+                           qint64 caixa;
+                           QString duplicata;
+                           double valor;
+                           QDate emissao;
+                       };
+                       std::vector<Titulo> titulos;
+                       while (q.next()) {
+                           for (int i = 4; i < 20; ++i)
+                               benchmark::DoNotOptimize(q.value(i));
+                           titulos.push_back({q.value(0).toLongLong(), q.value(1).toString(),
+                                              q.value(2).toDouble(), q.value(3).toDate()});
+                       }
+                       std::stable_sort(titulos.begin(), titulos.end(),
+                                        [](const Titulo& a, const Titulo& b) {
+                                            return a.duplicata < b.duplicata;
+                                        });
+                       std::map<qint64, FaturamentoCaixa> caixas;
+                       for (const Titulo& t : titulos)
+                           somaTitulo(caixas[t.caixa], t.duplicata, t.valor, t.emissao);
+                       return int(caixas.size());
+                   }},
+              });
+}
+
+// ---------------------------------------------------------------- ledger card
+
+class FichaAberta : public TFormFicMov2 {
+public:
+    using TFormFicMov2::selecionaLinhas;
+};
+
+// Argument: the year of the card, 0 (the first) to 4 (the last): the history
+// before the period grows from nothing to four years.
+void Ficha_UmAno(benchmark::State& state) {
+    usaBanco();
+    FichaAberta janela;
+    const QDate inicio = kPrimeiroDia.addYears(int(state.range(0)));
+    const QDate fim = inicio.addYears(1).addDays(-1);
+    janela.EditCodigo->setText(QStringLiteral("000001"));
+    janela.MaskEdit1->setDate(inicio);
+    janela.MaskEdit2->setDate(fim);
+    intercala(
+        state,
+        {
+            {"programa", [&] { return int(janela.selecionaLinhas()->rowCount()); }},
+            {"comando",
+             [&] {
+                 return cru(
+                     QStringLiteral(
+                         "SELECT CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, NFISCAL FROM ESTFIC "
+                         "WHERE CODIGO = ? AND DATA >= ? AND DATA <= ? UNION ALL SELECT NULL, "
+                         "NULL, NULL, SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)), NULL, NULL "
+                         "FROM ESTFIC WHERE CODIGO = ? AND DATA < ?"),
+                     {QStringLiteral("000001"), inicio, fim, QStringLiteral("000001"), inicio});
+             }},
+            // Before: the opening balance over the product's whole ledger.
+            {"antes",
+             [&] {
+                 return cru(QStringLiteral("SELECT SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, "
+                                           "0)) FROM ESTFIC WHERE CODIGO = ? AND (DATA IS NULL "
+                                           "OR DATA < ?)"),
+                            {QStringLiteral("000001"), inicio}) +
+                        cru(QStringLiteral("SELECT ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, "
+                                           "NFISCAL FROM ESTFIC WHERE CODIGO = ? AND DATA >= ? "
+                                           "AND DATA <= ? ORDER BY DATA, ID"),
+                            {QStringLiteral("000001"), inicio, fim});
+             }},
+        });
+}
+
+} // namespace
+
+BENCHMARK(Comissao_UmMes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Titulos_UmMes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Devedores)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Faturamento_UmAno)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Ficha_UmAno)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    preparaBanco();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete Tabela;
+    Tabela = nullptr;
+    delete LOGON;
+    LOGON = nullptr;
+    return 0;
+}
