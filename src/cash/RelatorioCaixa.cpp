@@ -133,7 +133,7 @@ QList<LinhaVendaCaixa> leVendas(Connection& conexao, int caixa) {
     Query q(conexao);
     abre(q,
          QStringLiteral("SELECT NFISCAL, CODIGO, HISTORICO, VENDEDOR, SAIDA, VALOR, COMANDA "
-                        "FROM ESTFIC WHERE CAIXA = :CAIXA AND NFISCAL > 0 ORDER BY ID"),
+                        "FROM ESTFIC WHERE CAIXA = :CAIXA AND NFISCAL > 0 ORDER BY ID + 0"),
          caixa);
     QHash<QString, QString> nomes;
     QList<LinhaVendaCaixa> vendas;
@@ -214,9 +214,12 @@ MovimentoCaixa leMovimentoCaixa(Connection& conexao, int caixa) {
         movimento.abertura = valor(abertura, "ABERTURA");
     } else {
         // A cash reopened by number has no opening row: its ledger dates it.
+        // "ID + 0": the rows are found on the cash's index and sorted, instead
+        // of the engine walking the whole ledger in ID order to meet them.
         Query primeira(conexao);
         abre(primeira,
-             QStringLiteral("SELECT FIRST 1 DATA FROM ESTFIC WHERE CAIXA = :CAIXA ORDER BY ID"),
+             QStringLiteral(
+                 "SELECT FIRST 1 DATA FROM ESTFIC WHERE CAIXA = :CAIXA ORDER BY ID + 0"),
              caixa);
         if (!primeira.isEmpty())
             movimento.data = formataData(primeira.fieldByName(QStringLiteral("DATA")).asDate());
