@@ -86,6 +86,7 @@ private:
         qint64 id = 0;
         QString duplicata;
         std::optional<qint64> codigo;
+        QDate baixa; // the settlement date as shown; null when open
     };
     // What the boxes hold for a write: a column is set only when its box does.
     struct Valores;
@@ -95,6 +96,9 @@ private:
     bool localizaTitulo(const QString& numero);
     bool carregaTitulo(const QString& condicao, const QVariant& valor);
     bool tituloNaCaixa();
+    // Whether the title box holds the number accepted as new by the question,
+    // whose boxes the operator is filling (F6 turns new-title mode off).
+    bool numeroNovoNaCaixa() const;
     // Writes the settlement date of the reversal box to the current title;
     // false when it could not (the message has been shown).
     bool gravaEstorno();
@@ -103,5 +107,6 @@ private:
     void limpaCaixas();
 
     std::optional<Titulo> m_atual;
+    QString m_numeroNovo;  // trimmed; empty when no number was accepted as new
     bool m_saindo = false; // while the title box is being left
 };
