@@ -27,8 +27,9 @@ TEST_F(VendaNoFechamentoDoCaixa, VendaEmCursoEntraNoCaixaQueFechaEADepoisERecusa
 
     // The sale stops at its last step, the stock, with the cash already read:
     // another writer holds the product.
-    LinhaPresa produto(servidor.banco(),
-                       QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL WHERE CODIGO = '1'"));
+    LinhaPresa produto(
+        servidor.banco(),
+        QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL WHERE CODIGO = '1'"));
     VendaGravada gravada;
     Estacao venda(servidor.banco(), [&](Connection& c) { gravada = vendeNaCarga(c, 1); });
     ASSERT_TRUE(servidor.esperaEmEspera(1));
@@ -53,8 +54,7 @@ TEST_F(VendaNoFechamentoDoCaixa, VendaEmCursoEntraNoCaixaQueFechaEADepoisERecusa
         EXPECT_EQ(recusa.motivo(),
                   QStringLiteral("Não há caixa aberto: abra o caixa e feche o serviço outra vez."));
     }
-    EXPECT_EQ(valorSql(servidor.banco(), QStringLiteral("SELECT COUNT(*) FROM FATURA")).toInt(),
-              1);
+    EXPECT_EQ(valorSql(servidor.banco(), QStringLiteral("SELECT COUNT(*) FROM FATURA")).toInt(), 1);
     EXPECT_EQ(
         valorSql(servidor.banco(), QStringLiteral("SELECT COUNT(*) FROM CABMESA WHERE MESA = 2"))
             .toInt(),

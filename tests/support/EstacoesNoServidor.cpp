@@ -84,8 +84,7 @@ void Estacao::termina() {
         m_thread.join();
 }
 
-LinhaPresa::LinhaPresa(const QString& banco, const QString& sql)
-    : m_conexao(nomeNovo("Presa")) {
+LinhaPresa::LinhaPresa(const QString& banco, const QString& sql) : m_conexao(nomeNovo("Presa")) {
     m_conexao.setDatabase(banco);
     if (!m_conexao.connect())
         throw DatabaseError(m_conexao.lastError());
