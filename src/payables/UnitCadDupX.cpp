@@ -508,13 +508,13 @@ void TFormCadDupX::BuscaClick() {
     withErrorBox([&] { carregaTitulo(QStringLiteral("ID = :CHAVE"), id); });
 }
 
-// Whether the title box still holds the number of the title last shown. When it
-// does not, the number is looked up as leaving the box does, and the caller
-// writes nothing: the operator sees which title the boxes now show.
 bool TFormCadDupX::numeroNovoNaCaixa() const {
     return !m_atual && !m_numeroNovo.isEmpty() && m_numeroNovo == EditDuplicata->text().trimmed();
 }
 
+// Whether the title box still holds the number of the title last shown. When it
+// does not, the number is looked up as leaving the box does, and the caller
+// writes nothing: the operator sees which title the boxes now show.
 bool TFormCadDupX::tituloNaCaixa() {
     if (m_atual && m_atual->duplicata.trimmed() == EditDuplicata->text().trimmed())
         return true;

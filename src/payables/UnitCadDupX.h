@@ -23,7 +23,11 @@ class QPushButton;
 // Confirmation, settlement reversal and deletion act only on the title last
 // shown, and only while the title box still holds its number; otherwise the
 // number in the box is looked up first, as leaving the box does, and nothing
-// is written. A box left empty keeps the stored value; a box that holds no
+// is written. A number accepted as new stays the one registered by F7 (also
+// after F6, then settled at once) while the box holds it. A new number is
+// checked and inserted under a lock, and a settlement re-reads its title under
+// a lock: a title registered or settled meanwhile at another workstation is
+// refused with a message. A box left empty keeps the stored value; a box that holds no
 // valid number or date is named in a message and nothing is written.
 //
 // While it is open the register's keys are the program's: F2 the calculator,
