@@ -811,8 +811,13 @@ void TFormCadDupX::ExcluirClick() {
         return;
     withErrorBox([&] {
         numaTransacao(QStringLiteral("Excluir a duplicata"), [&] {
-            Query::run(LOGON->Logon, QStringLiteral("DELETE FROM PAGARQ WHERE ID = :ID"),
-                       {{QStringLiteral("ID"), titulo.id}});
+            // Deleted meanwhile at another workstation (and perhaps registered
+            // again there), the title's number may name another title's rows.
+            if (Query::run(LOGON->Logon, QStringLiteral("DELETE FROM PAGARQ WHERE ID = :ID"),
+                           {{QStringLiteral("ID"), titulo.id}}) == 0)
+                throw DatabaseError(QStringLiteral("A duplicata %1 não existe mais no arquivo: "
+                                                   "foi excluída em outra estação.")
+                                        .arg(titulo.duplicata.trimmed()));
             // The title's own ledger rows: its supplier and its number.
             Query::run(LOGON->Logon,
                        QStringLiteral("DELETE FROM PAGFIC WHERE COALESCE(CODIGO, 0) = :CODIGO "

@@ -24,10 +24,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -309,6 +311,30 @@ TEST_F(CadDupXTest, ExclusaoRecusadaNoRazaoMantemOTitulo) {
     EXPECT_EQ(razao(), kRazaoInicial);
 }
 
+// A title deleted at another workstation and registered again there: the
+// delete of the title shown touches nothing of the new one.
+TEST_F(CadDupXTest, TituloJaExcluidoEmOutraEstacaoNaoApagaONovo) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-A"));
+    sql(QStringLiteral("DELETE FROM PAGARQ WHERE DUPLICATA = 'NF100-A'"));
+    sql(QStringLiteral("DELETE FROM PAGFIC WHERE DUPLICATA = 'NF100-A'"));
+    titulo(QStringLiteral("NF100-A"), 10, QDate(2024, 3, 1), QDate(2024, 3, 31), {}, 100);
+    passaNoPrompt();
+    esperaMensagem(QStringLiteral("Deseja Excluir Este Titulo ?"));
+    QString erro;
+    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
+        erro = caixa.text();
+        caixa.accept();
+    });
+    pressionaEnter(janela.BotaoExcluir);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_TRUE(erro.contains(QStringLiteral("foi excluída em outra estação")))
+        << erro.toStdString();
+    EXPECT_EQ(titulos(), kTitulosIniciais);
+    EXPECT_EQ(razao().size(), kRazaoInicial.size());
+}
+
 // A settled title goes with its "D" and "C" rows, which stand side by side.
 TEST_F(CadDupXTest, ExcluiTituloBaixadoComAsDuasLinhasDoRazao) {
     TFormCadDupX janela;
@@ -465,16 +491,27 @@ TEST_F(CadDupXTest, NumeroGravadoComBrancosEOMesmoTitulo) {
 class CadDupXEmDuasEstacoes : public CadDupXTest {
 protected:
     // Another workstation's writing of `escrita`, held open until this one's
-    // statement waits for it, then committed.
+    // statement waits for it, then committed. Returns once it is written.
     std::unique_ptr<Estacao> outraEstacao(const EstacoesNoServidor& servidor,
                                           std::function<void(Connection&)> escrita) {
-        return std::make_unique<Estacao>(servidor.banco(), [&servidor, escrita](Connection& c) {
-            Transaction transacao(c);
-            escrita(c);
-            servidor.esperaEmEspera(1);
-            transacao.commit();
-        });
+        m_escrita = false;
+        auto estacao =
+            std::make_unique<Estacao>(servidor.banco(), [this, &servidor, escrita](Connection& c) {
+                Transaction transacao(c);
+                {
+                    const auto escrito = qScopeGuard([this] { m_escrita = true; });
+                    escrita(c);
+                }
+                servidor.esperaEmEspera(1);
+                transacao.commit();
+            });
+        while (!m_escrita)
+            QThread::msleep(5);
+        return estacao;
     }
+
+private:
+    std::atomic<bool> m_escrita = false;
 };
 
 TEST_F(CadDupXEmDuasEstacoes, MesmoTituloNovoGravadoUmaVez) {
@@ -496,7 +533,6 @@ TEST_F(CadDupXEmDuasEstacoes, MesmoTituloNovoGravadoUmaVez) {
         Query::run(c, QStringLiteral("INSERT INTO PAGFIC (ID, DUPLICATA, CODIGO, VALOR, DC) "
                                      "VALUES (GEN_ID(PAGFIC, 1), 'NF900', 20, 30, 'D')"));
     });
-    QThread::msleep(300); // its rows are written, not committed
     esperaMensagem(QStringLiteral("|     Duplicata já cadastrada: NF900     |"));
     pressionaNaJanela(janela, Qt::Key_F7);
     outra->termina();
@@ -526,7 +562,6 @@ TEST_F(CadDupXEmDuasEstacoes, MesmoTituloBaixadoUmaVez) {
                                      "VALUES (GEN_ID(PAGFIC, 1), 'NF100-A', 10, '2024-03-14', "
                                      "100, 'C')"));
     });
-    QThread::msleep(300);
     esperaMensagem(QStringLiteral("A duplicata NF100-A foi baixada em outra estação em 14/03/24: "
                                   "nada foi gravado."));
     pressionaNaJanela(janela, Qt::Key_F7);
