@@ -71,6 +71,30 @@ struct BaixadaEmOutraEstacao {
     QDate baixa; // as stored now; null when the settlement was reversed
 };
 
+// The title's settlement date read again and held by the open transaction:
+// when it is no longer the one the operator saw, nothing may be written on it.
+void conferaBaixa(qint64 id, const QDate& mostrada) {
+    Query trava(LOGON->Logon);
+    trava.setSql(QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE ID = :ID WITH LOCK"));
+    trava.setParam(QStringLiteral("ID"), id);
+    retryWhileConflicting(LOGON->Logon, [&] { trava.open(); });
+    if (trava.isEmpty())
+        return; // deleted meanwhile: the write itself says so
+    const Field& baixa = trava.fieldByName(QStringLiteral("BAIXA"));
+    const QDate agora = baixa.isNull() ? QDate() : baixa.asDate();
+    if (agora != mostrada)
+        throw BaixadaEmOutraEstacao{agora};
+}
+
+QString baixaMudou(const QString& duplicata, const QDate& agora) {
+    return agora.isNull() ? QStringLiteral("A baixa da duplicata %1 foi extornada em outra "
+                                           "estação: nada foi gravado.")
+                                .arg(duplicata.trimmed())
+                          : QStringLiteral("A duplicata %1 foi baixada em outra estação em %2: "
+                                           "nada foi gravado.")
+                                .arg(duplicata.trimmed(), formataData(agora));
+}
+
 QString valorEmTexto(const QVariant& valor) {
     return formataMascara(QStringLiteral("0.00"), valor.toDouble());
 }
@@ -610,13 +634,7 @@ void TFormCadDupX::ConfirmarClick() {
         EditDuplicata->setFocus();
         return;
     } catch (const BaixadaEmOutraEstacao& agora) {
-        avisa(agora.baixa.isNull()
-                  ? QStringLiteral("A baixa da duplicata %1 foi extornada em outra estação: "
-                                   "nada foi gravado.")
-                        .arg(m_atual->duplicata.trimmed())
-                  : QStringLiteral("A duplicata %1 foi baixada em outra estação em %2: "
-                                   "nada foi gravado.")
-                        .arg(m_atual->duplicata.trimmed(), formataData(agora.baixa)));
+        avisa(baixaMudou(m_atual->duplicata, agora.baixa));
         // The title as it is stored now, for the operator to see.
         BaixaPendente = QStringLiteral("N");
         withErrorBox([this] { carregaTitulo(QStringLiteral("ID = :CHAVE"), m_atual->id); });
@@ -703,20 +721,10 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
                        parametros.value(QStringLiteral("EMISSAO")));
         } else {
             id = m_atual->id;
-            if (BaixaPendente == QLatin1String("S")) {
-                // The title is read again and held: settled meanwhile at
-                // another workstation, it is not settled a second time.
-                Query trava(LOGON->Logon);
-                trava.setSql(QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE ID = :ID WITH LOCK"));
-                trava.setParam(QStringLiteral("ID"), id);
-                retryWhileConflicting(LOGON->Logon, [&] { trava.open(); });
-                if (!trava.isEmpty()) {
-                    const Field& baixa = trava.fieldByName(QStringLiteral("BAIXA"));
-                    const QDate agora = baixa.isNull() ? QDate() : baixa.asDate();
-                    if (agora != m_atual->baixa)
-                        throw BaixadaEmOutraEstacao{agora};
-                }
-            }
+            // The title is read again and held: settled meanwhile at another
+            // workstation, it is not settled a second time.
+            if (BaixaPendente == QLatin1String("S"))
+                conferaBaixa(id, m_atual->baixa);
             QStringList atribuicoes;
             for (const QString& coluna : colunas)
                 atribuicoes << coluna + QStringLiteral(" = :") + coluna;
@@ -758,8 +766,10 @@ void TFormCadDupX::LimparBaixaClick() {
         consulta.setSql(QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE ID = :ID"));
         consulta.setParam(QStringLiteral("ID"), m_atual->id);
         consulta.open();
-        EditEstorno->setDate(
-            consulta.isEmpty() ? QDate() : consulta.fieldByName(QStringLiteral("BAIXA")).asDate());
+        // The date shown is the one the reversal may replace.
+        m_atual->baixa =
+            consulta.isEmpty() ? QDate() : consulta.fieldByName(QStringLiteral("BAIXA")).asDate();
+        EditEstorno->setDate(m_atual->baixa);
     });
     EditEstorno->show();
     EditEstorno->setFocus();
@@ -782,6 +792,7 @@ bool TFormCadDupX::gravaEstorno() {
     }
     try {
         numaTransacao(QStringLiteral("Extornar a baixa"), [&] {
+            conferaBaixa(m_atual->id, m_atual->baixa);
             Query::run(
                 LOGON->Logon, QStringLiteral("UPDATE PAGARQ SET BAIXA = :BAIXA WHERE ID = :ID"),
                 {{QStringLiteral("BAIXA"), baixa ? QVariant(*baixa) : nulo(QMetaType::QDate)},
@@ -789,6 +800,13 @@ bool TFormCadDupX::gravaEstorno() {
         });
     } catch (const DatabaseError& erro) {
         showErrorBox(erro.text());
+        return false;
+    } catch (const BaixadaEmOutraEstacao& agora) {
+        // The box shows the date as stored now, for the operator to decide again.
+        avisa(baixaMudou(m_atual->duplicata, agora.baixa));
+        m_atual->baixa = agora.baixa;
+        EditEstorno->setDate(agora.baixa);
+        MaskBaixa->setDate(agora.baixa);
         return false;
     }
     m_atual->baixa = baixa.value_or(QDate());

@@ -311,6 +311,26 @@ TEST_F(CadDupXTest, ExclusaoRecusadaNoRazaoMantemOTitulo) {
     EXPECT_EQ(razao(), kRazaoInicial);
 }
 
+// The settlement date changed at another workstation while the reversal box
+// showed the old one: the reversal writes nothing and shows the date stored.
+TEST_F(CadDupXTest, EstornoDeBaixaMudadaEmOutraEstacaoNaoGrava) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("ENER022024"));
+    pressionaEnter(janela.BotaoLimparBaixa);
+    ASSERT_EQ(janela.EditEstorno->maskedText(), QStringLiteral("10/02/24"));
+    sql(QStringLiteral("UPDATE PAGARQ SET BAIXA = '2024-02-12' WHERE DUPLICATA = 'ENER022024'"));
+    pressiona(janela.EditEstorno, Qt::Key_Space, QStringLiteral(" "));
+    esperaMensagem(QStringLiteral("A duplicata ENER022024 foi baixada em outra estação em "
+                                  "12/02/24: nada foi gravado."));
+    pressionaEnter(janela.EditEstorno);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(janela.EditEstorno->maskedText(), QStringLiteral("12/02/24"));
+    EXPECT_EQ(
+        titulos().first(),
+        QStringLiteral("12/02/24|ITAU|20|ENER022024|01/02/24|0.00|FORNECEDOR|1|80.00|10/02/24"));
+}
+
 // A title deleted at another workstation and registered again there: the
 // delete of the title shown touches nothing of the new one.
 TEST_F(CadDupXTest, TituloJaExcluidoEmOutraEstacaoNaoApagaONovo) {
