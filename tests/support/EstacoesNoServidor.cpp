@@ -45,8 +45,12 @@ bool EstacoesNoServidor::esperaEmEspera(int quantas) const {
         return false;
     for (int tentativa = 0; tentativa < 200; ++tentativa) {
         Query q(olhar);
-        q.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM MON$STATEMENTS "
-                                "WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+        // A statement still running after a fifth of a second is waiting for
+        // a row: the work of these tests takes milliseconds otherwise.
+        q.setSql(QStringLiteral(
+            "SELECT COUNT(*) AS N FROM MON$STATEMENTS WHERE MON$STATE = 1 "
+            "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+            "AND DATEDIFF(MILLISECOND FROM MON$TIMESTAMP TO CURRENT_TIMESTAMP) >= 200"));
         q.open();
         if (q.fieldByName(QStringLiteral("N")).asInteger() >= quantas)
             return true;

@@ -26,8 +26,8 @@ public:
     const QString& banco() const { return m_banco; }
 
     // Waits (up to ten seconds) until `quantas` statements of other
-    // workstations are running, that is waiting for a row another one holds;
-    // false when they never are.
+    // workstations are waiting for a row another one holds (running for a
+    // fifth of a second or more); false when they never are.
     bool esperaEmEspera(int quantas) const;
 
 private:
