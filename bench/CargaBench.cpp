@@ -5,11 +5,24 @@
 //
 //   build/bench/carga_bench [sales per workstation] [workstations ...]
 //
+// With "fechador", N workstations sell (100 sales each by default, 4
+// workstations) and one more takes current-account payments while another
+// opens and closes the cash over and over. Each closing counts the rows of the
+// cash it closed (sales and payments); after the run they are counted again:
+// a row more is a sale or payment booked into a cash already closed.
+//
+//   build/bench/carga_bench fechador [sales per workstation] [workstations]
+//
 // The server must answer on 127.0.0.1 (scripts/start-server). Figures go into
 // docs/PERFORMANCE.md. Exit status 1 when a closing was refused or a rule broken.
 
 #include "CargaDeFechamentos.h"
+#include "cash/Caixa.h"
+#include "counter/GravaVenda.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "receivables/LancamentoConta.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +30,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QThread>
+
+#include <atomic>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -28,11 +48,146 @@ void abreAoServidor(const QString& caminho) {
                                        QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup);
 }
 
+int conta(Connection& conexao, const QString& sql, int caixa) {
+    Query q(conexao);
+    q.setSql(sql);
+    q.setParam(QStringLiteral("CAIXA"), caixa);
+    q.open();
+    return int(q.fieldByName(QStringLiteral("N")).asInteger());
+}
+
+// The rows of a cash that its report counts: the sales and the payments
+// settled in it.
+int linhasDoCaixa(Connection& conexao, int caixa) {
+    return conta(conexao, QStringLiteral("SELECT COUNT(*) AS N FROM FATURA WHERE CAIXA = :CAIXA"),
+                 caixa) +
+           conta(conexao,
+                 QStringLiteral("SELECT COUNT(*) AS N FROM RECARQ WHERE CAIXABAIXA = :CAIXA"),
+                 caixa);
+}
+
+struct ResultadoFechador {
+    int vendas = 0, pagamentos = 0, fechamentos = 0;
+    int recusasSemCaixa = 0; // sales and payments that found the cash closed and waited
+    int tardias = 0;         // rows that came into a cash after its closing
+    QStringList erros;
+    double segundos = 0;
+};
+
+// `estacoes` workstations selling `vendas` tickets each, one taking payments,
+// one opening and closing the cash until the sellers are done.
+ResultadoFechador rodaFechador(const QString& banco, int estacoes, int vendas) {
+    ResultadoFechador r;
+    QMutex trava;
+    std::atomic<int> vendendo = estacoes;
+    std::atomic<int> recusas = 0;
+    const auto erro = [&](const QString& texto) {
+        const QMutexLocker guarda(&trava);
+        r.erros << texto;
+    };
+    const auto comConexao = [&](const QString& nome, auto trabalho) {
+        Connection conexao(nome);
+        conexao.setDatabase(banco);
+        if (!conexao.connect())
+            return erro(conexao.lastError());
+        try {
+            trabalho(conexao);
+        } catch (const DatabaseError& e) {
+            erro(e.text());
+        }
+    };
+    // A sale or a payment that finds the cash closed waits for the next one.
+    const auto semCaixa = [&] {
+        ++recusas;
+        QThread::msleep(2);
+    };
+    QList<std::pair<int, int>> contadosNoFechamento; // cash, rows when closed
+
+    QElapsedTimer relogio;
+    relogio.start();
+    std::vector<std::thread> threads;
+    for (int n = 0; n < estacoes; ++n)
+        threads.emplace_back([&, n] {
+            comConexao(QStringLiteral("Vendedor%1").arg(n), [&](Connection& c) {
+                for (int i = 0; i < vendas; ++i) {
+                    const VendaDaCarga v = abreVendaDaCarga(c, 1 + n * vendas + i);
+                    for (;;) {
+                        try {
+                            gravaVenda(c, v.venda, v.plano);
+                            const QMutexLocker guarda(&trava);
+                            ++r.vendas;
+                            break;
+                        } catch (const VendaNaoGravada& e) {
+                            if (!e.motivo().startsWith(QStringLiteral("Não há caixa aberto"))) {
+                                erro(e.motivo());
+                                break;
+                            }
+                            semCaixa();
+                        }
+                    }
+                }
+            });
+            --vendendo;
+        });
+    threads.emplace_back([&] {
+        comConexao(QStringLiteral("Recepcao"), [&](Connection& c) {
+            while (vendendo > 0) {
+                const LancamentoGravado g = gravaLancamento(
+                    c, {1, QStringLiteral("PAGAMENTO"), QDate(2026, 3, 14), 10, true, {}});
+                if (g.caixaFechado)
+                    semCaixa();
+                else
+                    ++r.pagamentos;
+            }
+        });
+    });
+    threads.emplace_back([&] {
+        comConexao(QStringLiteral("Fechador"), [&](Connection& c) {
+            while (vendendo > 0) {
+                const AberturaCaixa aberta = abreCaixa(c, QDate(2026, 3, 14), 100);
+                QThread::msleep(10);
+                if (aberta.resultado != ResultadoCaixa::Feito ||
+                    fechaCaixa(c) != ResultadoCaixa::Feito) {
+                    erro(QStringLiteral("o caixa não abriu ou não fechou"));
+                    return;
+                }
+                contadosNoFechamento << std::pair{aberta.caixa, linhasDoCaixa(c, aberta.caixa)};
+            }
+        });
+    });
+    for (std::thread& t : threads)
+        t.join();
+    r.segundos = relogio.nsecsElapsed() / 1e9;
+    r.recusasSemCaixa = recusas;
+    r.fechamentos = int(contadosNoFechamento.size());
+
+    Connection conexao(QStringLiteral("Conferencia"));
+    conexao.setDatabase(banco);
+    if (!conexao.connect()) {
+        r.erros << conexao.lastError();
+        return r;
+    }
+    for (const auto& [caixa, contadas] : std::as_const(contadosNoFechamento))
+        r.tardias += linhasDoCaixa(conexao, caixa) - contadas;
+    return r;
+}
+
+// A fresh copy of the template database, open to the server.
+QString bancoNovo(const QTemporaryDir& pasta, const QString& modelo, const QString& nome) {
+    const QString arquivo = pasta.filePath(nome);
+    QFile::copy(modelo + QStringLiteral("/DUROSALAO22.FDB"), arquivo);
+    abreAoServidor(arquivo);
+    return QStringLiteral("127.0.0.1:") + arquivo;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList argumentos = app.arguments().mid(1);
+    QStringList argumentos = app.arguments().mid(1);
+    const bool fechador = argumentos.value(0) == QLatin1String("fechador");
+    if (fechador)
+        argumentos.removeFirst();
     const int vendas = argumentos.isEmpty() ? 300 : argumentos.first().toInt();
     QList<int> contagens;
     for (const QString& a : argumentos.mid(1))
@@ -52,14 +207,34 @@ int main(int argc, char** argv) {
     QFile::setPermissions(pasta.path(), QFile::permissions(pasta.path()) | QFile::ExeOther |
                                             QFile::ExeGroup | QFile::ReadOther | QFile::ReadGroup);
 
+    if (fechador) {
+        const int estacoes = argumentos.size() > 1 ? argumentos[1].toInt() : 4;
+        const int porEstacao = argumentos.isEmpty() ? 100 : vendas;
+        const QString banco = bancoNovo(pasta, modelo, QStringLiteral("fechador.fdb"));
+        Connection conexao(QStringLiteral("carga"));
+        conexao.setDatabase(banco);
+        if (!conexao.connect()) {
+            std::fprintf(stderr, "%s\n", qPrintable(conexao.lastError()));
+            return 1;
+        }
+        preparaSalaoDaCarga(conexao);
+        const ResultadoFechador r = rodaFechador(banco, estacoes, porEstacao);
+        std::printf("| selling | sales | payments | closings | closings/s | sales/s | waited for "
+                    "a cash | late rows |\n|---|---|---|---|---|---|---|---|\n"
+                    "| %d | %d | %d | %d | %.1f | %.1f | %d | %d |\n",
+                    estacoes, r.vendas, r.pagamentos, r.fechamentos, r.fechamentos / r.segundos,
+                    r.vendas / r.segundos, r.recusasSemCaixa, r.tardias);
+        for (const QString& e : r.erros.mid(0, 5))
+            std::fprintf(stderr, "  %s\n", qPrintable(e));
+        return r.tardias == 0 && r.erros.isEmpty() ? 0 : 1;
+    }
+
     std::printf("| workstations | sales | closings/s | refused | p50 | p99 | rules |\n"
                 "|---|---|---|---|---|---|---|\n");
     bool tudoCerto = true;
     for (int estacoes : std::as_const(contagens)) {
-        const QString arquivo = pasta.filePath(QStringLiteral("carga-%1.fdb").arg(estacoes));
-        QFile::copy(modelo + QStringLiteral("/DUROSALAO22.FDB"), arquivo);
-        abreAoServidor(arquivo);
-        const QString banco = QStringLiteral("127.0.0.1:") + arquivo;
+        const QString banco =
+            bancoNovo(pasta, modelo, QStringLiteral("carga-%1.fdb").arg(estacoes));
 
         Connection conexao(QStringLiteral("carga"));
         conexao.setDatabase(banco);

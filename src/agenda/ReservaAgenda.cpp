@@ -7,10 +7,6 @@
 
 namespace {
 
-// A conflict with another workstation's confirmation is retried from a fresh
-// read; the lock makes a second conflict unlikely.
-constexpr int kTentativas = 5;
-
 void defineHorario(Query& q, const HorarioAgenda& horario) {
     q.setParam(QStringLiteral("DATA"), horario.data);
     q.setParam(QStringLiteral("ATENTENDE"), horario.atendente);
@@ -87,46 +83,41 @@ std::optional<DadosAgendamento> leAgendamento(Connection& agenda, const HorarioA
 ResultadoAgendamento confirmaAgendamento(Connection& agenda, const HorarioAgenda& horario,
                                          const DadosAgendamento& dados, bool novo,
                                          qint64* idAgendado) {
-    return repeatWorkOnConflict(
-        [&] {
-            Transaction transacao(agenda);
-            if (!transacao.isActive())
-                throw DatabaseError(
-                    QStringLiteral("Agenda: não foi possível iniciar a transação: %1")
-                        .arg(agenda.lastError()),
-                    agenda.lastError());
-            // Every confirmation takes the one row of GeraId first, so the
-            // check below and the write after it are never interleaved with
-            // another workstation's.
-            Query trava(agenda);
-            trava.setSql(QStringLiteral("SELECT ID FROM GeraId WHERE ID = 1 WITH LOCK"));
-            trava.open();
+    return repeatWorkOnConflict([&] {
+        Transaction transacao(agenda);
+        if (!transacao.isActive())
+            throw DatabaseError(QStringLiteral("Agenda: não foi possível iniciar a transação: %1")
+                                    .arg(agenda.lastError()),
+                                agenda.lastError());
+        // Every confirmation takes the one row of GeraId first, so the
+        // check below and the write after it are never interleaved with
+        // another workstation's.
+        TTabela::travaGeraId(agenda);
 
-            ResultadoAgendamento resultado;
-            qint64 id = 0;
-            if (novo) {
-                if (horarioOcupado(agenda, horario))
-                    return ResultadoAgendamento::JaAgendado; // the guard rolls back
-                id = insere(agenda, horario, dados);
-                resultado = ResultadoAgendamento::Agendado;
-            } else {
-                // The booking read may have been deleted and the slot booked
-                // again for another client: that one is not to be written over.
-                if (dados.id != 0 && !horarioOcupado(agenda, horario, dados.id))
-                    return ResultadoAgendamento::NaoExisteMais;
-                if (altera(agenda, horario, dados) == 0)
-                    return ResultadoAgendamento::NaoExisteMais;
-                resultado = ResultadoAgendamento::Alterado;
-            }
-            if (!transacao.commit())
-                throw DatabaseError(QStringLiteral("Agenda: a gravação não foi confirmada: %1")
-                                        .arg(agenda.lastError()),
-                                    agenda.lastError());
-            if (idAgendado && id != 0)
-                *idAgendado = id;
-            return resultado;
-        },
-        kTentativas);
+        ResultadoAgendamento resultado;
+        qint64 id = 0;
+        if (novo) {
+            if (horarioOcupado(agenda, horario))
+                return ResultadoAgendamento::JaAgendado; // the guard rolls back
+            id = insere(agenda, horario, dados);
+            resultado = ResultadoAgendamento::Agendado;
+        } else {
+            // The booking read may have been deleted and the slot booked
+            // again for another client: that one is not to be written over.
+            if (dados.id != 0 && !horarioOcupado(agenda, horario, dados.id))
+                return ResultadoAgendamento::NaoExisteMais;
+            if (altera(agenda, horario, dados) == 0)
+                return ResultadoAgendamento::NaoExisteMais;
+            resultado = ResultadoAgendamento::Alterado;
+        }
+        if (!transacao.commit())
+            throw DatabaseError(
+                QStringLiteral("Agenda: a gravação não foi confirmada: %1").arg(agenda.lastError()),
+                agenda.lastError());
+        if (idAgendado && id != 0)
+            *idAgendado = id;
+        return resultado;
+    });
 }
 
 bool excluiAgendamento(Connection& agenda, const HorarioAgenda& horario, qint64 id) {

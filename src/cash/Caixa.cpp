@@ -16,12 +16,16 @@ struct LinhaControle {
     int numerador = 0;
 };
 
-// The control row, read inside the caller's transaction. The table is meant to
-// hold one row; should it hold more, the first one created is the one kept.
-LinhaControle leControle(Connection& conexao) {
+// The control row, read inside the caller's transaction (and, `travada`, held
+// by it). The table is meant to hold one row; should it hold more, the first
+// one created is the one kept.
+LinhaControle leControle(Connection& conexao, bool travada = false) {
     Query q(conexao);
-    q.setSql(QStringLiteral("SELECT FIRST 1 ID, CAIXA, NUMEDADOR FROM CONTCAIXA ORDER BY ID"));
-    q.open();
+    q.setSql(QStringLiteral("SELECT FIRST 1 ID, CAIXA, NUMEDADOR FROM CONTCAIXA ORDER BY ID") +
+             (travada ? QStringLiteral(" WITH LOCK") : QString()));
+    // Taken after another workstation held it, the row is read again as that
+    // one left it.
+    retryWhileConflicting(conexao, [&] { q.open(); });
     LinhaControle linha;
     if (q.isEmpty())
         return linha;
@@ -85,12 +89,17 @@ EstadoCaixa leEstadoCaixa(Connection& conexao) {
     return EstadoCaixa{linha.caixa, linha.numerador};
 }
 
+EstadoCaixa travaCaixa(Connection& conexao) {
+    const LinhaControle linha = leControle(conexao, true);
+    return EstadoCaixa{linha.caixa, linha.numerador};
+}
+
 AberturaCaixa abreCaixa(Connection& conexao, const QDate& data, double abertura) {
     AberturaCaixa aberta;
     aberta.resultado = emTransacao(
         conexao,
         [&] {
-            const LinhaControle linha = leControle(conexao);
+            const LinhaControle linha = leControle(conexao, true);
             if (linha.caixa != 0)
                 return ResultadoCaixa::JaAberto;
             const int novo = linha.numerador + 1;
@@ -135,7 +144,8 @@ ResultadoCaixa fechaCaixa(Connection& conexao) {
     return emTransacao(
         conexao,
         [&] {
-            const LinhaControle linha = leControle(conexao);
+            // Waits for the sales and entries booking into the open cash.
+            const LinhaControle linha = leControle(conexao, true);
             if (linha.caixa == 0)
                 return ResultadoCaixa::JaFechado;
             executa(
@@ -153,7 +163,7 @@ ResultadoCaixa reabreCaixa(Connection& conexao, int numero) {
     return emTransacao(
         conexao,
         [&] {
-            const LinhaControle linha = leControle(conexao);
+            const LinhaControle linha = leControle(conexao, true);
             if (linha.caixa != 0)
                 return ResultadoCaixa::JaAberto;
             if (numero == 0)

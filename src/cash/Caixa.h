@@ -8,11 +8,14 @@ class Connection;
 // open (CAIXA, 0 when none) and the last number issued (NUMEDADOR); each
 // opening leaves one CONTDATA row with its date and opening amount.
 //
-// Several workstations share the control row, so every change below runs in
-// one transaction that reads the row again at the moment of the change and
-// writes only when the row still is what was read. A workstation that finds
-// the row changed under it (another one opened or closed the cash at the same
-// moment) gives up without writing anything: one number goes to one opening.
+// Several workstations share the control row. Every writer that books into the
+// open cash (a sale, a current-account entry, an expense) takes the row with
+// travaCaixa in its own transaction and holds it until it commits; the opening,
+// the closing and the reopening take it the same way before they decide. So a
+// closing waits for the sales already under way, which land in the cash being
+// closed, and a sale that starts after the closing finds no open cash. Every
+// change below runs in one transaction and writes only when the row still is
+// what was read under the lock: one number goes to one opening.
 
 struct EstadoCaixa {
     int caixa = 0;     // the open cash; 0 when none is open
@@ -23,6 +26,12 @@ struct EstadoCaixa {
 // The control row as the database has it now; zeros when there is none yet.
 // Throws DatabaseError.
 EstadoCaixa leEstadoCaixa(Connection& conexao);
+
+// The control row as committed now, taken in the caller's open transaction and
+// held until it ends: the cash cannot be closed, opened or reopened by another
+// workstation in between. Waits for a workstation that holds it. Throws
+// DatabaseError.
+EstadoCaixa travaCaixa(Connection& conexao);
 
 enum class ResultadoCaixa {
     Feito,

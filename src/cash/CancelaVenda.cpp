@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 
 #include <QHash>
+#include <QMap>
 #include <QVariant>
 
 namespace {
@@ -37,6 +38,70 @@ QHash<QString, double> estoqueDaVenda(Connection& conexao, qint64 controle) {
                               q.fieldByName(QStringLiteral("ENTRADA")).asFloat();
     }
     return porProduto;
+}
+
+// The sale's own rows, held to the commit: the same sale cancelled at another
+// workstation waits here, and finds nothing left once this cancel commits.
+// Taken after that one, the rows are read again as it left them.
+void travaVenda(Connection& conexao, qint64 controle) {
+    for (const QString& sql :
+         {QStringLiteral("SELECT ID FROM FATURA WHERE NOTA = :CONTROLE WITH LOCK"),
+          QStringLiteral("SELECT ID FROM ESTFIC WHERE NFISCAL = :CONTROLE WITH LOCK"),
+          QStringLiteral("SELECT ID FROM RECARQ WHERE NFISCAL = :CONTROLE WITH LOCK")}) {
+        Query q(conexao);
+        q.setSql(sql);
+        q.setParam(kControle, controle);
+        retryWhileConflicting(conexao, [&] { q.open(); });
+    }
+}
+
+// The products the sale's stock goes back to, by ID (the first product by ID
+// when several share the code, the row the closing took it from), so that
+// writers of several products take them in one order, as the closing does.
+QMap<qint64, double> estoquePorProduto(Connection& conexao, const QHash<QString, double>& estoque) {
+    QMap<qint64, double> porId;
+    for (auto p = estoque.cbegin(); p != estoque.cend(); ++p) {
+        if (p.value() == 0)
+            continue;
+        Query q(conexao);
+        q.setSql(QStringLiteral("SELECT FIRST 1 ID FROM PRODUTOS "
+                                "WHERE CODIGO = CAST(:CODIGO AS VARCHAR(40)) ORDER BY ID"));
+        q.setParam(QStringLiteral("CODIGO"), p.key());
+        q.open();
+        if (!q.isEmpty())
+            porId[q.fieldByName(QStringLiteral("ID")).asInteger()] += p.value();
+    }
+    return porId;
+}
+
+ResultadoCancelamento cancelaUmaVez(Connection& conexao, qint64 controle) {
+    Transaction transacao(conexao);
+    if (!transacao.isActive())
+        throw DatabaseError(QStringLiteral("Cancelar venda"), transacao.lastError());
+    travaVenda(conexao, controle);
+    if (!vendaExiste(conexao, controle))
+        return ResultadoCancelamento::NaoLocalizada;
+
+    // Relative updates, so that a sale closed meanwhile at another workstation
+    // keeps its own decrement.
+    const QMap<qint64, double> estoque =
+        estoquePorProduto(conexao, estoqueDaVenda(conexao, controle));
+    for (auto p = estoque.cbegin(); p != estoque.cend(); ++p)
+        retryWhileConflicting(conexao, [&] {
+            Query::run(conexao,
+                       QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + "
+                                      ":QUANT WHERE ID = :ID"),
+                       {{QStringLiteral("QUANT"), p.value()}, {QStringLiteral("ID"), p.key()}});
+        });
+
+    const QVariantMap numero{{kControle, controle}};
+    Query::run(conexao, QStringLiteral("DELETE FROM RECARQ WHERE NFISCAL = :CONTROLE"), numero);
+    Query::run(conexao, QStringLiteral("DELETE FROM ESTFIC WHERE NFISCAL = :CONTROLE"), numero);
+    Query::run(conexao, QStringLiteral("DELETE FROM FATURA WHERE NOTA = :CONTROLE"), numero);
+    Query::run(conexao, QStringLiteral("DELETE FROM SERVICO WHERE CONTROLE = :CONTROLE"), numero);
+    if (!transacao.commit())
+        throw DatabaseError(QStringLiteral("Cancelar venda"), transacao.lastError());
+    return ResultadoCancelamento::Cancelada;
 }
 
 } // namespace
@@ -77,34 +142,7 @@ bool vendaExiste(Connection& conexao, qint64 controle) {
 }
 
 ResultadoCancelamento cancelaVenda(Connection& conexao, qint64 controle) {
-    Transaction transacao(conexao);
-    if (!transacao.isActive())
-        throw DatabaseError(QStringLiteral("Cancelar venda"), transacao.lastError());
-    if (!vendaExiste(conexao, controle))
-        return ResultadoCancelamento::NaoLocalizada;
-
-    // Relative updates, so that a sale closed meanwhile at another workstation
-    // keeps its own decrement. The stock goes back to the row the closing took
-    // it from: the first by ID when several products share the code.
-    const QHash<QString, double> estoque = estoqueDaVenda(conexao, controle);
-    for (auto p = estoque.cbegin(); p != estoque.cend(); ++p) {
-        if (p.value() == 0)
-            continue;
-        Query::run(conexao,
-                   QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + :QUANT "
-                                  "WHERE ID = (SELECT FIRST 1 ID FROM PRODUTOS "
-                                  "WHERE CODIGO = CAST(:CODIGO AS VARCHAR(40)) ORDER BY ID)"),
-                   {{QStringLiteral("QUANT"), p.value()}, {QStringLiteral("CODIGO"), p.key()}});
-    }
-
-    const QVariantMap numero{{kControle, controle}};
-    Query::run(conexao, QStringLiteral("DELETE FROM RECARQ WHERE NFISCAL = :CONTROLE"), numero);
-    Query::run(conexao, QStringLiteral("DELETE FROM ESTFIC WHERE NFISCAL = :CONTROLE"), numero);
-    Query::run(conexao, QStringLiteral("DELETE FROM FATURA WHERE NOTA = :CONTROLE"), numero);
-    Query::run(conexao, QStringLiteral("DELETE FROM SERVICO WHERE CONTROLE = :CONTROLE"), numero);
-    if (!transacao.commit())
-        throw DatabaseError(QStringLiteral("Cancelar venda"), transacao.lastError());
-    return ResultadoCancelamento::Cancelada;
+    return repeatWorkOnConflict([&] { return cancelaUmaVez(conexao, controle); });
 }
 
 QString linhaDoMemo(const LinhaVendaLocalizada& linha) {

@@ -43,7 +43,11 @@ enum class ResultadoCancelamento {
 };
 
 // Deletes the sale's rows and gives its stock back, all in one transaction:
-// a failure leaves everything as it was (DatabaseError is thrown).
+// a failure leaves everything as it was (DatabaseError is thrown). The sale's
+// rows are taken first and held to the commit, so the same sale cancelled at
+// two workstations at once is cancelled by one; the other waits and finds
+// nothing (NaoLocalizada). A conflict with another writer reruns the whole
+// cancel from a fresh read.
 ResultadoCancelamento cancelaVenda(Connection& conexao, qint64 controle);
 
 // The memo line of a sale line: date, code, name and quantity.

@@ -2,6 +2,7 @@
 
 #include "core/Datas.h"
 #include "core/Numeros.h"
+#include "data/UnitTabela.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -127,45 +128,39 @@ void gravaItem(Table& mesa, const ItemComanda& item) {
 AberturaComanda abreComanda(Connection& conexao, int mesa, qint64 cliente, qint64 atendente) {
     // A workstation that waited for the lock finds, on its next try, the
     // header the other one wrote.
-    constexpr int kTentativas = 5;
-    return repeatWorkOnConflict(
-        [&] {
-            Transaction transacao(conexao);
-            if (!transacao.isActive())
-                throw DatabaseError(
-                    QStringLiteral("Abertura do serviço: não foi possível iniciar a transação: %1")
-                        .arg(conexao.lastError()),
-                    conexao.lastError());
-            // Every opening locks the one row of GERAID first, so two openings
-            // never check and insert side by side. Drawing IDs only reads that
-            // row and is not held up.
-            Query trava(conexao);
-            trava.setSql(QStringLiteral("SELECT ID FROM GERAID WHERE ID = 1 WITH LOCK"));
-            retryWhileConflicting(conexao, [&] { trava.open(); });
+    return repeatWorkOnConflict([&] {
+        Transaction transacao(conexao);
+        if (!transacao.isActive())
+            throw DatabaseError(
+                QStringLiteral("Abertura do serviço: não foi possível iniciar a transação: %1")
+                    .arg(conexao.lastError()),
+                conexao.lastError());
+        // Every opening locks the one row of GERAID first, so two openings
+        // never check and insert side by side. Drawing IDs only reads that
+        // row and is not held up.
+        TTabela::travaGeraId(conexao);
 
-            Query existe(conexao);
-            existe.setSql(QStringLiteral("SELECT FIRST 1 ID FROM CABMESA WHERE MESA = :MESA"));
-            existe.setParam(kMesa, mesa);
-            existe.open();
-            if (!existe.isEmpty())
-                return AberturaComanda::JaExistia; // nothing written; the guard rolls back
+        Query existe(conexao);
+        existe.setSql(QStringLiteral("SELECT FIRST 1 ID FROM CABMESA WHERE MESA = :MESA"));
+        existe.setParam(kMesa, mesa);
+        existe.open();
+        if (!existe.isEmpty())
+            return AberturaComanda::JaExistia; // nothing written; the guard rolls back
 
-            Query insere(conexao);
-            insere.setSql(
-                QStringLiteral("INSERT INTO CABMESA (ID, MESA, CLIENTE, VENDEDOR) "
-                               "VALUES (GEN_ID(CABMESA, 1), :MESA, :CLIENTE, :VENDEDOR)"));
-            insere.setParam(kMesa, mesa);
-            insere.setParam(QStringLiteral("CLIENTE"), cliente);
-            insere.setParam(QStringLiteral("VENDEDOR"), atendente);
-            insere.execute();
-            if (!transacao.commit())
-                throw DatabaseError(
-                    QStringLiteral("Abertura do serviço: a gravação não foi confirmada: %1")
-                        .arg(conexao.lastError()),
-                    conexao.lastError());
-            return AberturaComanda::Aberta;
-        },
-        kTentativas);
+        Query insere(conexao);
+        insere.setSql(QStringLiteral("INSERT INTO CABMESA (ID, MESA, CLIENTE, VENDEDOR) "
+                                     "VALUES (GEN_ID(CABMESA, 1), :MESA, :CLIENTE, :VENDEDOR)"));
+        insere.setParam(kMesa, mesa);
+        insere.setParam(QStringLiteral("CLIENTE"), cliente);
+        insere.setParam(QStringLiteral("VENDEDOR"), atendente);
+        insere.execute();
+        if (!transacao.commit())
+            throw DatabaseError(
+                QStringLiteral("Abertura do serviço: a gravação não foi confirmada: %1")
+                    .arg(conexao.lastError()),
+                conexao.lastError());
+        return AberturaComanda::Aberta;
+    });
 }
 
 QStringList historicoDoCliente(Connection& conexao, qint64 cliente, const Dataset& vendedores) {

@@ -1,27 +1,19 @@
 #include "counter/GravaVenda.h"
 
+#include "cash/Caixa.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
 #include <QMap>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 #include <QVariantMap>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace {
-
-// A closing refused because another writer held one of its rows (a register
-// saving the product, say) starts again from nothing, after a pause, for this
-// long; each refusal means another write went through.
-constexpr auto kPrazoDasTentativas = std::chrono::seconds(10);
 
 QString textoComanda(int numero) {
     return QString::number(numero);
@@ -174,10 +166,10 @@ private:
         return numero.toInt();
     }
 
+    // The open cash, held until the sale commits: a closing at another
+    // workstation waits for this sale, which is then in the cash it closes.
     int leCaixa() {
-        Query& q =
-            m_g.consulta(QStringLiteral("SELECT FIRST 1 CAIXA FROM CONTCAIXA ORDER BY ID"), {});
-        const int caixa = q.isEmpty() ? 0 : int(q.fieldByName(QStringLiteral("CAIXA")).asInteger());
+        const int caixa = travaCaixa(m_conexao).caixa;
         // A sale outside a cash period would be in no cash report: when another
         // workstation closed the cash meanwhile, the ticket stays open instead.
         if (caixa == 0)
@@ -379,7 +371,7 @@ private:
                      {QStringLiteral("COMISSAO"), comissao}});
     }
 
-    const Connection& m_conexao;
+    Connection& m_conexao;
     Gravacao m_g;
     const DadosVenda& m_venda;
     const PlanoVenda& m_plano;
@@ -444,16 +436,11 @@ VendaGravada gravaVenda(Connection& conexao, const DadosVenda& venda, const Plan
     if (!plano.aceito())
         throw VendaNaoGravada(plano.recusa == RecusaVenda::PagamentoInferior ? kPagamentoInferior
                                                                              : kTrocoSemDinheiro);
-    const auto prazo = std::chrono::steady_clock::now() + kPrazoDasTentativas;
-    for (int pausa = 5;; pausa = std::min(2 * pausa, 200)) {
-        try {
-            return gravaUmaVez(conexao, venda, plano);
-        } catch (const DatabaseError& erro) {
-            if (!erro.isConcurrencyConflict() || std::chrono::steady_clock::now() >= prazo)
-                throw VendaNaoGravada(
-                    QStringLiteral("Erro do banco de dados: %1").arg(erro.text()));
-        }
-        // Out of step with the writer that won, so as not to meet it again.
-        QThread::msleep(QRandomGenerator::global()->bounded(pausa, 2 * pausa));
+    // A closing refused because another writer held one of its rows (a
+    // register saving the product, say) starts again from nothing.
+    try {
+        return repeatWorkOnConflict([&] { return gravaUmaVez(conexao, venda, plano); });
+    } catch (const DatabaseError& erro) {
+        throw VendaNaoGravada(QStringLiteral("Erro do banco de dados: %1").arg(erro.text()));
     }
 }

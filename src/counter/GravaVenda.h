@@ -27,9 +27,13 @@ class Connection;
 //   items changed since the window read them is not sold with the wrong items.
 // - the control number is taken first: closings queue up on that row, each
 //   waiting for the one ahead of it to commit.
+// - the open cash is then taken and held to the commit (travaCaixa): a cash
+//   closing at another workstation waits for the sale, which lands in the cash
+//   it closes; a sale that comes after the closing finds no open cash and
+//   writes nothing, the ticket left open.
 // A closing that meets another concurrent change to the same rows is started
 // again from nothing (the engine refuses the conflicting write, never merges
-// it), for up to ten seconds.
+// it), through repeatWorkOnConflict, for up to ten seconds.
 
 // The ticket as the closing window holds it from the moment it opened: the
 // closing never asks the shared tables or the picker globals which ticket it is.

@@ -1,6 +1,7 @@
 #include "data/UnitTabela.h"
 
 #include "data/UnitLogon.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 
 #include <QSqlQuery>
@@ -165,6 +166,12 @@ int TTabela::GeraNovoID(Query& consulta, const QString& gerador, const QString& 
         throw DatabaseError(QStringLiteral("A tabela %1 está vazia: o gerador %2 não pode ser lido")
                                 .arg(tabelaUmaLinha, gerador));
     return int(consulta.fieldByName(QStringLiteral("teste")).asInteger());
+}
+
+void TTabela::travaGeraId(Connection& conexao) {
+    Query trava(conexao);
+    trava.setSql(QStringLiteral("SELECT ID FROM GeraId WHERE ID = 1 WITH LOCK"));
+    retryWhileConflicting(conexao, [&] { trava.open(); });
 }
 
 QString TTabela::nomeDoCliente(const QVariant& codigo) const {

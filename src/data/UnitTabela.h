@@ -73,6 +73,12 @@ public:
     // Throws DatabaseError when the statement fails or returns no row.
     static int GeraNovoID(Query& consulta, const QString& gerador, const QString& tabelaUmaLinha);
 
+    // Takes the one row of GeraId in the caller's transaction, waiting for a
+    // workstation that holds it: writers that check for a row and then insert
+    // it take this first, so two of them never check side by side. Drawing IDs
+    // only reads the row and is not held up. Throws DatabaseError.
+    static void travaGeraId(Connection& conexao);
+
     // The client's name that TabCabMesa shows for a client code: "Nao
     // Declarado" when no client has it. Read from TabCliente while it is open
     // (without moving it), otherwise from the database, remembered until

@@ -1,9 +1,12 @@
 #include "expenses/UnitDesp.h"
 
+#include "cash/Caixa.h"
 #include "core/LinhasRelatorio.h"
 #include "core/Numeros.h"
 #include "core/uMensagem.h"
+#include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
@@ -23,6 +26,10 @@ namespace {
 
 const QString kCaixaFechado =
     QStringLiteral("|         Caixa Fechado, Abrir primeiro o caixa      |");
+
+const QString kCaixaMudou =
+    QStringLiteral("O caixa %1 foi fechado em outra estação: a despesa não foi gravada. "
+                   "Abra o caixa e lance a despesa outra vez.");
 
 bool semValor(const Field& valor) {
     return valor.isNull() || qRound64(valor.asFloat() * 100) == 0;
@@ -238,7 +245,25 @@ bool TFormDesp::grava() {
     try {
         EditHistorico->write();
         EditValor->write();
+        // The cash was read when the window opened: the expense is written
+        // only while that cash is still the open one, held until the write
+        // commits, so that a closing at another workstation waits for it.
+        Transaction transacao(LOGON->Logon);
+        if (!transacao.isActive())
+            throw DatabaseError(QStringLiteral("Despesas: não foi possível iniciar a gravação: %1")
+                                    .arg(transacao.lastError()),
+                                transacao.lastError());
+        if (travaCaixa(LOGON->Logon).caixa != m_caixa) {
+            transacao.rollback();
+            avisa(kCaixaMudou.arg(m_caixa));
+            habilitaEdicao(true);
+            return false;
+        }
         despesas.post();
+        if (!transacao.commit())
+            throw DatabaseError(QStringLiteral("Despesas: a gravação não foi confirmada: %1")
+                                    .arg(LOGON->Logon.lastError()),
+                                LOGON->Logon.lastError());
         return true;
     } catch (const DatabaseError& erro) {
         showErrorBox(erro.text());

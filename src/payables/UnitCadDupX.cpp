@@ -66,6 +66,36 @@ template <class Escrita> void numaTransacao(const QString& oQue, Escrita&& escri
 // A new title whose number is already stored: nothing is written.
 struct RecusaGravacao {};
 
+// A settlement of a title whose settlement another workstation changed since
+// the title was shown: nothing is written.
+struct BaixadaEmOutraEstacao {
+    QDate baixa; // as stored now; null when the settlement was reversed
+};
+
+// The title's settlement date read again and held by the open transaction:
+// when it is no longer the one the operator saw, nothing may be written on it.
+void conferaBaixa(qint64 id, const QDate& mostrada) {
+    Query trava(LOGON->Logon);
+    trava.setSql(QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE ID = :ID WITH LOCK"));
+    trava.setParam(QStringLiteral("ID"), id);
+    retryWhileConflicting(LOGON->Logon, [&] { trava.open(); });
+    if (trava.isEmpty())
+        return; // deleted meanwhile: the write itself says so
+    const Field& baixa = trava.fieldByName(QStringLiteral("BAIXA"));
+    const QDate agora = baixa.isNull() ? QDate() : baixa.asDate();
+    if (agora != mostrada)
+        throw BaixadaEmOutraEstacao{agora};
+}
+
+QString baixaMudou(const QString& duplicata, const QDate& agora) {
+    return agora.isNull() ? QStringLiteral("A baixa da duplicata %1 foi extornada em outra "
+                                           "estação: nada foi gravado.")
+                                .arg(duplicata.trimmed())
+                          : QStringLiteral("A duplicata %1 foi baixada em outra estação em %2: "
+                                           "nada foi gravado.")
+                                .arg(duplicata.trimmed(), formataData(agora));
+}
+
 QString valorEmTexto(const QVariant& valor) {
     return formataMascara(QStringLiteral("0.00"), valor.toDouble());
 }
@@ -378,7 +408,10 @@ bool TFormCadDupX::carregaTitulo(const QString& condicao, const QVariant& valor)
     titulo.duplicata = campo("DUPLICATA").asString();
     if (!campo("CODIGO").isNull())
         titulo.codigo = campo("CODIGO").asInteger();
+    if (!campo("BAIXA").isNull())
+        titulo.baixa = campo("BAIXA").asDate();
     m_atual = titulo;
+    m_numeroNovo.clear();
 
     EditDuplicata->setText(titulo.duplicata);
     EditCodigo->setText(campo("CODIGO").asString());
@@ -396,7 +429,9 @@ bool TFormCadDupX::carregaTitulo(const QString& condicao, const QVariant& valor)
 }
 
 bool TFormCadDupX::localizaTitulo(const QString& numero) {
-    return carregaTitulo(QStringLiteral("DUPLICATA = :CHAVE"), numero);
+    // Numbers stored with blanks around them are found too, as the check for
+    // a number already stored finds them.
+    return carregaTitulo(QStringLiteral("TRIM(DUPLICATA) = :CHAVE"), numero);
 }
 
 void TFormCadDupX::DuplicataExit() {
@@ -424,6 +459,13 @@ void TFormCadDupX::DuplicataExit() {
                  QStringLiteral("2")) == QLatin1String("S")) {
         NovoTitulo = QStringLiteral("S");
         BaixaPendente = QStringLiteral("N");
+        // Asked again about the number being registered, the boxes hold what
+        // the operator typed for it: they are kept.
+        if (numero == m_numeroNovo) {
+            EditCodigo->setFocus();
+            return;
+        }
+        m_numeroNovo = numero;
         for (QLineEdit* caixa :
              {EditCodigo, EditFornecedor, EditValor, EditJuros,
               static_cast<QLineEdit*>(MaskEmissao), static_cast<QLineEdit*>(MaskVencimento),
@@ -431,6 +473,7 @@ void TFormCadDupX::DuplicataExit() {
             caixa->clear();
         EditCodigo->setFocus();
     } else {
+        m_numeroNovo.clear();
         EditDuplicata->clear();
         EditDuplicata->setFocus();
     }
@@ -490,6 +533,10 @@ void TFormCadDupX::BuscaClick() {
     if (id.isNull())
         return;
     withErrorBox([&] { carregaTitulo(QStringLiteral("ID = :CHAVE"), id); });
+}
+
+bool TFormCadDupX::numeroNovoNaCaixa() const {
+    return !m_atual && !m_numeroNovo.isEmpty() && m_numeroNovo == EditDuplicata->text().trimmed();
 }
 
 // Whether the title box still holds the number of the title last shown. When it
@@ -572,6 +619,10 @@ void TFormCadDupX::ConfirmarClick() {
         EditDuplicata->setFocus();
         return;
     }
+    // "F6/&Baixar" on a title being registered turns new-title mode off; the
+    // title is still the new one whose boxes were filled, registered settled.
+    if (NovoTitulo != QLatin1String("S") && numeroNovoNaCaixa())
+        NovoTitulo = QStringLiteral("S");
     if (NovoTitulo != QLatin1String("S") && !tituloNaCaixa())
         return;
     // F7 typed in the reversal box, which is not left by it: the reversal is
@@ -595,6 +646,12 @@ void TFormCadDupX::ConfirmarClick() {
         avisa(QStringLiteral("|     Duplicata já cadastrada: %1     |")
                   .arg(EditDuplicata->text().trimmed()));
         EditDuplicata->setFocus();
+        return;
+    } catch (const BaixadaEmOutraEstacao& agora) {
+        avisa(baixaMudou(m_atual->duplicata, agora.baixa));
+        // The title as it is stored now, for the operator to see.
+        BaixaPendente = QStringLiteral("N");
+        withErrorBox([this] { carregaTitulo(QStringLiteral("ID = :CHAVE"), m_atual->id); });
         return;
     }
     NovoTitulo = QStringLiteral("N");
@@ -648,7 +705,11 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
     };
 
     numaTransacao(QStringLiteral("Gravar a duplicata"), [&] {
+        qint64 id = 0;
         if (NovoTitulo == QLatin1String("S")) {
+            // Two workstations registering one number take turns here: the
+            // second finds the title the first one wrote.
+            TTabela::travaGeraId(LOGON->Logon);
             Query existe(LOGON->Logon);
             existe.setSql(QStringLiteral(
                 "SELECT COUNT(*) AS N FROM PAGARQ WHERE TRIM(DUPLICATA) = :DUPLICATA"));
@@ -656,23 +717,33 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
             existe.open();
             if (existe.fieldByName(QStringLiteral("N")).asInteger() > 0)
                 throw RecusaGravacao{};
+            Query gerador(LOGON->Logon);
+            gerador.setSql(QStringLiteral("SELECT GEN_ID(PAGARQ, 1) AS ID FROM RDB$DATABASE"));
+            gerador.open();
+            id = gerador.fieldByName(QStringLiteral("ID")).asInteger();
             QStringList marcas;
             for (const QString& coluna : colunas)
                 marcas << u':' + coluna;
+            QVariantMap comId = parametros;
+            comId.insert(QStringLiteral("ID"), id);
             Query::run(LOGON->Logon,
                        QStringLiteral("INSERT INTO PAGARQ (ID, ") +
-                           colunas.join(QStringLiteral(", ")) +
-                           QStringLiteral(") VALUES (GEN_ID(PAGARQ, 1), ") +
+                           colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (:ID, ") +
                            marcas.join(QStringLiteral(", ")) + u')',
-                       parametros);
+                       comId);
             lancamento(QStringLiteral("D"), parametros,
                        parametros.value(QStringLiteral("EMISSAO")));
         } else {
+            id = m_atual->id;
+            // The title is read again and held: settled meanwhile at another
+            // workstation, it is not settled a second time.
+            if (BaixaPendente == QLatin1String("S"))
+                conferaBaixa(id, m_atual->baixa);
             QStringList atribuicoes;
             for (const QString& coluna : colunas)
                 atribuicoes << coluna + QStringLiteral(" = :") + coluna;
             QVariantMap comId = parametros;
-            comId.insert(QStringLiteral("ID"), m_atual->id);
+            comId.insert(QStringLiteral("ID"), id);
             Query comando(LOGON->Logon);
             comando.setSql(QStringLiteral("UPDATE PAGARQ SET ") +
                            atribuicoes.join(QStringLiteral(", ")) +
@@ -688,7 +759,7 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
             Query titulo(LOGON->Logon);
             titulo.setSql(QStringLiteral("SELECT DUPLICATA, CODIGO, VENCIMENTO, VALOR, JUROS "
                                          "FROM PAGARQ WHERE ID = :ID"));
-            titulo.setParam(QStringLiteral("ID"), m_atual->id);
+            titulo.setParam(QStringLiteral("ID"), id);
             titulo.open();
             QVariantMap linha;
             for (const char* coluna : {"DUPLICATA", "CODIGO", "VENCIMENTO", "VALOR", "JUROS"}) {
@@ -709,8 +780,10 @@ void TFormCadDupX::LimparBaixaClick() {
         consulta.setSql(QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE ID = :ID"));
         consulta.setParam(QStringLiteral("ID"), m_atual->id);
         consulta.open();
-        EditEstorno->setDate(
-            consulta.isEmpty() ? QDate() : consulta.fieldByName(QStringLiteral("BAIXA")).asDate());
+        // The date shown is the one the reversal may replace.
+        m_atual->baixa =
+            consulta.isEmpty() ? QDate() : consulta.fieldByName(QStringLiteral("BAIXA")).asDate();
+        EditEstorno->setDate(m_atual->baixa);
     });
     EditEstorno->show();
     EditEstorno->setFocus();
@@ -733,6 +806,7 @@ bool TFormCadDupX::gravaEstorno() {
     }
     try {
         numaTransacao(QStringLiteral("Extornar a baixa"), [&] {
+            conferaBaixa(m_atual->id, m_atual->baixa);
             Query::run(
                 LOGON->Logon, QStringLiteral("UPDATE PAGARQ SET BAIXA = :BAIXA WHERE ID = :ID"),
                 {{QStringLiteral("BAIXA"), baixa ? QVariant(*baixa) : nulo(QMetaType::QDate)},
@@ -741,7 +815,15 @@ bool TFormCadDupX::gravaEstorno() {
     } catch (const DatabaseError& erro) {
         showErrorBox(erro.text());
         return false;
+    } catch (const BaixadaEmOutraEstacao& agora) {
+        // The box shows the date as stored now, for the operator to decide again.
+        avisa(baixaMudou(m_atual->duplicata, agora.baixa));
+        m_atual->baixa = agora.baixa;
+        EditEstorno->setDate(agora.baixa);
+        MaskBaixa->setDate(agora.baixa);
+        return false;
     }
+    m_atual->baixa = baixa.value_or(QDate());
     MaskBaixa->clear();
     return true;
 }
@@ -761,8 +843,13 @@ void TFormCadDupX::ExcluirClick() {
         return;
     withErrorBox([&] {
         numaTransacao(QStringLiteral("Excluir a duplicata"), [&] {
-            Query::run(LOGON->Logon, QStringLiteral("DELETE FROM PAGARQ WHERE ID = :ID"),
-                       {{QStringLiteral("ID"), titulo.id}});
+            // Deleted meanwhile at another workstation (and perhaps registered
+            // again there), the title's number may name another title's rows.
+            if (Query::run(LOGON->Logon, QStringLiteral("DELETE FROM PAGARQ WHERE ID = :ID"),
+                           {{QStringLiteral("ID"), titulo.id}}) == 0)
+                throw DatabaseError(QStringLiteral("A duplicata %1 não existe mais no arquivo: "
+                                                   "foi excluída em outra estação.")
+                                        .arg(titulo.duplicata.trimmed()));
             // The title's own ledger rows: its supplier and its number.
             Query::run(LOGON->Logon,
                        QStringLiteral("DELETE FROM PAGFIC WHERE COALESCE(CODIGO, 0) = :CODIGO "
@@ -780,5 +867,6 @@ void TFormCadDupX::limpaCaixas() {
           static_cast<QLineEdit*>(MaskBaixa)})
         caixa->clear();
     m_atual.reset();
+    m_numeroNovo.clear();
     EditDuplicata->setFocus();
 }

@@ -23,7 +23,11 @@ class QPushButton;
 // Confirmation, settlement reversal and deletion act only on the title last
 // shown, and only while the title box still holds its number; otherwise the
 // number in the box is looked up first, as leaving the box does, and nothing
-// is written. A box left empty keeps the stored value; a box that holds no
+// is written. A number accepted as new stays the one registered by F7 (also
+// after F6, then settled at once) while the box holds it. A new number is
+// checked and inserted under a lock, and a settlement re-reads its title under
+// a lock: a title registered or settled meanwhile at another workstation is
+// refused with a message. A box left empty keeps the stored value; a box that holds no
 // valid number or date is named in a message and nothing is written.
 //
 // While it is open the register's keys are the program's: F2 the calculator,
@@ -86,6 +90,7 @@ private:
         qint64 id = 0;
         QString duplicata;
         std::optional<qint64> codigo;
+        QDate baixa; // the settlement date as shown; null when open
     };
     // What the boxes hold for a write: a column is set only when its box does.
     struct Valores;
@@ -95,6 +100,9 @@ private:
     bool localizaTitulo(const QString& numero);
     bool carregaTitulo(const QString& condicao, const QVariant& valor);
     bool tituloNaCaixa();
+    // Whether the title box holds the number accepted as new by the question,
+    // whose boxes the operator is filling (F6 turns new-title mode off).
+    bool numeroNovoNaCaixa() const;
     // Writes the settlement date of the reversal box to the current title;
     // false when it could not (the message has been shown).
     bool gravaEstorno();
@@ -103,5 +111,6 @@ private:
     void limpaCaixas();
 
     std::optional<Titulo> m_atual;
+    QString m_numeroNovo;  // trimmed; empty when no number was accepted as new
     bool m_saindo = false; // while the title box is being left
 };

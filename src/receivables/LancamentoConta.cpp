@@ -25,9 +25,10 @@ LancamentoGravado gravaUmaVez(Connection& conexao, const LancamentoConta& lancam
                                 .arg(conexao.lastError()),
                             conexao.lastError());
     LancamentoGravado gravado;
-    // The cash as it is now: the window may have been open since before the
-    // cash was closed or another one opened.
-    const EstadoCaixa caixa = leEstadoCaixa(conexao);
+    // The cash as it is now, held to the commit: the window may have been open
+    // since before the cash was closed or another one opened, and a closing at
+    // another workstation waits for this entry, which lands in the cash it closes.
+    const EstadoCaixa caixa = travaCaixa(conexao);
     if (!caixa.aberto()) {
         gravado.caixaFechado = true;
         return gravado; // nothing written; the guard rolls back

@@ -60,8 +60,10 @@ struct LancamentoGravado {
 // TIPO 7 become 1 and take the cash number, whoever the sale's client was: a
 // relative may pay) and the RECARQ row, with VALOR1 = VALOR. A credit has
 // BAIXA = the date, CAIXABAIXA = the cash and VALOR3 = the value; a debit
-// neither. With no cash open nothing is written. A write that meets a
-// concurrent one is tried again from the start. Throws DatabaseError.
+// neither. With no cash open nothing is written. The cash row is held to the
+// commit, so a cash closing at another workstation waits for the entry. A
+// write that meets a concurrent one is tried again from the start. Throws
+// DatabaseError.
 LancamentoGravado gravaLancamento(Connection& conexao, const LancamentoConta& lancamento);
 
 // Deletes the RECARQ row with that ID when it is the client's; false when the

@@ -2,10 +2,12 @@
 // leaves alone when the number names no sale, the operator says no or a
 // statement fails half way.
 
+#include "support/EstacoesNoServidor.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
 #include "support/VendasCaixa.h"
 
+#include "cash/CancelaVenda.h"
 #include "cash/UnitCancel.h"
 #include "data/UnitTabela.h"
 #include "platform/ui/DbGrid.h"
@@ -103,6 +105,42 @@ TEST_F(CancelTest, MostraAVendaPerguntaEApagaTudoDevolvendoOEstoque) {
     EXPECT_EQ(outra, venda125) << "a outra venda do caixa fica";
     EXPECT_TRUE(janela.Memo->toPlainText().isEmpty());
     EXPECT_TRUE(janela.EditNumero->text().isEmpty());
+}
+
+// The same sale cancelled at two workstations, the second while the first is
+// still writing: the stock comes back once, and the second finds no sale.
+TEST_F(CancelTest, MesmaVendaCanceladaEmDuasEstacoesDevolveOEstoqueUmaVez) {
+    ASSERT_EQ(retrato(124), (Retrato{2, 3, 1, 5, 6, 17, 48}));
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+
+    // The first cancel stops at the stock: another writer holds the product.
+    LinhaPresa produto(servidor.banco(), QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL "
+                                                        "WHERE CODIGO = '000001'"));
+    std::optional<ResultadoCancelamento> primeiro, segundo;
+    Estacao uma(servidor.banco(), [&](Connection& c) { primeiro = cancelaVenda(c, 124); });
+    ASSERT_TRUE(servidor.esperaEmEspera(1));
+    Estacao outra(servidor.banco(), [&](Connection& c) { segundo = cancelaVenda(c, 124); });
+    ASSERT_TRUE(servidor.esperaEmEspera(2));
+    produto.solta();
+    uma.termina();
+    outra.termina();
+
+    EXPECT_EQ(uma.erro(), QString());
+    EXPECT_EQ(outra.erro(), QString());
+    EXPECT_EQ(primeiro, ResultadoCancelamento::Cancelada);
+    EXPECT_EQ(segundo, ResultadoCancelamento::NaoLocalizada);
+    const auto valor = [&](const char* sql) {
+        return valorSql(servidor.banco(), QString::fromLatin1(sql)).toDouble();
+    };
+    EXPECT_EQ(valor("SELECT (SELECT COUNT(*) FROM RECARQ WHERE NFISCAL = 124) + "
+                    "(SELECT COUNT(*) FROM ESTFIC WHERE NFISCAL = 124) + "
+                    "(SELECT COUNT(*) FROM FATURA WHERE NOTA = 124) + "
+                    "(SELECT COUNT(*) FROM SERVICO WHERE CONTROLE = 124) FROM RDB$DATABASE"),
+              0);
+    EXPECT_DOUBLE_EQ(valor("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = '000001'"), 8);
+    EXPECT_DOUBLE_EQ(valor("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = '000002'"), 18);
+    EXPECT_DOUBLE_EQ(valor("SELECT ESTGERAL FROM PRODUTOS WHERE CODIGO = '000003'"), 48);
 }
 
 TEST_F(CancelTest, EstoqueVoltaAoProdutoDeOndeAVendaSaiu) {

@@ -117,21 +117,10 @@ void estacao(const QString& banco, int numero, int vendas, std::latch& conectada
     for (int i = 0; i < vendas; ++i) {
         const int mesa = 1 + numero * vendas + i;
         try {
-            DadosVenda venda;
-            venda.comanda = abreComandaDaCarga(conexao, mesa);
-            venda.cliente = 1;
-            venda.nomeCliente = QStringLiteral("MARIA DA SILVA");
-            venda.data = kDataDaCarga;
-            venda.hoje = kDataDaCarga;
-            EntradaVenda entrada;
-            entrada.formas = kFormas;
-            entrada.itens = venda.comanda.itens;
-            entrada.pagamentos = kPagamentos;
-            const PlanoVenda plano = planejaVenda(entrada);
-
+            const VendaDaCarga v = abreVendaDaCarga(conexao, mesa);
             QElapsedTimer relogio;
             relogio.start();
-            gravaVenda(conexao, venda, plano);
+            gravaVenda(conexao, v.venda, v.plano);
             tempos << relogio.nsecsElapsed() / 1e6;
         } catch (const VendaNaoGravada& erro) {
             recusas << QStringLiteral("Fechamento do serviço %1: %2").arg(mesa).arg(erro.motivo());
@@ -146,6 +135,25 @@ void estacao(const QString& banco, int numero, int vendas, std::latch& conectada
 }
 
 } // namespace
+
+VendaDaCarga abreVendaDaCarga(Connection& conexao, int mesa) {
+    DadosVenda venda;
+    venda.comanda = abreComandaDaCarga(conexao, mesa);
+    venda.cliente = 1;
+    venda.nomeCliente = QStringLiteral("MARIA DA SILVA");
+    venda.data = kDataDaCarga;
+    venda.hoje = kDataDaCarga;
+    EntradaVenda entrada;
+    entrada.formas = kFormas;
+    entrada.itens = venda.comanda.itens;
+    entrada.pagamentos = kPagamentos;
+    return {venda, planejaVenda(entrada)};
+}
+
+VendaGravada vendeNaCarga(Connection& conexao, int mesa) {
+    const VendaDaCarga v = abreVendaDaCarga(conexao, mesa);
+    return gravaVenda(conexao, v.venda, v.plano);
+}
 
 void preparaSalaoDaCarga(Connection& conexao) {
     executa(conexao, QStringLiteral("UPDATE EMPRESA SET NUMERADOR = 0"));

@@ -5,6 +5,9 @@
 // thread and a connection of its own. Used by the load test of the suite (a
 // few workstations and sales) and by bench/carga_bench (8 x 300, with timings).
 
+#include "counter/GravaVenda.h"
+#include "counter/PlanoVenda.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +20,19 @@ class Connection;
 // product with kEstoqueInicial in stock. Throws DatabaseError.
 inline constexpr double kEstoqueInicial = 1000000;
 void preparaSalaoDaCarga(Connection& conexao);
+
+// One sale of the load on ticket `mesa`, ready to be closed: the ticket
+// opened as the counter opens it, its items added, paid in cash and by card.
+// Throws DatabaseError.
+struct VendaDaCarga {
+    DadosVenda venda;
+    PlanoVenda plano;
+};
+VendaDaCarga abreVendaDaCarga(Connection& conexao, int mesa);
+
+// abreVendaDaCarga and its closing. Throws VendaNaoGravada (nothing of the
+// sale written, the ticket left open) and DatabaseError.
+VendaGravada vendeNaCarga(Connection& conexao, int mesa);
 
 struct ResultadoCarga {
     int estacoes = 0;

@@ -1,8 +1,10 @@
 #include "support/BancoComModulos.h"
+#include "support/EstacoesNoServidor.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
 
+#include "cash/Caixa.h"
 #include "cash/RelatorioCaixa.h"
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
@@ -12,6 +14,7 @@
 
 #include <QDate>
 #include <QPushButton>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,36 @@ TEST_F(DespesasTest, DespesaDigitadaEmMinusculasGravaMaiusculasNoCaixaAberto) {
     EXPECT_EQ(despesas().size(), 1) << "uma despesa com valor fica";
     EXPECT_FALSE(Tabela->TabDespesas.isOpen());
     EXPECT_FALSE(Tabela->TabContCaixa.isOpen());
+}
+
+// The window read the cash when it opened; closed meanwhile at another
+// workstation, the cash takes no expense: what was typed stays on screen.
+TEST_F(DespesasTest, CaixaFechadoEmOutraEstacaoNaoRecebeADespesa) {
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    const QString recusa = QStringLiteral("O caixa 7 foi fechado em outra estação: a despesa não "
+                                          "foi gravada. Abra o caixa e lance a despesa outra vez.");
+    auto janela = std::make_unique<TFormDesp>();
+    mostra(*janela);
+    {
+        Estacao outra(servidor.banco(), [](Connection& c) { fechaCaixa(c); });
+    }
+    janela->BotaoNovo->setFocus();
+    pressionaEnter(janela->BotaoNovo);
+    digita(janela->EditHistorico, QStringLiteral("CAFE"));
+    pressionaEnter(janela->EditHistorico);
+    digita(janela->EditValor, QStringLiteral("12.5"));
+    esperaMensagem(recusa, QStringLiteral("S"), kAtencao);
+    pressionaEnter(janela->EditValor);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(janela->EditHistorico->text(), QStringLiteral("CAFE"));
+    EXPECT_TRUE(janela->EditValor->isEnabled());
+    // Leaving the window tries once more, and says so again.
+    esperaMensagem(recusa, QStringLiteral("S"), kAtencao);
+    janela.reset();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(valorSql(servidor.banco(), QStringLiteral("SELECT COUNT(*) FROM DESPLOJA")).toInt(),
+              0);
 }
 
 // A "&Novo" never filled in leaves nothing behind, however the window closes.

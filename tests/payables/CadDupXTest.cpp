@@ -2,6 +2,7 @@
 // deleting titles, each unit of work in one transaction, and its keys.
 
 #include "support/BancoComModulos.h"
+#include "support/EstacoesNoServidor.h"
 #include "support/Mensagens.h"
 #include "support/RespondeSupervisor.h"
 #include "support/RespostasModais.h"
@@ -13,6 +14,8 @@
 #include "dialogs/UnitBuscaFor.h"
 #include "payables/UnitBusDupX.h"
 #include "payables/UnitCadDupX.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/ErrorBox.h"
@@ -21,10 +24,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -112,6 +119,14 @@ protected:
         janela.EditDuplicata->selectAll();
         digita(janela.EditDuplicata, numero);
         pressionaEnter(janela.EditDuplicata);
+    }
+    // A number not stored, registered ("S" to the question), and its
+    // supplier code typed and left.
+    static void novoTitulo(TFormCadDupX& janela, const QString& numero, const QString& codigo) {
+        esperaMensagem(QStringLiteral("Dupolicata nao Localizada, Cadastra?"));
+        procura(janela, numero);
+        digita(janela.EditCodigo, codigo);
+        pressionaEnter(janela.EditCodigo);
     }
     static void preenche(QLineEdit* caixa, const QString& texto) {
         caixa->setFocus();
@@ -334,10 +349,7 @@ TEST_F(CadDupXTest, LancamentoRecusadoNaoDeixaOTitulo) {
                        "BEGIN EXCEPTION PAGFIC_PRESO; END"));
     TFormCadDupX janela;
     mostra(janela);
-    esperaMensagem(QStringLiteral("Dupolicata nao Localizada, Cadastra?"));
-    procura(janela, QStringLiteral("NF500"));
-    digita(janela.EditCodigo, QStringLiteral("20"));
-    pressionaEnter(janela.EditCodigo);
+    novoTitulo(janela, QStringLiteral("NF500"), QStringLiteral("20"));
     preenche(janela.EditValor, QStringLiteral("10"));
     QString erro;
     respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
@@ -365,6 +377,50 @@ TEST_F(CadDupXTest, ExclusaoRecusadaNoRazaoMantemOTitulo) {
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_EQ(titulos(), kTitulosIniciais);
     EXPECT_EQ(razao(), kRazaoInicial);
+}
+
+// The settlement date changed at another workstation while the reversal box
+// showed the old one: the reversal writes nothing and shows the date stored.
+TEST_F(CadDupXTest, EstornoDeBaixaMudadaEmOutraEstacaoNaoGrava) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("ENER022024"));
+    pressionaEnter(janela.BotaoLimparBaixa);
+    ASSERT_EQ(janela.EditEstorno->maskedText(), QStringLiteral("10/02/24"));
+    sql(QStringLiteral("UPDATE PAGARQ SET BAIXA = '2024-02-12' WHERE DUPLICATA = 'ENER022024'"));
+    pressiona(janela.EditEstorno, Qt::Key_Space, QStringLiteral(" "));
+    esperaMensagem(QStringLiteral("A duplicata ENER022024 foi baixada em outra estação em "
+                                  "12/02/24: nada foi gravado."));
+    pressionaEnter(janela.EditEstorno);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(janela.EditEstorno->maskedText(), QStringLiteral("12/02/24"));
+    EXPECT_EQ(
+        titulos().first(),
+        QStringLiteral("12/02/24|ITAU|20|ENER022024|01/02/24|0.00|FORNECEDOR|1|80.00|10/02/24"));
+}
+
+// A title deleted at another workstation and registered again there: the
+// delete of the title shown touches nothing of the new one.
+TEST_F(CadDupXTest, TituloJaExcluidoEmOutraEstacaoNaoApagaONovo) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-A"));
+    sql(QStringLiteral("DELETE FROM PAGARQ WHERE DUPLICATA = 'NF100-A'"));
+    sql(QStringLiteral("DELETE FROM PAGFIC WHERE DUPLICATA = 'NF100-A'"));
+    titulo(QStringLiteral("NF100-A"), 10, QDate(2024, 3, 1), QDate(2024, 3, 31), {}, 100);
+    passaNoPrompt();
+    esperaMensagem(QStringLiteral("Deseja Excluir Este Titulo ?"));
+    QString erro;
+    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
+        erro = caixa.text();
+        caixa.accept();
+    });
+    pressionaEnter(janela.BotaoExcluir);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_TRUE(erro.contains(QStringLiteral("foi excluída em outra estação")))
+        << erro.toStdString();
+    EXPECT_EQ(titulos(), kTitulosIniciais);
+    EXPECT_EQ(razao().size(), kRazaoInicial.size());
 }
 
 // A settled title goes with its "D" and "C" rows, which stand side by side.
@@ -444,6 +500,173 @@ TEST_F(CadDupXTest, NumeroJaCadastradoRecusado) {
     pressionaNaJanela(janela, Qt::Key_F7);
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_EQ(titulos(), kTitulosIniciais);
+}
+
+// A new title typed and filled in is written by F7, also after F6 (then
+// settled at once); the question asked again about the same number keeps what
+// was typed.
+TEST_F(CadDupXTest, TituloNovoPreenchidoGravaComF7) {
+    const struct {
+        const char* caso;
+        std::function<void(TFormCadDupX&)> antesDoF7;
+        QStringList titulo;
+        QStringList razao;
+    } casos[] = {
+        {"F7",
+         [](TFormCadDupX&) {},
+         {"-||10|NF700|01/03/24|-|DISTRIBUIDORA DE COSMETICOS BE|-|45.00|31/03/24"},
+         {"10|01/03/24|D|NF700|-|45.00|31/03/24"}},
+        {"F6 e F7",
+         [](TFormCadDupX& j) {
+             pressionaNaJanela(j, Qt::Key_F6);
+             digita(j.MaskBaixa, QStringLiteral("050324"));
+         },
+         {"05/03/24||10|NF700|01/03/24|-|DISTRIBUIDORA DE COSMETICOS BE|-|45.00|31/03/24"},
+         {"10|01/03/24|D|NF700|-|45.00|31/03/24", "10|05/03/24|C|NF700|-|45.00|31/03/24"}},
+        {"a pergunta de novo",
+         [](TFormCadDupX& j) {
+             esperaMensagem(QStringLiteral("Dupolicata nao Localizada, Cadastra?"));
+             procura(j, QStringLiteral("NF700"));
+             EXPECT_EQ(j.EditValor->text(), QStringLiteral("45"));
+             EXPECT_EQ(j.MaskVencimento->maskedText(), QStringLiteral("31/03/24"));
+         },
+         {"-||10|NF700|01/03/24|-|DISTRIBUIDORA DE COSMETICOS BE|-|45.00|31/03/24"},
+         {"10|01/03/24|D|NF700|-|45.00|31/03/24"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        sql(QStringLiteral("DELETE FROM PAGARQ WHERE DUPLICATA = 'NF700'"));
+        sql(QStringLiteral("DELETE FROM PAGFIC WHERE DUPLICATA = 'NF700'"));
+        {
+            TFormCadDupX janela;
+            mostra(janela);
+            novoTitulo(janela, QStringLiteral("NF700"), QStringLiteral("10"));
+            pressionaEnter(janela.EditFornecedor);
+            digita(janela.MaskEmissao, QStringLiteral("010324"));
+            pressionaEnter(janela.MaskEmissao);
+            digita(janela.MaskVencimento, QStringLiteral("310324"));
+            preenche(janela.EditValor, QStringLiteral("45"));
+            c.antesDoF7(janela);
+            pressionaNaJanela(janela, Qt::Key_F7);
+            EXPECT_EQ(respostas().pendentes(), 0);
+            respostas().limpa();
+        }
+        EXPECT_EQ(linhas(QStringLiteral("SELECT BAIXA, BANCO, CODIGO, DUPLICATA, EMISSAO, JUROS, "
+                                        "NOME, TIPO, VALOR, VENCIMENTO FROM PAGARQ "
+                                        "WHERE DUPLICATA = 'NF700'")),
+                  c.titulo);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT CODIGO, DATA, DC, DUPLICATA, JUROS, VALOR, "
+                                        "VENCIMENTO FROM PAGFIC WHERE DUPLICATA = 'NF700' "
+                                        "ORDER BY ID")),
+                  c.razao);
+    }
+}
+
+// A number stored with blanks around it is the same title: found, not
+// registered again.
+TEST_F(CadDupXTest, NumeroGravadoComBrancosEOMesmoTitulo) {
+    titulo(QStringLiteral("  NF800"), 20, QDate(2024, 3, 1), QDate(2024, 3, 31), {}, 70);
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF800"));
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(janela.EditValor->text(), QStringLiteral("70,00"));
+    EXPECT_EQ(janela.NovoTitulo, QStringLiteral("N"));
+}
+
+// Two workstations racing on one title through the server: the second one
+// runs while the first one's transaction is still open.
+class CadDupXEmDuasEstacoes : public CadDupXTest {
+protected:
+    // Another workstation's writing of `escrita`, held open until this one's
+    // statement waits for it, then committed. Returns once it is written.
+    std::unique_ptr<Estacao> outraEstacao(const EstacoesNoServidor& servidor,
+                                          std::function<void(Connection&)> escrita) {
+        m_escrita = false;
+        auto estacao =
+            std::make_unique<Estacao>(servidor.banco(), [this, &servidor, escrita](Connection& c) {
+                Transaction transacao(c);
+                {
+                    const auto escrito = qScopeGuard([this] { m_escrita = true; });
+                    escrita(c);
+                }
+                servidor.esperaEmEspera(1);
+                transacao.commit();
+            });
+        while (!m_escrita)
+            QThread::msleep(5);
+        return estacao;
+    }
+
+private:
+    std::atomic<bool> m_escrita = false;
+};
+
+TEST_F(CadDupXEmDuasEstacoes, MesmoTituloNovoGravadoUmaVez) {
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    TFormCadDupX janela;
+    mostra(janela);
+    esperaMensagem(QStringLiteral("Dupolicata nao Localizada, Cadastra?"));
+    procura(janela, QStringLiteral("NF900"));
+    digita(janela.EditCodigo, QStringLiteral("20"));
+    preenche(janela.EditValor, QStringLiteral("30"));
+
+    // The other workstation registers NF900 as this register does: the lock,
+    // the check, the title and its "D" row.
+    const auto outra = outraEstacao(servidor, [](Connection& c) {
+        TTabela::travaGeraId(c);
+        Query::run(c, QStringLiteral("INSERT INTO PAGARQ (ID, DUPLICATA, CODIGO, NOME, VALOR) "
+                                     "VALUES (GEN_ID(PAGARQ, 1), 'NF900', 20, 'ENERGIA', 30)"));
+        Query::run(c, QStringLiteral("INSERT INTO PAGFIC (ID, DUPLICATA, CODIGO, VALOR, DC) "
+                                     "VALUES (GEN_ID(PAGFIC, 1), 'NF900', 20, 30, 'D')"));
+    });
+    esperaMensagem(QStringLiteral("|     Duplicata já cadastrada: NF900     |"));
+    pressionaNaJanela(janela, Qt::Key_F7);
+    outra->termina();
+    EXPECT_EQ(outra->erro(), QString());
+    EXPECT_EQ(respostas().pendentes(), 0);
+    const auto conta = [&](const char* sql) {
+        return valorSql(servidor.banco(), QString::fromLatin1(sql)).toInt();
+    };
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM PAGARQ WHERE DUPLICATA = 'NF900'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM PAGFIC WHERE DUPLICATA = 'NF900'"), 1);
+}
+
+TEST_F(CadDupXEmDuasEstacoes, MesmoTituloBaixadoUmaVez) {
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-A"));
+    pressionaNaJanela(janela, Qt::Key_F6);
+    digita(janela.MaskBaixa, QStringLiteral("150324"));
+
+    // The other workstation settles NF100-A on 14/03/24.
+    const auto outra = outraEstacao(servidor, [](Connection& c) {
+        Query::run(c, QStringLiteral("UPDATE PAGARQ SET BAIXA = '2024-03-14' "
+                                     "WHERE DUPLICATA = 'NF100-A'"));
+        Query::run(c, QStringLiteral("INSERT INTO PAGFIC (ID, DUPLICATA, CODIGO, DATA, VALOR, DC) "
+                                     "VALUES (GEN_ID(PAGFIC, 1), 'NF100-A', 10, '2024-03-14', "
+                                     "100, 'C')"));
+    });
+    esperaMensagem(QStringLiteral("A duplicata NF100-A foi baixada em outra estação em 14/03/24: "
+                                  "nada foi gravado."));
+    pressionaNaJanela(janela, Qt::Key_F7);
+    outra->termina();
+    EXPECT_EQ(outra->erro(), QString());
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(janela.MaskBaixa->maskedText(), QStringLiteral("14/03/24"));
+    EXPECT_EQ(janela.BaixaPendente, QStringLiteral("N"));
+    EXPECT_EQ(valorSql(servidor.banco(),
+                       QStringLiteral("SELECT COUNT(*) FROM PAGFIC WHERE DUPLICATA = 'NF100-A' "
+                                      "AND DC = 'C'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(valorSql(servidor.banco(),
+                       QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE DUPLICATA = 'NF100-A'"))
+                  .toDate(),
+              QDate(2024, 3, 14));
 }
 
 // F7 in a window opened from the register writes nothing; F3 opens one

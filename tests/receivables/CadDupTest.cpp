@@ -4,6 +4,7 @@
 
 #include "BancoContas.h"
 
+#include "cash/Caixa.h"
 #include "cash/RelatorioCaixa.h"
 #include "core/Numeros.h"
 #include "data/UnitLogon.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/ErrorBox.h"
 #include "receivables/UnitCadDup.h"
 #include "receivables/UnitExcLan.h"
+#include "support/EstacoesNoServidor.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
@@ -390,6 +392,42 @@ TEST_F(CadDupTest, CaixaFechadoPorOutraEstacaoAntesDoF7NaoGravaNada) {
     EXPECT_EQ(janela.LabelCaixa->text(), QStringLiteral("|    Caixa Fechado      |"));
     EXPECT_FALSE(janela.BotaoConfirmar->isEnabled());
     EXPECT_FALSE(janela.EditValor->isEnabled());
+}
+
+// A payment under way at one workstation while another closes the cash: the
+// closing waits for it, so the payment and its release are in the cash closed.
+TEST_F(CadDupTest, PagamentoEmCursoEntraNoCaixaQueOutraEstacaoFecha) {
+    servico(125, 7, 6, 12, 50);
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+
+    // The payment stops at the release, with the cash already read: another
+    // writer holds the sale's commission row.
+    LinhaPresa comissao(servidor.banco(),
+                        QStringLiteral("UPDATE SERVICO SET TIPO = TIPO WHERE CONTROLE = 125"));
+    LancamentoGravado gravado;
+    Estacao pagamento(servidor.banco(), [&](Connection& c) {
+        gravado =
+            gravaLancamento(c, {12, QStringLiteral("PAGAMENTO"), QDate(2024, 3, 5), 20, true, 125});
+    });
+    ASSERT_TRUE(servidor.esperaEmEspera(1));
+    ResultadoCaixa fechamento = ResultadoCaixa::Concorrencia;
+    Estacao fecha(servidor.banco(), [&](Connection& c) { fechamento = fechaCaixa(c); });
+    EXPECT_TRUE(servidor.esperaEmEspera(2)) << "o fechamento não esperou pelo pagamento";
+    comissao.solta();
+    pagamento.termina();
+    fecha.termina();
+
+    EXPECT_EQ(pagamento.erro(), QString());
+    EXPECT_EQ(fecha.erro(), QString());
+    EXPECT_EQ(fechamento, ResultadoCaixa::Feito);
+    EXPECT_EQ(gravado.caixa, 7);
+    EXPECT_EQ(gravado.liberadas, 1);
+    EXPECT_LE(pagamento.fim(), fecha.fim()) << "o pagamento entrou no caixa já fechado";
+    EXPECT_EQ(valorSql(servidor.banco(),
+                       QStringLiteral("SELECT CAIXABAIXA FROM RECARQ WHERE ID = ?"), {gravado.id})
+                  .toInt(),
+              7);
 }
 
 TEST_F(CadDupTest, OutroCaixaAbertoDesdeEntaoRecebeOPagamentoEALiberacao) {

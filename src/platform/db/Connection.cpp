@@ -267,8 +267,8 @@ bool Connection::rollback() {
     return ok;
 }
 
-void pauseAfterConflict() {
-    QThread::msleep(QRandomGenerator::global()->bounded(5, 40));
+void pauseAfterConflict(int milliseconds) {
+    QThread::msleep(QRandomGenerator::global()->bounded(milliseconds, 2 * milliseconds));
 }
 
 Transaction::Transaction(Connection& connection) : m_connection(connection) {

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -112,25 +113,28 @@ auto retryWhileConflicting(const Connection& connection, Statement statement,
     }
 }
 
-// Waits a few milliseconds, a random time: after a conflict, out of step with
-// the writer that won, so as not to meet it again.
-void pauseAfterConflict();
+// Waits a random time between `milliseconds` and twice as long: after a
+// conflict, out of step with the writer that won, so as not to meet it again.
+void pauseAfterConflict(int milliseconds);
 
 // Runs `work`, a whole unit of writing (a transaction from its start, or one
-// statement that a refusal leaves harmless), again when it meets a concurrent
-// writer of the same rows (another workstation), up to `tries` times in all,
-// pausing between tries. Each conflict means the other write went through, so a
-// few tries are plenty at a salon's pace. Any other error, and the last
-// conflict, is thrown.
-template <class Work> auto repeatWorkOnConflict(Work work, int tries = 10) {
-    for (int attempt = 1;; ++attempt) {
+// statement that a refusal leaves harmless), again from a fresh read when it
+// meets a concurrent writer of the same rows (another workstation), for up to
+// `limit`, pausing between tries a little longer each time. Each conflict
+// means the other write went through, so the operator never sees a refusal
+// that one more try would have avoided. Any other error, and a conflict past
+// the limit, is thrown. Every money writer reruns through this one loop.
+template <class Work>
+auto repeatWorkOnConflict(Work work, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (int pause = 5;; pause = std::min(2 * pause, 200)) {
         try {
             return work();
         } catch (const DatabaseError& error) {
-            if (!error.isConcurrencyConflict() || attempt >= tries)
+            if (!error.isConcurrencyConflict() || std::chrono::steady_clock::now() >= end)
                 throw;
         }
-        pauseAfterConflict();
+        pauseAfterConflict(pause);
     }
 }
 

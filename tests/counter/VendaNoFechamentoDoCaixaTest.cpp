@@ -1,0 +1,64 @@
+// A sale and the cash closing at two workstations at once: the sale under way
+// when the cash is closed lands in the cash being closed (the closing waits for
+// it), and a sale that comes after the closing is refused; no sale is ever
+// booked into a cash already closed.
+
+#include "CargaDeFechamentos.h"
+
+#include "cash/Caixa.h"
+#include "platform/db/Connection.h"
+#include "support/BancoTeste.h"
+#include "support/EstacoesNoServidor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using VendaNoFechamentoDoCaixa = BancoTeste;
+
+TEST_F(VendaNoFechamentoDoCaixa, VendaEmCursoEntraNoCaixaQueFechaEADepoisERecusada) {
+    EstacoesNoServidor servidor(pastaRaiz(), arquivo(QStringLiteral("DUROSALAO22.FDB")));
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    Connection conexao(QStringLiteral("balcao"));
+    conexao.setDatabase(servidor.banco());
+    ASSERT_TRUE(conexao.connect()) << conexao.lastError().toStdString();
+    preparaSalaoDaCarga(conexao);
+    ASSERT_EQ(abreCaixa(conexao, QDate(2026, 3, 14), 100).caixa, 1);
+
+    // The sale stops at its last step, the stock, with the cash already read:
+    // another writer holds the product.
+    LinhaPresa produto(
+        servidor.banco(),
+        QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL WHERE CODIGO = '1'"));
+    VendaGravada gravada;
+    Estacao venda(servidor.banco(), [&](Connection& c) { gravada = vendeNaCarga(c, 1); });
+    ASSERT_TRUE(servidor.esperaEmEspera(1));
+    ResultadoCaixa fechamento = ResultadoCaixa::Concorrencia;
+    Estacao fecha(servidor.banco(), [&](Connection& c) { fechamento = fechaCaixa(c); });
+    EXPECT_TRUE(servidor.esperaEmEspera(2)) << "o fechamento não esperou pela venda";
+    produto.solta();
+    venda.termina();
+    fecha.termina();
+
+    EXPECT_EQ(venda.erro(), QString());
+    EXPECT_EQ(fecha.erro(), QString());
+    EXPECT_EQ(fechamento, ResultadoCaixa::Feito);
+    EXPECT_EQ(gravada.caixa, 1);
+    EXPECT_LE(venda.fim(), fecha.fim()) << "a venda foi gravada no caixa já fechado";
+
+    // The next sale finds the cash closed: nothing of it, the ticket open.
+    try {
+        vendeNaCarga(conexao, 2);
+        ADD_FAILURE() << "venda gravada sem caixa aberto";
+    } catch (const VendaNaoGravada& recusa) {
+        EXPECT_EQ(recusa.motivo(),
+                  QStringLiteral("Não há caixa aberto: abra o caixa e feche o serviço outra vez."));
+    }
+    EXPECT_EQ(valorSql(servidor.banco(), QStringLiteral("SELECT COUNT(*) FROM FATURA")).toInt(), 1);
+    EXPECT_EQ(
+        valorSql(servidor.banco(), QStringLiteral("SELECT COUNT(*) FROM CABMESA WHERE MESA = 2"))
+            .toInt(),
+        1);
+}
+
+} // namespace
