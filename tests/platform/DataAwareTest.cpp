@@ -275,6 +275,45 @@ TEST_F(ControlesTest, DataComMascaraMemoECaixaDeMarcar) {
     EXPECT_TRUE(ativo.isChecked());
 }
 
+// A year typed with four digits, as many write it, is the year meant: the two
+// digits past the mask's end used to be dropped, "01022024" reading 2020.
+TEST_F(ControlesTest, AnoDigitadoComQuatroAlgarismosNaMascaraDeData) {
+    DateEdit solta;
+    DbEdit comMascara;
+    comMascara.bind(linhas, QStringLiteral("DATA"));
+    comMascara.setDateMask(QStringLiteral("Data da admissão"));
+    struct Caso {
+        QLineEdit* edit;
+        QString digitado;
+        QString mostrado;
+    };
+    for (const Caso& c :
+         {Caso{&solta, QStringLiteral("01022024"), QStringLiteral("01/02/24")},
+          Caso{&solta, QStringLiteral("010224"), QStringLiteral("01/02/24")},
+          Caso{&solta, QStringLiteral("15031999"), QStringLiteral("15/03/99")},
+          Caso{&comMascara, QStringLiteral("01022024"), QStringLiteral("01/02/24")}}) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        c.edit->setCursorPosition(0);
+        digita(c.edit, c.digitado);
+        EXPECT_EQ(c.edit->displayText(), c.mostrado);
+    }
+    EXPECT_EQ(solta.date(), QDate(1999, 3, 15));
+    // Typed into a bound edit, the date is written as meant.
+    linhas.post();
+    EXPECT_EQ(linhas.fieldByName(QStringLiteral("DATA")).asDate(), QDate(2024, 2, 1));
+
+    // A selected date is typed over as before, and a read-only one takes nothing.
+    solta.selectAll();
+    digita(&solta, QStringLiteral("1"));
+    EXPECT_TRUE(solta.displayText().startsWith(u'1'));
+    EXPECT_FALSE(solta.date().isValid());
+    solta.setDate(QDate(2024, 2, 1));
+    solta.setReadOnly(true);
+    solta.setCursorPosition(8);
+    digita(&solta, QStringLiteral("5"));
+    EXPECT_EQ(solta.displayText(), QStringLiteral("01/02/24"));
+}
+
 // Tab and Shift+Tab leave the grid for the next and the previous control and
 // leave the current row where it was; the arrows move inside the grid.
 TEST_F(ControlesTest, TabSaiDaGradeESetasAndamDentroDela) {

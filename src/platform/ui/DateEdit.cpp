@@ -3,6 +3,23 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/system/DateFormat.h"
 
+#include <QKeyEvent>
+
+bool typeYearPastMaskEnd(QLineEdit& edit, const QKeyEvent& key) {
+    const QString typed = key.text();
+    const QString shown = edit.displayText();
+    const bool digit = typed.size() == 1 && typed.at(0).isDigit();
+    const bool wholeDate = shown.size() == 8 && shown.at(6).isDigit() && shown.at(7).isDigit();
+    if (!digit || !wholeDate || edit.isReadOnly() || edit.hasSelectedText() ||
+        edit.cursorPosition() != shown.size() ||
+        (key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier)
+        return false;
+    edit.setText(shown.left(6) + shown.at(7) + typed);
+    edit.setCursorPosition(shown.size());
+    emit edit.textEdited(edit.text());
+    return true;
+}
+
 DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent) {
     setInputMask(QStringLiteral("99/99/99; "));
     m_link.writer = [this] { write(); };
@@ -51,6 +68,11 @@ void DateEdit::write() {
     if (!d.isValid())
         throw DatabaseError(QStringLiteral("'%1' não é uma data válida").arg(displayText()));
     m_link.writeTyped(d);
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* event) {
+    if (!typeYearPastMaskEnd(*this, *event))
+        QLineEdit::keyPressEvent(event);
 }
 
 void DateEdit::focusOutEvent(QFocusEvent* event) {

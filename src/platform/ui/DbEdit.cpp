@@ -2,6 +2,7 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/system/DateFormat.h"
+#include "platform/ui/DateEdit.h"
 
 #include <QKeyEvent>
 
@@ -78,6 +79,8 @@ void DbEdit::write() {
 }
 
 void DbEdit::keyPressEvent(QKeyEvent* event) {
+    if (!m_dateCaption.isEmpty() && typeYearPastMaskEnd(*this, *event))
+        return;
     if (event->text() == u"." && isNumberField() && !isReadOnly()) {
         QKeyEvent comma(event->type(), Qt::Key_Comma, event->modifiers(), QStringLiteral(","));
         QLineEdit::keyPressEvent(&comma);
