@@ -282,3 +282,23 @@ TEST(KeyboardRulesTest, CampoRecusadoNaSaidaVoltaSelecionado) {
     digita(f.nome, QStringLiteral("ANA"));
     EXPECT_EQ(f.nome->text(), QStringLiteral("ANA"));
 }
+
+// The button a form's Enter chain moves to shows the focus, also when the
+// program moved it there (not Tab) and the button is the dialog's default one:
+// the operator sees what a second Enter presses.
+TEST(KeyboardRulesTest, BotaoComFocoSeDistingueDoBotaoPadrao) {
+    Formulario f;
+    f.confirma->setAutoDefault(true);
+    f.confirma->setDefault(true);
+    f.nome->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(f.nome->hasFocus());
+    const QImage semFoco = f.confirma->grab().toImage();
+
+    f.confirma->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(f.confirma->hasFocus());
+    const QImage comFoco = f.confirma->grab().toImage();
+    EXPECT_NE(semFoco, comFoco);
+
+    f.nome->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(f.confirma->grab().toImage(), semFoco) << "a marca sai com o foco";
+}
