@@ -151,11 +151,8 @@ TEST_F(KitTest, NovoKitComSeusProdutos) {
 TEST_F(KitTest, SemComposicoesAbreNoNovoKit) {
     {
         TFormKit janela;
-        mostra(janela);
-        ASSERT_EQ(QApplication::focusWidget(), janela.BotaoNovoKit);
-        pressionaEnter(janela.BotaoNovoKit);
-        ASSERT_EQ(QApplication::focusWidget(), janela.EditNovoCodigo);
-        digita(janela.EditNovoCodigo, QStringLiteral("massagem"));
+        ASSERT_TRUE(abreNoBotaoEnterEDigita(janela, janela.BotaoNovoKit, janela.EditNovoCodigo,
+                                            QStringLiteral("massagem")));
         EXPECT_EQ(janela.EditNovoCodigo->text(), QStringLiteral("MASSAGEM"));
     }
     kit(QStringLiteral("A001"), QStringLiteral("COLORACAO"));

@@ -300,11 +300,8 @@ TEST_F(ProdutoTest, EnterPercorreOsCamposAteConfirmar) {
 TEST_F(ProdutoTest, CadastroVazioAbreNoNovoEOPrimeiroProdutoSaiPorTeclas) {
     {
         TFormProd janela;
-        mostra(janela);
-        ASSERT_EQ(QApplication::focusWidget(), janela.BotaoNovo);
-        pressionaEnter(janela.BotaoNovo);
-        ASSERT_EQ(QApplication::focusWidget(), janela.EditCodigo);
-        digita(janela.EditCodigo, QStringLiteral("10"));
+        ASSERT_TRUE(abreNoBotaoEnterEDigita(janela, janela.BotaoNovo, janela.EditCodigo,
+                                            QStringLiteral("10")));
         pressionaEnter(janela.EditCodigo);
         pressionaEnter(janela.ComboGrupo);
         ASSERT_EQ(QApplication::focusWidget(), janela.EditNome);
