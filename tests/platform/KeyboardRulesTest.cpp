@@ -285,7 +285,8 @@ TEST(KeyboardRulesTest, CampoRecusadoNaSaidaVoltaSelecionado) {
 
 // The button a form's Enter chain moves to shows the focus, also when the
 // program moved it there (not Tab) and the button is the dialog's default one:
-// the operator sees what a second Enter presses.
+// the operator sees what a second Enter presses. So does a bar's tool button a
+// window opens on.
 TEST(KeyboardRulesTest, BotaoComFocoSeDistingueDoBotaoPadrao) {
     Formulario f;
     f.confirma->setAutoDefault(true);
@@ -301,4 +302,16 @@ TEST(KeyboardRulesTest, BotaoComFocoSeDistingueDoBotaoPadrao) {
 
     f.nome->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(f.confirma->grab().toImage(), semFoco) << "a marca sai com o foco";
+
+    // A bar's tool button given the focus by the program shows it too.
+    auto* novo = new QToolButton(&f.janela);
+    novo->setText(QStringLiteral("Novo"));
+    novo->setAutoRaise(true);
+    novo->setFocusPolicy(Qt::TabFocus);
+    f.janela.layout()->addWidget(novo);
+    novo->show();
+    const QImage barraSemFoco = novo->grab().toImage();
+    novo->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(novo->hasFocus());
+    EXPECT_NE(novo->grab().toImage(), barraSemFoco);
 }

@@ -33,6 +33,16 @@ public:
             drawFocusRing(*option, *painter);
     }
 
+    // The same for a tool button with the focus: a register's "Novo", which
+    // the empty product register opens on, showed nothing of it.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ToolButton && (option->state & State_HasFocus) &&
+            (option->state & State_Enabled))
+            drawFocusRing(*option, *painter);
+    }
+
 private:
     static void drawFocusRing(const QStyleOption& option, QPainter& painter) {
         painter.save();
