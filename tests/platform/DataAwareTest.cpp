@@ -290,6 +290,7 @@ TEST_F(ControlesTest, AnoDigitadoComQuatroAlgarismosNaMascaraDeData) {
     for (const Caso& c :
          {Caso{&solta, QStringLiteral("01022024"), QStringLiteral("01/02/24")},
           Caso{&solta, QStringLiteral("010224"), QStringLiteral("01/02/24")},
+          Caso{&solta, QStringLiteral("01/02/2024"), QStringLiteral("01/02/24")},
           Caso{&solta, QStringLiteral("15031999"), QStringLiteral("15/03/99")},
           Caso{&comMascara, QStringLiteral("01022024"), QStringLiteral("01/02/24")}}) {
         SCOPED_TRACE(c.digitado.toStdString());
