@@ -200,6 +200,11 @@ void TFormManSen::montaTela() {
     BotaoRetornar = new QPushButton(QStringLiteral("&Retornar"), this);
     for (QPushButton* b : {BotaoNovo, BotaoConfirmar, BotaoExcluir})
         botoes->addWidget(b);
+    // No button is the dialog's default one: the window opens on the list,
+    // where Enter presses nothing, and "&Novo" drawn as the default looked
+    // like what Enter there would do. A focused button is pressed by Enter.
+    for (QPushButton* b : {BotaoNovo, BotaoConfirmar, BotaoExcluir, BotaoRetornar})
+        b->setAutoDefault(false);
     botoes->addStretch();
     botoes->addWidget(BotaoRetornar);
     coluna->addLayout(botoes);

@@ -148,6 +148,10 @@ TFormKit::TFormKit(QWidget* parent) : QDialog(parent) {
             EditNovoCodigo->setMaxLength(f->size());
     });
     withErrorBox([this] { mostraComposicao(); });
+    // With no composition yet the name has no row to take a key: the window
+    // opens on "Novo Kit", which Enter presses.
+    if (Tabela->TabKitMaster.isOpen() && Tabela->TabKitMaster.isEmpty())
+        BotaoNovoKit->setFocus();
 }
 
 // A window destroyed without closing (the end of the program) still puts the

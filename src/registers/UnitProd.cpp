@@ -136,8 +136,14 @@ TFormProd::TFormProd(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 
     montaTela();
     abreTabelas();
-    // The window opens on the code; the bar before it is reached by Tab.
-    EditCodigo->setFocus();
+    // The window opens on the code; the bar before it is reached by Tab. With
+    // no product yet the fields have no row to take a key, and "Novo", eight
+    // Shift+Tabs away, is the one thing to do: the window opens on it, and
+    // Enter starts the first product.
+    if (TabProd->isOpen() && TabProd->isEmpty())
+        BotaoNovo->setFocus();
+    else
+        EditCodigo->setFocus();
 }
 
 // A window destroyed without closing (the end of the program) still puts the

@@ -175,8 +175,8 @@ TEST_F(TeclasTest, BarrasDosCadastrosEFotoPorTabEEnterOuEspaco) {
     {
         TFormProd produtos;
         mostra(produtos);
-        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(produtos.EditCodigo))
-            << "abre no código";
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(produtos.BotaoNovo))
+            << "sem produtos abre no Novo";
         apertaCadaBotaoComTab(produtos, {produtos.BotaoNovo, produtos.BotaoExcluir,
                                          produtos.BotaoLocalizar, produtos.BotaoPrimeiro,
                                          produtos.BotaoAnterior, produtos.BotaoProximo,

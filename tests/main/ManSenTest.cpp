@@ -232,4 +232,25 @@ TEST_F(ManSenTest, TecladoNaoRenomeiaOMasterEEnterPassaPelosDireitos) {
     EXPECT_EQ(usuario(QStringLiteral("DUROMEK")).value("NOME"), QStringLiteral("DUROMEK"));
 }
 
+// The window opens on the list of users, where Enter presses nothing: no button
+// looks like the one Enter presses ("&Novo" did, as the dialog's default). Tab
+// leaves the list for "&Novo", which Enter then presses.
+TEST_F(ManSenTest, NenhumBotaoPareceApertadoPeloEnterDaLista) {
+    const int antes = usuarios();
+    TFormManSen janela;
+    mostra(janela);
+    ASSERT_TRUE(janela.Grade->hasFocus());
+    for (const QPushButton* b : janela.findChildren<QPushButton*>())
+        EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
+    pressionaNaJanela(janela, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(usuarios(), antes);
+    EXPECT_EQ(Tabela->TabSenha.state(), DatasetState::Browse);
+
+    pressionaNaJanela(janela, Qt::Key_Tab);
+    ASSERT_TRUE(janela.BotaoNovo->hasFocus());
+    pressionaNaJanela(janela, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(janela.EditNome->hasFocus());
+    EXPECT_EQ(Tabela->TabSenha.state(), DatasetState::Insert);
+}
+
 } // namespace

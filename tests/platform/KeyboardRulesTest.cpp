@@ -282,3 +282,36 @@ TEST(KeyboardRulesTest, CampoRecusadoNaSaidaVoltaSelecionado) {
     digita(f.nome, QStringLiteral("ANA"));
     EXPECT_EQ(f.nome->text(), QStringLiteral("ANA"));
 }
+
+// The button a form's Enter chain moves to shows the focus, also when the
+// program moved it there (not Tab) and the button is the dialog's default one:
+// the operator sees what a second Enter presses. So does a bar's tool button a
+// window opens on.
+TEST(KeyboardRulesTest, BotaoComFocoSeDistingueDoBotaoPadrao) {
+    Formulario f;
+    f.confirma->setAutoDefault(true);
+    f.confirma->setDefault(true);
+    f.nome->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(f.nome->hasFocus());
+    const QImage semFoco = f.confirma->grab().toImage();
+
+    f.confirma->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(f.confirma->hasFocus());
+    const QImage comFoco = f.confirma->grab().toImage();
+    EXPECT_NE(semFoco, comFoco);
+
+    f.nome->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(f.confirma->grab().toImage(), semFoco) << "a marca sai com o foco";
+
+    // A bar's tool button given the focus by the program shows it too.
+    auto* novo = new QToolButton(&f.janela);
+    novo->setText(QStringLiteral("Novo"));
+    novo->setAutoRaise(true);
+    novo->setFocusPolicy(Qt::TabFocus);
+    f.janela.layout()->addWidget(novo);
+    novo->show();
+    const QImage barraSemFoco = novo->grab().toImage();
+    novo->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(novo->hasFocus());
+    EXPECT_NE(novo->grab().toImage(), barraSemFoco);
+}

@@ -19,6 +19,7 @@
 #include "registers/UnitKit.h"
 #include "registers/UnitVerKits.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -143,6 +144,21 @@ TEST_F(KitTest, NovoKitComSeusProdutos) {
     EXPECT_EQ(componentes(),
               (QStringList{QStringLiteral("MASSAGEM 1 2.5"), QStringLiteral("MASSAGEM 2 1")}));
     EXPECT_EQ(janela.LabelCusto->text(), QStringLiteral("18,75"));
+}
+
+// With no composition the window opens on "Novo Kit", and Enter there takes
+// the code typed; with compositions it opens on the name.
+TEST_F(KitTest, SemComposicoesAbreNoNovoKit) {
+    {
+        TFormKit janela;
+        ASSERT_TRUE(abreNoBotaoEnterEDigita(janela, janela.BotaoNovoKit, janela.EditNovoCodigo,
+                                            QStringLiteral("massagem")));
+        EXPECT_EQ(janela.EditNovoCodigo->text(), QStringLiteral("MASSAGEM"));
+    }
+    kit(QStringLiteral("A001"), QStringLiteral("COLORACAO"));
+    TFormKit janela;
+    mostra(janela);
+    EXPECT_EQ(QApplication::focusWidget(), janela.EditNome);
 }
 
 TEST_F(KitTest, NovoKitRecusaCodigoExistenteEFechaSemCodigo) {

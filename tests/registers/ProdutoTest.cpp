@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -292,6 +293,32 @@ TEST_F(ProdutoTest, EnterPercorreOsCamposAteConfirmar) {
     EXPECT_DOUBLE_EQ(gravado.value(QStringLiteral("PESO")).toDouble(), 10);
     janela.RetornarClick();
     EXPECT_FALSE(linhaProduto(codigo).isEmpty());
+}
+
+// On the first day the register is empty: the window opens on "Novo", and
+// the keys alone make the first product. With products it opens on the code.
+TEST_F(ProdutoTest, CadastroVazioAbreNoNovoEOPrimeiroProdutoSaiPorTeclas) {
+    {
+        TFormProd janela;
+        ASSERT_TRUE(abreNoBotaoEnterEDigita(janela, janela.BotaoNovo, janela.EditCodigo,
+                                            QStringLiteral("10")));
+        pressionaEnter(janela.EditCodigo);
+        pressionaEnter(janela.ComboGrupo);
+        ASSERT_EQ(QApplication::focusWidget(), janela.EditNome);
+        digita(janela.EditNome, QStringLiteral("shampoo"));
+        const QList<QWidget*> campos{janela.EditNome, janela.EditUnidade, janela.EditCusto,
+                                     janela.EditValor, janela.EditComissao};
+        for (QWidget* campo : campos)
+            pressionaEnter(campo);
+        ASSERT_EQ(QApplication::focusWidget(), janela.BotaoConfirma);
+        pressionaEnter(janela.BotaoConfirma);
+        janela.RetornarClick();
+    }
+    EXPECT_EQ(produtos(), QStringList{QStringLiteral("10 SHAMPOO")});
+
+    TFormProd janela;
+    mostra(janela);
+    EXPECT_EQ(QApplication::focusWidget(), janela.EditCodigo);
 }
 
 TEST_F(ProdutoTest, FecharDeixaORazaoAbertoEFechaAsTabelasCompartilhadas) {

@@ -67,6 +67,21 @@ inline void digita(QWidget* widget, const QString& texto) {
 }
 
 // Lets the window system draw and settle for a while (screenshots under Xvfb).
+// Shows the window, presses Enter on the button it must open on and types into
+// the field that button must give the focus to. False when the focus was
+// elsewhere at either step.
+inline bool abreNoBotaoEnterEDigita(QWidget& janela, QWidget* botao, QWidget* campo,
+                                    const QString& texto) {
+    mostra(janela);
+    if (QApplication::focusWidget() != botao)
+        return false;
+    pressionaEnter(botao);
+    if (QApplication::focusWidget() != campo)
+        return false;
+    digita(campo, texto);
+    return true;
+}
+
 inline void esperaEventos(int ms) {
     QElapsedTimer relogio;
     relogio.start();

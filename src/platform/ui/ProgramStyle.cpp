@@ -1,8 +1,10 @@
 #include "platform/ui/ProgramStyle.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace {
 
@@ -16,8 +18,44 @@ public:
             return '*';
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+    // A push button with the focus shows it, however the focus came. Fusion
+    // draws the focus of a button only after Tab, and then as a faint frame
+    // round its caption; the Enter chains move the focus by program, so the
+    // button a second Enter presses looked the same as the default button of
+    // the dialog, focused or not (the receipt setup's "B- Confirmar/Gravar",
+    // the registers' confirm buttons).
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButtonBevel && (option->state & State_HasFocus) &&
+            (option->state & State_Enabled))
+            drawFocusRing(*option, *painter);
+    }
+
+    // The same for a tool button with the focus: a register's "Novo", which
+    // the empty product register opens on, showed nothing of it.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ToolButton && (option->state & State_HasFocus) &&
+            (option->state & State_Enabled))
+            drawFocusRing(*option, *painter);
+    }
+
+private:
+    static void drawFocusRing(const QStyleOption& option, QPainter& painter) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(option.rect).adjusted(3, 3, -3, -3), 2, 2);
+        painter.restore();
+    }
 };
 
 } // namespace
 
-void applyProgramStyle() { QApplication::setStyle(new ProgramStyle); }
+void applyProgramStyle() {
+    QApplication::setStyle(new ProgramStyle);
+}
