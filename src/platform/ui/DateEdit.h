@@ -5,15 +5,6 @@
 #include <QDate>
 #include <QLineEdit>
 
-class QKeyEvent;
-
-// A year typed with four digits into the two of a "dd/mm/yy" mask: a digit typed
-// after a whole date, the caret at its end, moves the year's last digit to the
-// front and takes the new one as its last ("01022024" reads 01/02/24). Qt drops
-// such a digit, which left "01/02/20", the year 2020, for what was meant as
-// 2024. Returns whether the key was taken.
-bool typeYearPastMaskEnd(QLineEdit& edit, const QKeyEvent& key);
-
 // The masked date edit of the dialogs: "dd/mm/yy" typed over the mask, shown
 // "  /  /  " when empty. maskedText() is the text as the mask shows it, blanks
 // included, which is what the windows read and test.
@@ -48,7 +39,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showField();
