@@ -463,7 +463,8 @@ bool Ribbon::keyTipKey(int key, Qt::KeyboardModifiers modifiers) {
 bool Ribbon::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
-        type != QEvent::MouseButtonPress && type != QEvent::WindowDeactivate)
+        type != QEvent::MouseButtonPress && type != QEvent::WindowDeactivate &&
+        type != QEvent::ShortcutOverride)
         return QWidget::eventFilter(watched, event);
     // Only the events of this ribbon's window, shown and not behind a modal;
     // the window system's copy of a key (to the window handle) is not counted.
@@ -476,9 +477,17 @@ bool Ribbon::eventFilter(QObject* watched, QEvent* event) {
         m_altAlone = false;
         return QWidget::eventFilter(watched, event);
     }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Every key is offered to the shortcuts before it is pressed; one that a
+    // shortcut takes (Alt with a button's own letter, "&OK") never arrives as
+    // a press, yet it means Alt was not pressed alone.
+    if (type == QEvent::ShortcutOverride) {
+        if (key->key() != Qt::Key_Alt)
+            m_altAlone = false;
+        return QWidget::eventFilter(watched, event);
+    }
     if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != window())
         return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Alt) {
         if (type == QEvent::KeyPress && !key->isAutoRepeat())
             m_altAlone = true;
