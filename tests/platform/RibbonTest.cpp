@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -230,6 +231,25 @@ TEST(RibbonTest, AltComALetraDeUmBotaoDaJanelaNaoMostraAsLetras) {
     letraNaJanela(f.janela, u'L');
     EXPECT_EQ(f.edit->text(), QStringLiteral("1rl"));
     EXPECT_TRUE(f.apertados.isEmpty());
+}
+
+// A key that a shortcut of the window takes while the letters show (the
+// counter's F4 on "&OK [F4]") hides them, as any other key does: the code typed
+// next goes into its field.
+TEST(RibbonTest, TeclaDeAtalhoDaJanelaEscondeAsLetras) {
+    FormComFaixa f;
+    int confirmados = 0;
+    auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), &f.janela);
+    QObject::connect(f4, &QShortcut::activated, [&confirmados] { ++confirmados; });
+
+    altSozinho(f.janela);
+    ASSERT_EQ(f.faixa->keyTipLevel(), Ribbon::KeyTipLevel::Tabs);
+    pressionaNaJanela(f.janela, Qt::Key_F4);
+    EXPECT_EQ(confirmados, 1);
+    EXPECT_EQ(f.faixa->keyTipLevel(), Ribbon::KeyTipLevel::None);
+    letraNaJanela(f.janela, u'1');
+    letraNaJanela(f.janela, u'R');
+    EXPECT_EQ(f.edit->text(), QStringLiteral("1r"));
 }
 
 } // namespace
