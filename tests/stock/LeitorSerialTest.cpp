@@ -185,6 +185,15 @@ TEST(JuntaLeitura, SoCodigosInteiros) {
          {{"78\x01"
            "9\r"}},
          {}},
+        {"início e fim de texto em volta do código",
+         {{"\x02"
+           "7891234567895\x03\r"}},
+         {"7891234567895"}},
+        {"início e fim de texto, sem fim de linha",
+         {{"\x02"
+           "789\x03"},
+          {nullptr}},
+         {"789"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
