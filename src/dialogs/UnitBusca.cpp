@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -96,7 +97,12 @@ void TFormBusca::aplicaBusca() {
 }
 
 void TFormBusca::confirmaEscolha() {
-    aplicaBusca();
+    if (m_esperandoBusca)
+        return;
+    {
+        const QScopedValueRollback<bool> esperando(m_esperandoBusca, true);
+        aplicaBusca();
+    }
     if (QCliente->isOpen() && !QCliente->isEmpty()) {
         accept();
         return;
@@ -125,8 +131,16 @@ void TFormBusca::done(int resultado) {
     // However the picker closes, the choice is the row the grid shows once
     // the search of the text typed has run: Esc right after the last letter
     // hands back a row of that text's list, not of the list before it.
+    // A second Enter or Esc pressed while that search runs asks for what the
+    // first one is already doing: it is let go, so that the picker closes once
+    // and on the row of the search.
+    if (m_esperandoBusca)
+        return;
     if (QCliente->isOpen()) {
-        aplicaBusca();
+        {
+            const QScopedValueRollback<bool> esperando(m_esperandoBusca, true);
+            aplicaBusca();
+        }
         guardaEscolha();
     }
     m_espera->stop();

@@ -56,4 +56,6 @@ private:
 
     QTimer* m_espera = nullptr;
     BackgroundQuery* m_busca = nullptr;
+    // Enter or the closing waits for the search of what was typed.
+    bool m_esperandoBusca = false;
 };

@@ -155,6 +155,41 @@ TEST_F(BuscaTest, FecharLogoAposDigitarDevolveALinhaDaBuscaDigitada) {
     }
 }
 
+// A second Enter or Esc pressed while the search of what was typed still runs
+// (an impatient operator, a slow server) closes the picker once, on the row of
+// that search: no "nobody found" after it closed, no empty choice that the
+// counter would take for client 1.
+TEST_F(BuscaTest, SegundaTeclaDuranteABuscaFechaUmaVezNaLinhaDaBusca) {
+    cliente(1, QStringLiteral("ANA"));
+    cliente(2, QStringLiteral("BRUNO"));
+    const auto aperta = [](TFormBusca& janela, int tecla) {
+        if (tecla == Qt::Key_Escape)
+            pressionaEsc(janela.EditBusca);
+        else
+            pressionaEnter(janela.EditBusca);
+    };
+    for (const auto& [primeira, segunda] :
+         {std::pair{Qt::Key_Return, Qt::Key_Return}, std::pair{Qt::Key_Escape, Qt::Key_Escape},
+          std::pair{Qt::Key_Return, Qt::Key_Escape}, std::pair{Qt::Key_Escape, Qt::Key_Return}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << primeira << " " << segunda);
+        CodigoEscolhido.clear();
+        const qsizetype mensagens = respostas().exibidos().size();
+        TFormBusca janela;
+        mostra(janela);
+        digita(janela.EditBusca, QStringLiteral("brun"));
+        // The second key arrives while the window waits for the search.
+        QTimer::singleShot(0, &janela, [&janela, &aperta, segunda] {
+            if (janela.isVisible()) // a quicker search: no key reaches a closed picker
+                aperta(janela, segunda);
+        });
+        aperta(janela, primeira);
+        esperaEventos(50);
+        EXPECT_FALSE(janela.isVisible());
+        EXPECT_EQ(CodigoEscolhido, QStringLiteral("2"));
+        EXPECT_EQ(respostas().exibidos().size(), mensagens) << "mensagem depois de fechar";
+    }
+}
+
 // A letter every name holds brings one page; the grid reads the rest as it
 // scrolls to its end, and the choice is the row the operator reached.
 TEST_F(BuscaTest, BuscaTrazUmaPaginaEORestoAoRolar) {

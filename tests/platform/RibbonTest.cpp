@@ -4,9 +4,12 @@
 #include "support/Teclado.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -196,6 +199,57 @@ TEST(RibbonTest, OutraTeclaEscondeAsLetrasEOGanchoVeAsTeclasDeFuncao) {
     EXPECT_EQ(f.faixa->keyTipLevel(), Ribbon::KeyTipLevel::None);
     EXPECT_TRUE(f.apertados.isEmpty());
     KeyHook::install({}, {});
+}
+
+// Alt held with a button's own letter (the counter's "&OK") presses that
+// button and nothing else: releasing Alt afterwards shows no letters, and the
+// next code typed goes into its field, not to the ribbon.
+TEST(RibbonTest, AltComALetraDeUmBotaoDaJanelaNaoMostraAsLetras) {
+    FormComFaixa f;
+    auto* ok = new QPushButton(QStringLiteral("&OK"), &f.janela);
+    f.janela.layout()->addWidget(ok);
+    ok->show();
+    int confirmados = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&confirmados] { ++confirmados; });
+    f.edit->setFocus();
+
+    QKeyEvent aperta(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(f.janela.windowHandle(), &aperta);
+    pressionaNaJanela(f.janela, Qt::Key_O, QStringLiteral("o"), Qt::AltModifier);
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.janela.windowHandle(), &solta);
+    // The button's click is animated: it comes from the event loop.
+    QElapsedTimer relogio;
+    relogio.start();
+    while (confirmados == 0 && relogio.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    EXPECT_EQ(confirmados, 1);
+    EXPECT_EQ(f.faixa->keyTipLevel(), Ribbon::KeyTipLevel::None);
+    letraNaJanela(f.janela, u'1');
+    letraNaJanela(f.janela, u'R');
+    letraNaJanela(f.janela, u'L');
+    EXPECT_EQ(f.edit->text(), QStringLiteral("1rl"));
+    EXPECT_TRUE(f.apertados.isEmpty());
+}
+
+// A key that a shortcut of the window takes while the letters show (the
+// counter's F4 on "&OK [F4]") hides them, as any other key does: the code typed
+// next goes into its field.
+TEST(RibbonTest, TeclaDeAtalhoDaJanelaEscondeAsLetras) {
+    FormComFaixa f;
+    int confirmados = 0;
+    auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), &f.janela);
+    QObject::connect(f4, &QShortcut::activated, [&confirmados] { ++confirmados; });
+
+    altSozinho(f.janela);
+    ASSERT_EQ(f.faixa->keyTipLevel(), Ribbon::KeyTipLevel::Tabs);
+    pressionaNaJanela(f.janela, Qt::Key_F4);
+    EXPECT_EQ(confirmados, 1);
+    EXPECT_EQ(f.faixa->keyTipLevel(), Ribbon::KeyTipLevel::None);
+    letraNaJanela(f.janela, u'1');
+    letraNaJanela(f.janela, u'R');
+    EXPECT_EQ(f.edit->text(), QStringLiteral("1r"));
 }
 
 } // namespace

@@ -95,13 +95,22 @@ constexpr int kDepoisDaPausa = BarcodeReader::pauseMs + 250;
 // older installations waited, within the reader's pause. True once `chegou`
 // tells that something was read. A machine too busy to send the second piece
 // within the pause makes a broken scan, which is dropped (never read in
-// pieces): it gets another try.
-bool enviaEmDuasPartes(const PortaFalsa& porta, const std::function<bool()>& chegou) {
+// pieces), or, for a reader that has sent no line end yet, a whole code of its
+// own: either way it gets another try, after `limpa` has put away what was read.
+bool enviaEmDuasPartes(const PortaFalsa& porta, const std::function<bool()>& chegou,
+                       const std::function<void()>& limpa) {
     for (int tentativa = 0; tentativa < 3; ++tentativa) {
+        QElapsedTimer intervalo;
+        intervalo.start();
         porta.envia("789123");
         esperaEventos(60);
-        if (chegou())
-            return true; // the piece was taken: the caller sees which
+        if (chegou()) {
+            if (intervalo.elapsed() < BarcodeReader::pauseMs)
+                return true; // the piece was taken within the pause: the caller sees which
+            limpa();
+            esperaEventos(int(ScanAssembler::brokenScanMs) + 100);
+            continue;
+        }
         porta.envia("4567895\r");
         if (esperaAte(chegou, 1000))
             return true;
@@ -176,6 +185,15 @@ TEST(JuntaLeitura, SoCodigosInteiros) {
          {{"78\x01"
            "9\r"}},
          {}},
+        {"início e fim de texto em volta do código",
+         {{"\x02"
+           "7891234567895\x03\r"}},
+         {"7891234567895"}},
+        {"início e fim de texto, sem fim de linha",
+         {{"\x02"
+           "789\x03"},
+          {nullptr}},
+         {"789"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -220,7 +238,8 @@ TEST_F(LeitorSerialTest, LeitorDaPortaEntregaCodigosInteiros) {
 
     // Two reads 60 ms apart make one code.
     lidos.clear();
-    ASSERT_TRUE(enviaEmDuasPartes(m_porta, [&] { return !lidos.isEmpty(); }));
+    ASSERT_TRUE(enviaEmDuasPartes(
+        m_porta, [&] { return !lidos.isEmpty(); }, [&] { lidos.clear(); }));
     EXPECT_EQ(lidos, QStringList{"7891234567895"});
 
     // The reader pulled out mid-scan: the piece is dropped, the port closed.
@@ -243,7 +262,9 @@ TEST_F(LeitorSerialTest, CodigoLidoVaiParaOProdutoEABuscaOAcha) {
     // A code split in two reads more than 20 ms apart reaches the field whole,
     // never its first piece.
     janela.EditHistorico->setFocus();
-    ASSERT_TRUE(enviaEmDuasPartes(m_porta, [&] { return !janela.EditProduto->text().isEmpty(); }));
+    ASSERT_TRUE(enviaEmDuasPartes(
+        m_porta, [&] { return !janela.EditProduto->text().isEmpty(); },
+        [&] { janela.EditProduto->clear(); }));
     EXPECT_EQ(janela.EditProduto->text(), QStringLiteral("7891234567895"));
     EXPECT_EQ(QApplication::focusWidget(), janela.EditProduto);
 

@@ -55,7 +55,17 @@ void ScanAssembler::clear() {
 }
 
 std::optional<QString> ScanAssembler::finish() {
-    const QString text = serialBytesToText(m_piece).trimmed();
+    // Blanks and control characters around the code (a reader set to frame
+    // its codes with start and end of text) are no part of it, as the product
+    // field's trim has always taken them; one inside the code is noise.
+    QString text = serialBytesToText(m_piece);
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text.at(first).unicode() <= 0x20)
+        ++first;
+    while (end > first && text.at(end - 1).unicode() <= 0x20)
+        --end;
+    text = text.mid(first, end - first);
     const bool dropped = m_dropping || text.size() > m_longestCode;
     clear();
     if (dropped || text.isEmpty())

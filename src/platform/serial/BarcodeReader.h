@@ -19,8 +19,10 @@ class QTimer;
 // code: when a reader that sends line ends falls quiet before one, its scan
 // broke off, and the piece is dropped together with whatever of that scan
 // still comes (up to its line end, or until the line has been quiet for
-// `brokenScanMs`). Text longer than `longestCode`, or holding a control
-// character (noise on the line), is dropped the same way, whole.
+// `brokenScanMs`). Blanks and control characters around a code (start and
+// end of text) are left out. Text longer than `longestCode`, or holding a
+// control character inside it (noise on the line), is dropped the same way,
+// whole.
 //
 // Times are milliseconds on any steady clock, given by the caller.
 class ScanAssembler {

@@ -53,6 +53,12 @@ QChar keyOf(int key) {
     return {};
 }
 
+// Shift, Control, Alt and the like, pressed on their way to another key.
+bool isModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_AltGr || key == Qt::Key_Meta || key == Qt::Key_CapsLock;
+}
+
 } // namespace
 
 QList<QChar> keyTipLetters(const QStringList& captions) {
@@ -463,7 +469,8 @@ bool Ribbon::keyTipKey(int key, Qt::KeyboardModifiers modifiers) {
 bool Ribbon::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
-        type != QEvent::MouseButtonPress && type != QEvent::WindowDeactivate)
+        type != QEvent::MouseButtonPress && type != QEvent::WindowDeactivate &&
+        type != QEvent::ShortcutOverride)
         return QWidget::eventFilter(watched, event);
     // Only the events of this ribbon's window, shown and not behind a modal;
     // the window system's copy of a key (to the window handle) is not counted.
@@ -476,9 +483,22 @@ bool Ribbon::eventFilter(QObject* watched, QEvent* event) {
         m_altAlone = false;
         return QWidget::eventFilter(watched, event);
     }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Every key is offered to the shortcuts before it is pressed; one that a
+    // shortcut takes (Alt with a button's own letter, "&OK") never arrives as
+    // a press, yet it means Alt was not pressed alone.
+    // Likewise a key other than a letter, a digit or Esc hides the letters
+    // shown, also when a shortcut of the window takes it (the counter's F4).
+    if (type == QEvent::ShortcutOverride) {
+        if (key->key() != Qt::Key_Alt)
+            m_altAlone = false;
+        if (m_tipLevel != KeyTipLevel::None && keyOf(key->key()).isNull() &&
+            key->key() != Qt::Key_Escape && !isModifierKey(key->key()))
+            hideKeyTips();
+        return QWidget::eventFilter(watched, event);
+    }
     if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != window())
         return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Alt) {
         if (type == QEvent::KeyPress && !key->isAutoRepeat())
             m_altAlone = true;
