@@ -434,8 +434,9 @@ QString historicoSaida(qint64 cliente, double precoUnitario) {
 
 VendaGravada gravaVenda(Connection& conexao, const DadosVenda& venda, const PlanoVenda& plano) {
     if (!plano.aceito())
-        throw VendaNaoGravada(plano.recusa == RecusaVenda::PagamentoInferior ? kPagamentoInferior
-                                                                             : kTrocoSemDinheiro);
+        throw VendaNaoGravada(plano.recusa == RecusaVenda::ValorRecusado       ? plano.motivo
+                              : plano.recusa == RecusaVenda::PagamentoInferior ? kPagamentoInferior
+                                                                               : kTrocoSemDinheiro);
     // A closing refused because another writer held one of its rows (a
     // register saving the product, say) starts again from nothing.
     try {
