@@ -1,9 +1,11 @@
 #include "counter/UnitExcCom.h"
 
+#include "core/uMensagem.h"
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/ui/ErrorBox.h"
 
 #include <QEvent>
@@ -102,6 +104,24 @@ void TFormExcCom::BotaoConfirmarClick() {
                                                "transação: %1")
                                     .arg(conexao.lastError()),
                                 conexao.lastError());
+        // The header first, held to the commit, as the closing of a ticket
+        // takes it: a closing and a deletion of one ticket at two
+        // workstations wait for each other in turn instead of each holding
+        // what the other needs. Gone meanwhile, the ticket is not deleted.
+        Query trava(conexao);
+        trava.setSql(QStringLiteral("SELECT ID FROM CABMESA WHERE ID = :ID WITH LOCK"));
+        trava.setParam(QStringLiteral("ID"), cab.fieldByName(QStringLiteral("ID")).value());
+        retryWhileConflicting(conexao, [&] { trava.open(); });
+        if (trava.isEmpty()) {
+            transacao.rollback();
+            avisa(QStringLiteral("O serviço %1 não está mais aberto: foi fechado ou excluído em "
+                                 "outro terminal.")
+                      .arg(cab.fieldByName(QStringLiteral("MESA")).asString()));
+            mesa.refresh();
+            cab.refresh();
+            accept();
+            return;
+        }
         mesa.first();
         while (!mesa.isEmpty())
             mesa.remove();

@@ -6,6 +6,8 @@
 #include "cash/UnitAbrFec.h"
 #include "core/Globais.h"
 #include "core/uMensagem.h"
+#include "counter/GravaVenda.h"
+#include "counter/PlanoVenda.h"
 #include "counter/UnitBalcao.h"
 #include "counter/UnitExcCom.h"
 #include "counter/UnitFecCom.h"
@@ -16,21 +18,28 @@
 #include "dialogs/UnitBuscaVerd.h"
 #include "dialogs/UnitInsHistor.h"
 #include "dialogs/UnitLcProd.h"
+#include "platform/db/Query.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/KeyHook.h"
 #include "platform/ui/Ribbon.h"
+#include "support/EstacoesNoServidor.h"
 #include "support/Mensagens.h"
 #include "support/RespondeSupervisor.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QThread>
 #include <QToolButton>
+
+#include <atomic>
 
 namespace {
 
@@ -633,6 +642,68 @@ TEST_F(BalcaoTest, ExcluirLancamentoEExcluirServico) {
     EXPECT_EQ(coluna(janela.DBGrid1, 0), QStringList(QStringLiteral("8")));
     EXPECT_EQ(janela.Panel4->text(), QStringLiteral("Serviço..:0008   Atendente: CARLA"));
     EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+// A ticket deleted at one workstation while another closes it: the deletion
+// takes the header first, as the closing does, so one waits for the other
+// instead of each holding what the other needs (the closing the header, the
+// deletion the items) until the engine gives up. The sale is written and the
+// deletion says the ticket is no longer open.
+TEST_F(BalcaoTest, ExcluirServicoQueOutraEstacaoFechaNaoTravaAsDuas) {
+    comanda(5, 12, 4);
+    item(5, QStringLiteral("12"), QStringLiteral("SHAMPOO HIDRATANTE"), 1, 35.5, 4);
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+
+    // A third workstation holds the product until the closing and the
+    // deletion both wait.
+    std::atomic<bool> presa = false;
+    Estacao estoque(servidor.banco(), [&](Connection& c) {
+        Transaction transacao(c);
+        Query::run(c,
+                   QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL WHERE CODIGO = '12'"));
+        presa = true;
+        servidor.esperaEmEspera(2);
+        transacao.rollback();
+    });
+    while (!presa)
+        QThread::msleep(5);
+    // The closing: the header claimed, it waits for the product.
+    Estacao venda(servidor.banco(), [](Connection& c) {
+        DadosVenda dados;
+        dados.comanda = leComanda(c, 5);
+        dados.cliente = 12;
+        dados.nomeCliente = QStringLiteral("MARIA SOUZA");
+        dados.data = dados.hoje = QDate(2026, 3, 14);
+        EntradaVenda entrada;
+        entrada.formas = {{1, QStringLiteral("DINHEIRO"), QStringLiteral("S")}};
+        entrada.itens = dados.comanda.itens;
+        entrada.pagamentos = {{1, 35.5}};
+        gravaVenda(c, dados, planejaVenda(entrada));
+    });
+    ASSERT_TRUE(servidor.esperaEmEspera(1));
+
+    // The counter's tables, as it opens the deletion.
+    Tabela->TabMesa.open();
+    Table& cab = Tabela->TabCabMesa;
+    cab.open();
+    ASSERT_TRUE(cab.locate(QStringLiteral("MESA"), 5));
+    TFormExcCom exclui;
+    mostra(exclui);
+    esperaMensagem(QStringLiteral("O serviço 5 não está mais aberto: foi fechado ou excluído em "
+                                  "outro terminal."));
+    QElapsedTimer relogio;
+    relogio.start();
+    exclui.BotaoConfirmar->setFocus();
+    pressionaEnter(exclui.BotaoConfirmar);
+    venda.termina();
+    estoque.termina();
+    EXPECT_LT(relogio.elapsed(), 5000) << "as duas estações esperaram uma pela outra";
+    EXPECT_EQ(venda.erro(), QString());
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NOTA FROM FATURA")).size(), 1);
+    EXPECT_EQ(conta(QStringLiteral("CABMESA WHERE MESA = 5")), 0);
+    EXPECT_EQ(itensDa(5).size(), 0);
 }
 
 TEST_F(BalcaoTest, SoOTipoGNaoFechaPagamento) {
