@@ -1,11 +1,11 @@
 #include "counter/UnitExcCom.h"
 
 #include "core/uMensagem.h"
+#include "counter/Comanda.h"
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Query.h"
 #include "platform/ui/ErrorBox.h"
 
 #include <QEvent>
@@ -108,15 +108,11 @@ void TFormExcCom::BotaoConfirmarClick() {
         // takes it: a closing and a deletion of one ticket at two
         // workstations wait for each other in turn instead of each holding
         // what the other needs. Gone meanwhile, the ticket is not deleted.
-        Query trava(conexao);
-        trava.setSql(QStringLiteral("SELECT ID FROM CABMESA WHERE ID = :ID WITH LOCK"));
-        trava.setParam(QStringLiteral("ID"), cab.fieldByName(QStringLiteral("ID")).value());
-        retryWhileConflicting(conexao, [&] { trava.open(); });
-        if (trava.isEmpty()) {
+        const int numeroMesa = int(cab.fieldByName(QStringLiteral("MESA")).asInteger());
+        if (!travaCabecalho(conexao, cab.fieldByName(QStringLiteral("ID")).asInteger(),
+                            numeroMesa)) {
             transacao.rollback();
-            avisa(QStringLiteral("O serviço %1 não está mais aberto: foi fechado ou excluído em "
-                                 "outro terminal.")
-                      .arg(cab.fieldByName(QStringLiteral("MESA")).asString()));
+            avisa(comandaNaoMaisAberta(numeroMesa));
             mesa.refresh();
             cab.refresh();
             accept();
