@@ -125,6 +125,42 @@ void gravaItem(Table& mesa, const ItemComanda& item) {
     }
 }
 
+bool travaCabecalho(Connection& conexao, qint64 idCabecalho, int mesa) {
+    Query trava(conexao);
+    trava.setSql(
+        QStringLiteral("SELECT ID FROM CABMESA WHERE ID = :ID AND MESA = :MESA WITH LOCK"));
+    trava.setParam(QStringLiteral("ID"), idCabecalho);
+    trava.setParam(kMesa, mesa);
+    // Taken after a closing that held it, the header is read again as that
+    // one left it: gone.
+    retryWhileConflicting(conexao, [&] { trava.open(); });
+    return !trava.isEmpty();
+}
+
+bool gravaItemNaComanda(Connection& conexao, Table& mesa, qint64 idCabecalho,
+                        const ItemComanda& item) {
+    Transaction transacao(conexao);
+    if (!transacao.isActive())
+        throw DatabaseError(QStringLiteral("Item do serviço: não foi possível iniciar a "
+                                           "transação: %1")
+                                .arg(conexao.lastError()),
+                            conexao.lastError());
+    if (!travaCabecalho(conexao, idCabecalho, item.mesa))
+        return false; // nothing written; the guard rolls back
+    gravaItem(mesa, item);
+    if (!transacao.commit())
+        throw DatabaseError(QStringLiteral("Item do serviço: a gravação não foi confirmada: %1")
+                                .arg(conexao.lastError()),
+                            conexao.lastError());
+    return true;
+}
+
+QString comandaNaoMaisAberta(int mesa) {
+    return QStringLiteral("O serviço %1 não está mais aberto: foi fechado ou excluído em outro "
+                          "terminal.")
+        .arg(mesa);
+}
+
 AberturaComanda abreComanda(Connection& conexao, int mesa, qint64 cliente, qint64 atendente) {
     // A workstation that waited for the lock finds, on its next try, the
     // header the other one wrote.

@@ -75,6 +75,25 @@ QString mensagemCampoRecusado(CampoItem campo, const QString& texto);
 // DatabaseError.
 void gravaItem(Table& mesa, const ItemComanda& item);
 
+// Takes the header `idCabecalho` of ticket `mesa` in the caller's open
+// transaction and holds it to the end, as every writer of a ticket does first
+// (the closing, the deletion, an item): false when it is gone (closed or
+// deleted at another workstation). Waits for a workstation that holds it.
+// Throws DatabaseError.
+bool travaCabecalho(Connection& conexao, qint64 idCabecalho, int mesa);
+
+// gravaItem while the header `idCabecalho` is still the open ticket item.mesa,
+// in one transaction that holds the header to the commit, as the closing and
+// the deletion of a ticket take it first: a ticket closed or deleted at
+// another workstation (meanwhile, or long before this counter read it) takes
+// no item, and false comes back with nothing written. Throws DatabaseError.
+bool gravaItemNaComanda(Connection& conexao, Table& mesa, qint64 idCabecalho,
+                        const ItemComanda& item);
+
+// What the operator reads when ticket `mesa` was closed or deleted at another
+// workstation.
+QString comandaNaoMaisAberta(int mesa);
+
 enum class AberturaComanda {
     Aberta,    // a new header was written
     JaExistia, // the number was open already (another workstation opened it)

@@ -1,6 +1,7 @@
 #include "counter/GravaVenda.h"
 
 #include "cash/Caixa.h"
+#include "counter/Comanda.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -134,10 +135,7 @@ private:
                               {{QStringLiteral("ID"), m_comanda.idCabecalho},
                                {QStringLiteral("MESA"), m_comanda.numero}});
         if (apagados != 1)
-            throw VendaNaoGravada(
-                QStringLiteral("O serviço %1 não está mais aberto: foi fechado ou excluído "
-                               "em outro terminal.")
-                    .arg(m_comanda.numero));
+            throw VendaNaoGravada(comandaNaoMaisAberta(m_comanda.numero));
     }
 
     // The sale is made of the items the operator saw and was paid for.
@@ -434,8 +432,9 @@ QString historicoSaida(qint64 cliente, double precoUnitario) {
 
 VendaGravada gravaVenda(Connection& conexao, const DadosVenda& venda, const PlanoVenda& plano) {
     if (!plano.aceito())
-        throw VendaNaoGravada(plano.recusa == RecusaVenda::PagamentoInferior ? kPagamentoInferior
-                                                                             : kTrocoSemDinheiro);
+        throw VendaNaoGravada(plano.recusa == RecusaVenda::ValorRecusado       ? plano.motivo
+                              : plano.recusa == RecusaVenda::PagamentoInferior ? kPagamentoInferior
+                                                                               : kTrocoSemDinheiro);
     // A closing refused because another writer held one of its rows (a
     // register saving the product, say) starts again from nothing.
     try {

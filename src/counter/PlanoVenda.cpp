@@ -81,7 +81,9 @@ PlanoVenda planejaVenda(const EntradaVenda& entrada) {
     if (!lidoDesconto.aceito())
         return recusaValor(plano, CampoVenda::Desconto, lidoDesconto.recusa);
     const qint64 descontoCentavos = lidoDesconto.unidades(kColunaDinheiro);
-    if (descontoCentavos > totalCentavos)
+    // A ticket that takes something back totals below zero: no discount is no
+    // discount above its total.
+    if (descontoCentavos > 0 && descontoCentavos > totalCentavos)
         return recusaValor(
             plano, CampoVenda::Desconto,
             QStringLiteral("O valor de \"%1\" (%2) é maior que o total da conta (%3).")

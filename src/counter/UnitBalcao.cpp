@@ -1024,7 +1024,15 @@ void TFormBalcao::BitBtn2Click() {
         localizaComanda(Edit1->text());
         if (gravaItemAgora) {
             try {
-                gravaItem(itens(), item);
+                if (!gravaItemNaComanda(LOGON->Logon, itens(),
+                                        cab.fieldByName(QStringLiteral("ID")).asInteger(), item)) {
+                    avisa(comandaNaoMaisAberta(item.mesa));
+                    Edit8->setText(QStringLiteral("N")); // the return is booked already
+                    recarregaComandas();
+                    Edit1->clear();
+                    Edit1->setFocus();
+                    return;
+                }
             } catch (const DatabaseError& erro) {
                 avisa(
                     QStringLiteral("Item não gravado: o banco de dados recusou o lançamento.\r\n") +

@@ -1,5 +1,7 @@
 #include "counter/UnitExcCom.h"
 
+#include "core/uMensagem.h"
+#include "counter/Comanda.h"
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
 #include "platform/db/Connection.h"
@@ -102,6 +104,20 @@ void TFormExcCom::BotaoConfirmarClick() {
                                                "transação: %1")
                                     .arg(conexao.lastError()),
                                 conexao.lastError());
+        // The header first, held to the commit, as the closing of a ticket
+        // takes it: a closing and a deletion of one ticket at two
+        // workstations wait for each other in turn instead of each holding
+        // what the other needs. Gone meanwhile, the ticket is not deleted.
+        const int numeroMesa = int(cab.fieldByName(QStringLiteral("MESA")).asInteger());
+        if (!travaCabecalho(conexao, cab.fieldByName(QStringLiteral("ID")).asInteger(),
+                            numeroMesa)) {
+            transacao.rollback();
+            avisa(comandaNaoMaisAberta(numeroMesa));
+            mesa.refresh();
+            cab.refresh();
+            accept();
+            return;
+        }
         mesa.first();
         while (!mesa.isEmpty())
             mesa.remove();

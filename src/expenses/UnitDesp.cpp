@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 const QString kCaixaFechado =
@@ -31,8 +33,31 @@ const QString kCaixaMudou =
     QStringLiteral("O caixa %1 foi fechado em outra estação: a despesa não foi gravada. "
                    "Abra o caixa e lance a despesa outra vez.");
 
+const QString kCaixaMudouExclusao =
+    QStringLiteral("O caixa %1 foi fechado em outra estação: a despesa não foi excluída.");
+
 bool semValor(const Field& valor) {
     return valor.isNull() || qRound64(valor.asFloat() * 100) == 0;
+}
+
+// The cash was read when the window opened: `escrita` runs only while that
+// cash is still the open one, in one transaction that holds the cash row until
+// it commits, so that a closing at another workstation waits for it. False
+// (nothing written) when the cash was closed meanwhile.
+bool noCaixaDaJanela(int caixa, const std::function<void()>& escrita) {
+    Transaction transacao(LOGON->Logon);
+    if (!transacao.isActive())
+        throw DatabaseError(QStringLiteral("Despesas: não foi possível iniciar a gravação: %1")
+                                .arg(transacao.lastError()),
+                            transacao.lastError());
+    if (travaCaixa(LOGON->Logon).caixa != caixa)
+        return false;
+    escrita();
+    if (!transacao.commit())
+        throw DatabaseError(QStringLiteral("Despesas: a gravação não foi confirmada: %1")
+                                .arg(LOGON->Logon.lastError()),
+                            LOGON->Logon.lastError());
+    return true;
 }
 
 } // namespace
@@ -214,8 +239,11 @@ void TFormDesp::ExcluirClick() {
         Table& despesas = Tabela->TabDespesas;
         if (despesas.state() == DatasetState::Insert)
             despesas.cancel();
-        else if (!despesas.isEmpty())
-            despesas.remove();
+        else if (!despesas.isEmpty() &&
+                 !noCaixaDaJanela(m_caixa, [&despesas] { despesas.remove(); })) {
+            avisa(kCaixaMudouExclusao.arg(m_caixa));
+            return;
+        }
         habilitaEdicao(false);
     });
 }
@@ -245,25 +273,11 @@ bool TFormDesp::grava() {
     try {
         EditHistorico->write();
         EditValor->write();
-        // The cash was read when the window opened: the expense is written
-        // only while that cash is still the open one, held until the write
-        // commits, so that a closing at another workstation waits for it.
-        Transaction transacao(LOGON->Logon);
-        if (!transacao.isActive())
-            throw DatabaseError(QStringLiteral("Despesas: não foi possível iniciar a gravação: %1")
-                                    .arg(transacao.lastError()),
-                                transacao.lastError());
-        if (travaCaixa(LOGON->Logon).caixa != m_caixa) {
-            transacao.rollback();
+        if (!noCaixaDaJanela(m_caixa, [&despesas] { despesas.post(); })) {
             avisa(kCaixaMudou.arg(m_caixa));
             habilitaEdicao(true);
             return false;
         }
-        despesas.post();
-        if (!transacao.commit())
-            throw DatabaseError(QStringLiteral("Despesas: a gravação não foi confirmada: %1")
-                                    .arg(LOGON->Logon.lastError()),
-                                LOGON->Logon.lastError());
         return true;
     } catch (const DatabaseError& erro) {
         showErrorBox(erro.text());

@@ -6,6 +6,8 @@
 #include "cash/UnitAbrFec.h"
 #include "core/Globais.h"
 #include "core/uMensagem.h"
+#include "counter/GravaVenda.h"
+#include "counter/PlanoVenda.h"
 #include "counter/UnitBalcao.h"
 #include "counter/UnitExcCom.h"
 #include "counter/UnitFecCom.h"
@@ -16,27 +18,82 @@
 #include "dialogs/UnitBuscaVerd.h"
 #include "dialogs/UnitInsHistor.h"
 #include "dialogs/UnitLcProd.h"
+#include "platform/db/Query.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/KeyHook.h"
 #include "platform/ui/Ribbon.h"
+#include "support/EstacoesNoServidor.h"
 #include "support/Mensagens.h"
 #include "support/RespondeSupervisor.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QThread>
 #include <QToolButton>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
 const QString kAbrir = QStringLiteral("Serviço  não foi aberta, dejesa abrir?");
 const QString kNaoLocalizado = QStringLiteral("Produto não Localizado ");
 const QString kExcluir = QStringLiteral("Deseja Excluir Este Registro ?");
+
+// Ticket 5 (one SHAMPOO HIDRATANTE, 35,50) being closed at another
+// workstation: its header claimed, the closing waits for the product, which a
+// third workstation holds until the closing and one more statement (this
+// workstation's) wait for a row.
+class FechamentoEmCurso {
+public:
+    explicit FechamentoEmCurso(const EstacoesNoServidor& servidor) {
+        m_estoque = std::make_unique<Estacao>(servidor.banco(), [this, &servidor](Connection& c) {
+            Transaction transacao(c);
+            Query::run(c, QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL "
+                                         "WHERE CODIGO = '12'"));
+            m_presa = true;
+            servidor.esperaEmEspera(2);
+            transacao.rollback();
+        });
+        while (!m_presa)
+            QThread::msleep(5);
+        m_venda = std::make_unique<Estacao>(servidor.banco(), [](Connection& c) {
+            DadosVenda dados;
+            dados.comanda = leComanda(c, 5);
+            dados.cliente = 12;
+            dados.nomeCliente = QStringLiteral("MARIA SOUZA");
+            dados.data = dados.hoje = QDate(2026, 3, 14);
+            EntradaVenda entrada;
+            entrada.formas = {{1, QStringLiteral("DINHEIRO"), QStringLiteral("S")}};
+            entrada.itens = dados.comanda.itens;
+            entrada.pagamentos = {{1, 35.5}};
+            gravaVenda(c, dados, planejaVenda(entrada));
+        });
+        m_esperando = servidor.esperaEmEspera(1);
+    }
+    // Whether the closing reached the product and waits there.
+    bool esperando() const { return m_esperando; }
+    // Waits for the closing to end; what it threw, empty when it was written.
+    QString termina() {
+        m_venda->termina();
+        m_estoque->termina();
+        return m_venda->erro();
+    }
+
+private:
+    std::atomic<bool> m_presa = false;
+    bool m_esperando = false;
+    std::unique_ptr<Estacao> m_estoque;
+    std::unique_ptr<Estacao> m_venda;
+};
 
 class BalcaoTest : public BancoBalcao {
 protected:
@@ -633,6 +690,71 @@ TEST_F(BalcaoTest, ExcluirLancamentoEExcluirServico) {
     EXPECT_EQ(coluna(janela.DBGrid1, 0), QStringList(QStringLiteral("8")));
     EXPECT_EQ(janela.Panel4->text(), QStringLiteral("Serviço..:0008   Atendente: CARLA"));
     EXPECT_EQ(respostas().pendentes(), 0);
+}
+
+// A ticket deleted at one workstation while another closes it: the deletion
+// takes the header first, as the closing does, so one waits for the other
+// instead of each holding what the other needs (the closing the header, the
+// deletion the items) until the engine gives up. The sale is written and the
+// deletion says the ticket is no longer open.
+TEST_F(BalcaoTest, ExcluirServicoQueOutraEstacaoFechaNaoTravaAsDuas) {
+    comanda(5, 12, 4);
+    item(5, QStringLiteral("12"), QStringLiteral("SHAMPOO HIDRATANTE"), 1, 35.5, 4);
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+
+    FechamentoEmCurso venda(servidor);
+    ASSERT_TRUE(venda.esperando());
+
+    // The counter's tables, as it opens the deletion.
+    Tabela->TabMesa.open();
+    Table& cab = Tabela->TabCabMesa;
+    cab.open();
+    ASSERT_TRUE(cab.locate(QStringLiteral("MESA"), 5));
+    TFormExcCom exclui;
+    mostra(exclui);
+    esperaMensagem(QStringLiteral("O serviço 5 não está mais aberto: foi fechado ou excluído em "
+                                  "outro terminal."));
+    QElapsedTimer relogio;
+    relogio.start();
+    exclui.BotaoConfirmar->setFocus();
+    pressionaEnter(exclui.BotaoConfirmar);
+    const QString erroDaVenda = venda.termina();
+    EXPECT_LT(relogio.elapsed(), 5000) << "as duas estações esperaram uma pela outra";
+    EXPECT_EQ(erroDaVenda, QString());
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NOTA FROM FATURA")).size(), 1);
+    EXPECT_EQ(conta(QStringLiteral("CABMESA WHERE MESA = 5")), 0);
+    EXPECT_EQ(itensDa(5).size(), 0);
+}
+
+// An item typed into a ticket that another workstation is closing: the item
+// waits for the closing, which holds the ticket's header, and then finds the
+// ticket gone; it is never written after the closing read the items (sold
+// unpaid, or left for the next ticket of that number).
+TEST_F(BalcaoTest, ItemNaComandaQueOutraEstacaoFechaNaoEGravado) {
+    comanda(5, 12, 4);
+    item(5, QStringLiteral("12"), QStringLiteral("SHAMPOO HIDRATANTE"), 1, 35.5, 4);
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    TFormBalcao janela;
+    mostra(janela);
+    entraNaComanda(janela, QStringLiteral("5"));
+    janela.Edit2->setText(QStringLiteral("4"));
+    digitaCodigo(janela, QStringLiteral("12"));
+
+    FechamentoEmCurso venda(servidor);
+    ASSERT_TRUE(venda.esperando());
+
+    esperaMensagem(QStringLiteral("O serviço 5 não está mais aberto: foi fechado ou excluído em "
+                                  "outro terminal."));
+    janela.BitBtn2->setFocus();
+    pressionaEnter(janela.BitBtn2);
+    EXPECT_EQ(venda.termina(), QString());
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT NOTA FROM FATURA")).size(), 1);
+    EXPECT_EQ(itensDa(5).size(), 0) << "nenhum item fica para o próximo serviço 5";
+    EXPECT_EQ(janela.focusWidget(), janela.Edit1);
 }
 
 TEST_F(BalcaoTest, SoOTipoGNaoFechaPagamento) {

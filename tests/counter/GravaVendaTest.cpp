@@ -281,6 +281,35 @@ TEST_F(GravaVendaTest, FalhaNoMeioNaoDeixaNadaGravado) {
     EXPECT_EQ(gravaVenda(LOGON->Logon, f.venda, f.plano).controle, 42);
 }
 
+// A plan the closing refused is never written, and its refusal is told as the
+// plan tells it, whatever the reason.
+TEST_F(GravaVendaTest, PlanoRecusadoNaoEGravadoEDizPorque) {
+    abreComanda(8, 12, 5, itensPadrao());
+    const struct {
+        QList<Pagamento> pagamentos;
+        double desconto;
+        QString motivo;
+    } casos[] = {
+        {{{1, 150}}, 0, kPagamentoInferior},
+        {{{1, 0}},
+         160,
+         QStringLiteral("O valor de \"Descontos\" (160,00) é maior que o total da "
+                        "conta (151,00).")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.motivo.toStdString());
+        const Fechamento f = fechamento(LOGON->Logon, 8, caso.pagamentos, caso.desconto);
+        ASSERT_FALSE(f.plano.aceito());
+        try {
+            gravaVenda(LOGON->Logon, f.venda, f.plano);
+            ADD_FAILURE() << "a venda foi gravada";
+        } catch (const VendaNaoGravada& erro) {
+            EXPECT_EQ(erro.motivo(), caso.motivo);
+        }
+        esperaNadaGravado();
+    }
+}
+
 TEST_F(GravaVendaTest, ComandaJaFechadaOuAlteradaNaoEVendidaDeNovo) {
     abreComanda(8, 12, 5, itensPadrao());
     const Fechamento aqui = fechamento(LOGON->Logon, 8, {{1, 151}});

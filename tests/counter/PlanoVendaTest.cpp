@@ -359,3 +359,24 @@ TEST(PlanoVendaTest, DuplicataComFormaEControle) {
 }
 
 } // namespace
+
+// A ticket that only takes something back (a quantity below zero) has a
+// total below zero: without a discount it is no discount above the total, and
+// the refund comes out of the cash method as change. Any discount on it is.
+TEST(PlanoVendaTest, ComandaDeDevolucaoFechaSemDesconto) {
+    EntradaVenda entrada;
+    entrada.formas = kFormas;
+    entrada.itens = {produto("12", -1, 10)};
+    entrada.pagamentos = {{1, 0}};
+    PlanoVenda plano = planejaVenda(entrada);
+    ASSERT_TRUE(plano.aceito()) << plano.motivo.toStdString();
+    EXPECT_DOUBLE_EQ(plano.totalConta, -10);
+    EXPECT_DOUBLE_EQ(plano.devido, -10);
+    EXPECT_DOUBLE_EQ(plano.troco, 10);
+    EXPECT_EQ(plano.titulos, (QList<TituloVenda>{{1, -10, true}}));
+
+    entrada.desconto = 1;
+    plano = planejaVenda(entrada);
+    EXPECT_EQ(plano.recusa, RecusaVenda::ValorRecusado);
+    EXPECT_EQ(plano.campoRecusado, CampoVenda::Desconto);
+}

@@ -34,7 +34,16 @@ TEST_F(VendaNoFechamentoDoCaixa, VendaEmCursoEntraNoCaixaQueFechaEADepoisERecusa
     Estacao venda(servidor.banco(), [&](Connection& c) { gravada = vendeNaCarga(c, 1); });
     ASSERT_TRUE(servidor.esperaEmEspera(1));
     ResultadoCaixa fechamento = ResultadoCaixa::Concorrencia;
-    Estacao fecha(servidor.banco(), [&](Connection& c) { fechamento = fechaCaixa(c); });
+    // What the closing workstation finds of the sale right after its close
+    // committed: the sale, when the close waited for it.
+    int vendasNoCaixaFechado = -1;
+    Estacao fecha(servidor.banco(), [&](Connection& c) {
+        fechamento = fechaCaixa(c);
+        vendasNoCaixaFechado =
+            valorSql(servidor.banco(),
+                     QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE CAIXA = 1"))
+                .toInt();
+    });
     EXPECT_TRUE(servidor.esperaEmEspera(2)) << "o fechamento não esperou pela venda";
     produto.solta();
     venda.termina();
@@ -44,7 +53,7 @@ TEST_F(VendaNoFechamentoDoCaixa, VendaEmCursoEntraNoCaixaQueFechaEADepoisERecusa
     EXPECT_EQ(fecha.erro(), QString());
     EXPECT_EQ(fechamento, ResultadoCaixa::Feito);
     EXPECT_EQ(gravada.caixa, 1);
-    EXPECT_LE(venda.fim(), fecha.fim()) << "a venda foi gravada no caixa já fechado";
+    EXPECT_EQ(vendasNoCaixaFechado, 1) << "a venda foi gravada no caixa já fechado";
 
     // The next sale finds the cash closed: nothing of it, the ticket open.
     try {

@@ -145,6 +145,30 @@ TEST_F(DespesasTest, CaixaFechadoEmOutraEstacaoNaoRecebeADespesa) {
               0);
 }
 
+// An expense of the cash the window opened on, deleted after another
+// workstation closed that cash: the closed cash keeps it, and the operator is
+// told why.
+TEST_F(DespesasTest, CaixaFechadoEmOutraEstacaoMantemADespesaExcluida) {
+    despesa(7, QStringLiteral("LIMPEZA"), 20);
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    TFormDesp janela;
+    mostra(janela);
+    {
+        Estacao outra(servidor.banco(), [](Connection& c) { fechaCaixa(c); });
+    }
+    esperaMensagem(QStringLiteral("O caixa 7 foi fechado em outra estação: a despesa não foi "
+                                  "excluída."),
+                   QStringLiteral("S"), kAtencao);
+    janela.BotaoExcluir->setFocus();
+    pressionaEnter(janela.BotaoExcluir);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    const auto linhas = despesas();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0][QStringLiteral("HISTORICO")].toString(), QStringLiteral("LIMPEZA"));
+    EXPECT_DOUBLE_EQ(leMovimentoCaixa(LOGON->Logon, 7).totalDespesas(), 20);
+}
+
 // A "&Novo" never filled in leaves nothing behind, however the window closes.
 TEST_F(DespesasTest, NovoSemValorNaoFicaAoSair) {
     despesa(7, QStringLiteral("ZERADA ANTES"), 0);

@@ -412,7 +412,17 @@ TEST_F(CadDupTest, PagamentoEmCursoEntraNoCaixaQueOutraEstacaoFecha) {
     });
     ASSERT_TRUE(servidor.esperaEmEspera(1));
     ResultadoCaixa fechamento = ResultadoCaixa::Concorrencia;
-    Estacao fecha(servidor.banco(), [&](Connection& c) { fechamento = fechaCaixa(c); });
+    // What the closing workstation finds of the payment right after its close
+    // committed: the payment, when the close waited for it.
+    int pagamentosNoCaixaFechado = -1;
+    Estacao fecha(servidor.banco(), [&](Connection& c) {
+        fechamento = fechaCaixa(c);
+        pagamentosNoCaixaFechado =
+            valorSql(servidor.banco(),
+                     QStringLiteral("SELECT COUNT(*) FROM RECARQ WHERE CAIXABAIXA = 7 "
+                                    "AND NOME = ':PAGAMENTO'"))
+                .toInt();
+    });
     EXPECT_TRUE(servidor.esperaEmEspera(2)) << "o fechamento não esperou pelo pagamento";
     comissao.solta();
     pagamento.termina();
@@ -423,7 +433,7 @@ TEST_F(CadDupTest, PagamentoEmCursoEntraNoCaixaQueOutraEstacaoFecha) {
     EXPECT_EQ(fechamento, ResultadoCaixa::Feito);
     EXPECT_EQ(gravado.caixa, 7);
     EXPECT_EQ(gravado.liberadas, 1);
-    EXPECT_LE(pagamento.fim(), fecha.fim()) << "o pagamento entrou no caixa já fechado";
+    EXPECT_EQ(pagamentosNoCaixaFechado, 1) << "o pagamento entrou no caixa já fechado";
     EXPECT_EQ(valorSql(servidor.banco(),
                        QStringLiteral("SELECT CAIXABAIXA FROM RECARQ WHERE ID = ?"), {gravado.id})
                   .toInt(),
