@@ -3,6 +3,7 @@
 #include "cash/Caixa.h"
 #include "cash/CampoValor.h"
 #include "core/Datas.h"
+#include "core/Numeros.h"
 #include "core/Rotinas.h"
 #include "core/uMensagem.h"
 #include "data/UnitLogon.h"
@@ -242,8 +243,18 @@ void TFormAbrFec::BotaoConfirmeClick() {
         EditData->setFocus();
         return;
     }
+    // The opening amount goes to a NUMERIC(15,2) column: a value it cannot
+    // hold is refused here, naming the field, instead of by the engine.
+    const NumeroDigitado abertura =
+        confereValor(QStringLiteral("Valor abertura do caixa"), *valor, kColunaDinheiro);
+    if (!abertura.aceito()) {
+        avisa(abertura.recusa);
+        EditValor->setFocus();
+        EditValor->selectAll();
+        return;
+    }
     withErrorBox([&] {
-        const AberturaCaixa aberta = abreCaixa(LOGON->Logon, *data, *valor);
+        const AberturaCaixa aberta = abreCaixa(LOGON->Logon, *data, abertura.valor);
         atualizaTabelasCompartilhadas();
         mostraEstado();
         if (aberta.resultado != ResultadoCaixa::Feito) {

@@ -82,6 +82,30 @@ TEST_F(AbrFecTest, DataOuValorQueNaoConvertemNaoAbrem) {
     EXPECT_EQ(linhasContData(), 0);
 }
 
+// An opening amount its NUMERIC(15,2) column cannot hold is refused naming
+// the field, before anything is written (the engine's refusal names none).
+TEST_F(AbrFecTest, ValorDeAberturaGrandeDemaisRecusadoAntesDeGravar) {
+    defineControle(0, 41);
+    TFormAbrFec janela;
+    mostra(janela);
+    janela.BotaoAbrirClick();
+    janela.EditData->setText(QStringLiteral("14/03/26"));
+    for (const char* entrada :
+         {"99999999999999999", "1000000000000000000000000000000000000000000000000"}) {
+        SCOPED_TRACE(entrada);
+        janela.EditValor->setText(QString::fromLatin1(entrada));
+        QString mensagem;
+        guardaMensagem(mensagem);
+        janela.BotaoConfirmeClick();
+        esperaRecusaDoCampo(mensagem, QStringLiteral("Valor abertura do caixa"),
+                            QString::fromLatin1(entrada));
+        EXPECT_EQ(QApplication::focusWidget(), janela.EditValor);
+        EXPECT_NE(janela.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(controle(), std::make_pair(0, 41));
+    EXPECT_EQ(linhasContData(), 0);
+}
+
 // The state shown when the window opened may be old: the opening reads the
 // control row again and refuses when another workstation opened a cash since.
 TEST_F(AbrFecTest, CaixaAbertoEmOutraEstacaoDepoisDeAbrirAJanelaERecusado) {
