@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -80,4 +82,15 @@ inline QSqlQuery executa(QSqlDatabase db, const QString& sql, const QVariantList
     if (!q.exec())
         falha(sql, q.lastError().text());
     return q;
+}
+
+// Runs the benchmarks the command line chooses; 1, without running any, when
+// it holds an argument they do not know.
+inline int rodaMedidas(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -180,6 +180,18 @@ QString bancoNovo(const QTemporaryDir& pasta, const QString& modelo, const QStri
     return QStringLiteral("127.0.0.1:") + arquivo;
 }
 
+// The copy in `banco` opened on `conexao`, with the salon the workstations sell
+// in; false, said on stderr, when it does not open.
+bool abreSalaoDaCarga(Connection& conexao, const QString& banco) {
+    conexao.setDatabase(banco);
+    if (!conexao.connect()) {
+        std::fprintf(stderr, "%s\n", qPrintable(conexao.lastError()));
+        return false;
+    }
+    preparaSalaoDaCarga(conexao);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -212,12 +224,8 @@ int main(int argc, char** argv) {
         const int porEstacao = argumentos.isEmpty() ? 100 : vendas;
         const QString banco = bancoNovo(pasta, modelo, QStringLiteral("fechador.fdb"));
         Connection conexao(QStringLiteral("carga"));
-        conexao.setDatabase(banco);
-        if (!conexao.connect()) {
-            std::fprintf(stderr, "%s\n", qPrintable(conexao.lastError()));
+        if (!abreSalaoDaCarga(conexao, banco))
             return 1;
-        }
-        preparaSalaoDaCarga(conexao);
         const ResultadoFechador r = rodaFechador(banco, estacoes, porEstacao);
         std::printf("| selling | sales | payments | closings | closings/s | sales/s | waited for "
                     "a cash | late rows |\n|---|---|---|---|---|---|---|---|\n"
@@ -237,12 +245,8 @@ int main(int argc, char** argv) {
             bancoNovo(pasta, modelo, QStringLiteral("carga-%1.fdb").arg(estacoes));
 
         Connection conexao(QStringLiteral("carga"));
-        conexao.setDatabase(banco);
-        if (!conexao.connect()) {
-            std::fprintf(stderr, "%s\n", qPrintable(conexao.lastError()));
+        if (!abreSalaoDaCarga(conexao, banco))
             return 1;
-        }
-        preparaSalaoDaCarga(conexao);
         const ResultadoCarga r = rodaCarga(banco, estacoes, vendas);
         const QStringList problemas = confereCarga(conexao, r.gravadas);
         std::printf("| %d | %d | %.1f | %lld | %.1f ms | %.1f ms | %s |\n", estacoes, r.gravadas,

@@ -314,11 +314,8 @@ BENCHMARK_CAPTURE(BuscaCliente, uma_letra_select_tudo, "*", "C")->Unit(benchmark
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     preparaBanco();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (const int erro = rodaMedidas(argc, argv))
+        return erro;
     {
         QSqlDatabase db = conexaoDeMedida().db();
         QSqlQuery(db).exec(QStringLiteral("DELETE FROM SERVICO WHERE CAIXA = 999999"));

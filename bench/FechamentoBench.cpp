@@ -286,10 +286,5 @@ int main(int argc, char** argv) {
     }
     if (argc == 3 && QByteArray(argv[1]) == "--instrucoes")
         return contaInstrucoes(QString::fromLatin1(argv[2]));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return rodaMedidas(argc, argv);
 }

@@ -15,6 +15,7 @@
 // Figures go into docs/PERFORMANCE.md.
 
 #include "BancoDeMedida.h"
+#include "ModulosDeMedida.h"
 
 #include "core/Globais.h"
 #include "data/AtualizaEsquema.h"
@@ -478,14 +479,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     preparaBanco();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete Tabela;
-    Tabela = nullptr;
-    delete LOGON;
-    LOGON = nullptr;
+    if (const int erro = rodaMedidas(argc, argv))
+        return erro;
+    soltaModulos();
     return 0;
 }

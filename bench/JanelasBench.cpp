@@ -10,6 +10,7 @@
 // Figures go into docs/PERFORMANCE.md.
 
 #include "BancoDeMedida.h"
+#include "ModulosDeMedida.h"
 
 #include "cash/UnitCancel.h"
 #include "cash/UnitRECUPOM.h"
@@ -136,9 +137,7 @@ int g_tamanho = -1;
 void usaBanco(int tamanho) {
     if (g_tamanho == tamanho)
         return;
-    delete Tabela;
-    Tabela = nullptr;
-    delete LOGON;
+    soltaModulos();
     // The start-up's own connection step, on the installation of this size.
     qputenv("DUROMEK_DIR", raiz(tamanho).toUtf8());
     LOGON = new TLOGON;
@@ -531,14 +530,8 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     for (int tamanho : {0, 1, 2})
         preparaBanco(tamanho);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete Tabela;
-    Tabela = nullptr;
-    delete LOGON;
-    LOGON = nullptr;
+    if (const int erro = rodaMedidas(argc, argv))
+        return erro;
+    soltaModulos();
     return 0;
 }

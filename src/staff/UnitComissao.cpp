@@ -31,9 +31,13 @@ namespace {
 // a code are the first ones by ID, as the registers find them. A product line
 // costs its product's CUSTO times the units that went out of stock for it: the
 // sale's own ledger exits (NFISCAL = the control number, CODIGO = the code the
-// line keeps), paired in the order the closing wrote them, so that two lines of
-// one product in one sale each find their own exit. A line whose exit is gone
-// from the ledger counts one unit.
+// line keeps). Two lines of one product in one sale are paired with its exits
+// in the order the closing wrote them (the line after k earlier ones takes the
+// exit after k earlier ones). Once a line or an exit of that product in the
+// sale has been deleted (in the commission editing or the ledger correction)
+// the order no longer pairs them, and a line takes the exit whose units times
+// price come nearest its value, as does the only line of its product in the
+// sale. A line whose exit is gone from the ledger counts one unit.
 //
 // Every lookup runs on the index of its code or control number alone; the
 // "+ 0" and "|| ''" keep the engine from also walking the primary key (for
@@ -47,14 +51,23 @@ SELECT L.ID, L.DATA, L.TIPO, L.CODIGO, L.VALOR, L.CONTROLE, L.CLIENTE, L.CAIXA, 
        IIF(L.SERVICO IS NULL, 0,
            COALESCE((SELECT FIRST 1 P.CUSTO FROM PRODUTOS P WHERE P.CODIGO = L.SERVICO
                       ORDER BY P.ID + 0), 0)
-           * COALESCE((SELECT E.SAIDA FROM ESTFIC E
-                        WHERE E.NFISCAL = L.CONTROLE AND E.CODIGO || '' = L.SERVICO
-                        ORDER BY E.ID + 0 ROWS L.ORDEM TO L.ORDEM), 1)) AS CUSTO
+           * COALESCE(IIF(L.LINHAS > 1 AND L.LINHAS = (SELECT COUNT(*) FROM ESTFIC E
+                                       WHERE E.NFISCAL = L.CONTROLE AND E.CODIGO || '' = L.SERVICO),
+                          (SELECT FIRST 1 SKIP ((SELECT COUNT(*) FROM SERVICO S2
+                                                  WHERE S2.CONTROLE = L.CONTROLE
+                                                    AND S2.SERVICO || '' = L.SERVICO
+                                                    AND S2.ID + 0 < L.ID))
+                                  E.SAIDA FROM ESTFIC E
+                            WHERE E.NFISCAL = L.CONTROLE AND E.CODIGO || '' = L.SERVICO
+                            ORDER BY E.ID + 0),
+                          (SELECT FIRST 1 E.SAIDA FROM ESTFIC E
+                            WHERE E.NFISCAL = L.CONTROLE AND E.CODIGO || '' = L.SERVICO
+                            ORDER BY ABS(E.SAIDA * E.VALOR - L.VALOR) NULLS LAST, E.ID + 0)),
+                      1)) AS CUSTO
 FROM (SELECT S.*,
              IIF(S.SERVICO IS NULL, 0,
                  (SELECT COUNT(*) FROM SERVICO S2
-                   WHERE S2.CONTROLE = S.CONTROLE AND S2.SERVICO || '' = S.SERVICO
-                     AND S2.ID + 0 <= S.ID)) AS ORDEM
+                   WHERE S2.CONTROLE = S.CONTROLE AND S2.SERVICO || '' = S.SERVICO)) AS LINHAS
         FROM SERVICO S
        WHERE S.CAIXA >= :CAIXA1 AND S.CAIXA <= :CAIXA2 AND S.CODIGO = :CODIGO
          AND S.TIPO IN (%1)) L

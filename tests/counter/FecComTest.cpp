@@ -384,24 +384,26 @@ TEST_F(FecComTest, DescontoAcimaDoTotalEPagamentoNegativoRecusados) {
 
 TEST_F(FecComTest, VencimentoInvalidoAvisa) {
     auto janela = abreFechamento();
+    // Leaving the box with a date it refuses.
+    const auto saiRecusada = [&janela] {
+        esperaMensagem(QStringLiteral("|        Data Incorreta....       |"), QStringLiteral("S"),
+                       kAtencao);
+        janela->MaskEdit2Exit();
+        EXPECT_EQ(respostas().pendentes(), 0);
+    };
+    const auto digitaVencimento = [&janela](const QString& texto) {
+        janela->MaskEdit2->clear();
+        janela->MaskEdit2->setCursorPosition(0);
+        digita(janela->MaskEdit2, texto);
+    };
     janela->MaskEdit2->setText(QStringLiteral("31/02/26"));
-    esperaMensagem(QStringLiteral("|        Data Incorreta....       |"), QStringLiteral("S"),
-                   kAtencao);
-    janela->MaskEdit2Exit();
-    EXPECT_EQ(respostas().pendentes(), 0);
+    saiRecusada();
 
     // A year typed in four digits is that year: 2025 has no 29th of February
     // (cut to 29/02/20 it would have passed as a date of 2020).
-    janela->MaskEdit2->clear();
-    janela->MaskEdit2->setCursorPosition(0);
-    digita(janela->MaskEdit2, QStringLiteral("29/02/2025"));
-    esperaMensagem(QStringLiteral("|        Data Incorreta....       |"), QStringLiteral("S"),
-                   kAtencao);
-    janela->MaskEdit2Exit();
-    EXPECT_EQ(respostas().pendentes(), 0);
-    janela->MaskEdit2->clear();
-    janela->MaskEdit2->setCursorPosition(0);
-    digita(janela->MaskEdit2, QStringLiteral("28/02/2027"));
+    digitaVencimento(QStringLiteral("29/02/2025"));
+    saiRecusada();
+    digitaVencimento(QStringLiteral("28/02/2027"));
     janela->MaskEdit2Exit();
     EXPECT_EQ(janela->MaskEdit2->date(), QDate(2027, 2, 28));
 }

@@ -68,6 +68,23 @@ protected:
         janela.EditPercentual->setText(percentual);
     }
 
+    // A product line of sale 200 in cash 10, on 06/03/25, with its ledger exit
+    // as the closing writes them; the SERVICO row's ID.
+    qint64 linhaDaVenda200(int funcionario, const char* produto, const char* nome, double unidades,
+                           double valor) {
+        executa(QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, SAIDA, NFISCAL, "
+                               "VALOR, CAIXA, CLIENTE) VALUES (GEN_ID(ESTFIC, 1), ?, ?, "
+                               "'Cli: 12   Valor: 1', ?, 200, ?, 10, 12)"),
+                {QString::fromLatin1(produto), QDate(2025, 3, 6), unidades, valor / unidades});
+        return servico({.caixa = 10,
+                        .funcionario = funcionario,
+                        .valor = valor,
+                        .controle = 200,
+                        .produto = QString::fromLatin1(produto),
+                        .nome = QString::fromLatin1(nome),
+                        .data = QDate(2025, 3, 6)});
+    }
+
     int tipoNoBanco(qint64 id) {
         return valor(QStringLiteral("SELECT TIPO FROM SERVICO WHERE ID = ?"), {id}).toInt();
     }
@@ -146,17 +163,7 @@ TEST_F(ComissaoTest, RelatorioDaAtendenteComCustosAluguelESaldo) {
 TEST_F(ComissaoTest, CustoDaLinhaPelasUnidadesDaSaida) {
     const auto linha = [this](int funcionario, const char* produto, const char* nome,
                               double unidades, double valor) {
-        executa(QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, SAIDA, NFISCAL, "
-                               "VALOR, CAIXA, CLIENTE) VALUES (GEN_ID(ESTFIC, 1), ?, ?, "
-                               "'Cli: 12   Valor: 1', ?, 200, ?, 10, 12)"),
-                {QString::fromLatin1(produto), QDate(2025, 3, 6), unidades, valor / unidades});
-        servico({.caixa = 10,
-                 .funcionario = funcionario,
-                 .valor = valor,
-                 .controle = 200,
-                 .produto = QString::fromLatin1(produto),
-                 .nome = QString::fromLatin1(nome),
-                 .data = QDate(2025, 3, 6)});
+        linhaDaVenda200(funcionario, produto, nome, unidades, valor);
     };
     linha(5, "101", "SHAMPOO", 2, 40);
     linha(5, "102", "ESMALTE", 3, 30);
@@ -201,6 +208,38 @@ TEST_F(ComissaoTest, CustoDaLinhaPelasUnidadesDaSaida) {
                                  "6,50 10 0,65"),
                   QStringLiteral("Total 91,00 68,50 6,85"),
               }));
+}
+
+// A line deleted from a sale, or an exit deleted from the ledger, leaves the
+// other lines of that product in the sale the units of their own exits: ANA's
+// SHAMPOO line of 2 units deleted, BIA's line of 4 still costs 4 x 5,00; the
+// exit of ANA's 2 ESMALTE deleted, her line of 3 still costs 3 x 2,50.
+TEST_F(ComissaoTest, LinhaOuSaidaExcluidaNaoTrocaAsUnidadesDasOutras) {
+    const qint64 excluida = linhaDaVenda200(5, "101", "SHAMPOO", 2, 40);
+    linhaDaVenda200(6, "101", "SHAMPOO", 4, 60);
+    linhaDaVenda200(5, "102", "ESMALTE", 2, 40);
+    linhaDaVenda200(5, "102", "ESMALTE", 3, 45);
+    executa(QStringLiteral("DELETE FROM SERVICO WHERE ID = ?"), {excluida});
+    executa(QStringLiteral("DELETE FROM ESTFIC WHERE CODIGO = '102' AND SAIDA = 2"));
+
+    const struct {
+        const char* atendente;
+        QString linha;
+    } casos[] = {
+        {"00006 BIA", QStringLiteral("06/03/25 200 0012 MARIA DA SILVA/SHAMPOO 60,00 20,00 "
+                                     "Din/Ch/Out 40,00 10 4,00")},
+        {"00005 ANA", QStringLiteral("06/03/25 200 0012 MARIA DA SILVA/ESMALTE 45,00 7,50 "
+                                     "Din/Ch/Out 37,50 10 3,75")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.atendente);
+        TFormComissao janela;
+        escolhe(janela, QStringLiteral("10"), QStringLiteral("10"),
+                QString::fromLatin1(caso.atendente), QStringLiteral("10"));
+        m_previa.responde();
+        janela.imprime();
+        EXPECT_TRUE(m_linhas.contains(caso.linha)) << m_linhas.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(ComissaoTest, AtendenteDesconhecidaNaoHerdaOAluguelDeOutra) {

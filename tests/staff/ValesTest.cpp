@@ -65,6 +65,19 @@ protected:
 
     int vales() { return valor(QStringLiteral("SELECT COUNT(*) FROM VALES")).toInt(); }
 
+    struct Vale {
+        int funcionario;
+        QDate data;
+        const char* historico;
+        double debito;
+        double credito;
+    };
+    // The entries written in the order given, the order they were entered.
+    void lanca(std::initializer_list<Vale> lancamentos) {
+        for (const Vale& v : lancamentos)
+            vale(v.funcionario, v.data, QString::fromUtf8(v.historico), v.debito, v.credito);
+    }
+
     // The card of professional 5 for March 2025, typed with the keys: the
     // lines below its column captions.
     QStringList fichaDeMarco(FichaAberta& janela) {
@@ -229,10 +242,10 @@ TEST_F(ValesTest, FichaSoDoFuncionarioLocalizado) {
 // Lines print by date and, within a day, in the order they were entered;
 // each balance adds the lines above it, never those below.
 TEST_F(ValesTest, FichaEmOrdemDeDataComSaldoLinhaALinha) {
-    vale(5, QDate(2025, 3, 10), QStringLiteral("DEVOLUCAO"), 0, 20);
-    vale(5, QDate(2025, 3, 3), QStringLiteral("ADIANTAMENTO"), 50, 0);
-    vale(5, QDate(2025, 3, 12), QStringLiteral("VALE 1"), 15, 0);
-    vale(5, QDate(2025, 3, 12), QStringLiteral("VALE 2"), 0, 5);
+    lanca({{5, {2025, 3, 10}, "DEVOLUCAO", 0, 20},
+           {5, {2025, 3, 3}, "ADIANTAMENTO", 50, 0},
+           {5, {2025, 3, 12}, "VALE 1", 15, 0},
+           {5, {2025, 3, 12}, "VALE 2", 0, 5}});
 
     FichaAberta janela;
     EXPECT_EQ(fichaDeMarco(janela),
@@ -245,10 +258,10 @@ TEST_F(ValesTest, FichaEmOrdemDeDataComSaldoLinhaALinha) {
 
 TEST_F(ValesTest, FichaComSaldoAnterior) {
     // Entered out of order: the card runs by date.
-    vale(5, QDate(2025, 3, 5), QStringLiteral("ADIANTAMENTO MARCO"), 10, 0);
-    vale(5, QDate(2025, 2, 20), QStringLiteral("ADIANTAMENTO FEVEREIRO"), 50, 0);
-    vale(5, QDate(2025, 4, 2), QStringLiteral("ABRIL"), 25, 0);
-    vale(6, QDate(2025, 3, 6), QStringLiteral("OUTRA"), 99, 0);
+    lanca({{5, {2025, 3, 5}, "ADIANTAMENTO MARCO", 10, 0},
+           {5, {2025, 2, 20}, "ADIANTAMENTO FEVEREIRO", 50, 0},
+           {5, {2025, 4, 2}, "ABRIL", 25, 0},
+           {6, {2025, 3, 6}, "OUTRA", 99, 0}});
 
     FichaAberta janela;
     const QStringList linhas = fichaDeMarco(janela);
