@@ -38,24 +38,31 @@ QStringList codigosParaProcurar(const QString& digitado) {
     return codigos;
 }
 
-QString codigoProcurado(Connection& logon, const QString& digitado) {
+QString escolhaDoCodigoProcurado(const QString& digitado, QVariantMap& parametros) {
     const QStringList codigos = codigosParaProcurar(digitado);
-    if (codigos.size() < 2)
-        return codigos.value(0);
+    if (codigos.isEmpty())
+        return {};
     // One select for every candidate, the earliest that a product has first.
     QStringList lista;
     QString ordem;
-    QVariantMap parametros;
     for (int i = 0; i < codigos.size(); ++i) {
         const QString nome = QStringLiteral("C%1").arg(i);
         lista << QLatin1Char(':') + nome;
         ordem += QStringLiteral(" WHEN :%1 THEN %2").arg(nome).arg(i);
         parametros.insert(nome, codigos[i]);
     }
+    return QStringLiteral("WHERE CODIGO IN (%1) ORDER BY CASE CODIGO%2 END")
+        .arg(lista.join(QLatin1Char(',')), ordem);
+}
+
+QString codigoProcurado(Connection& logon, const QString& digitado) {
+    const QStringList codigos = codigosParaProcurar(digitado);
+    if (codigos.size() < 2)
+        return codigos.value(0);
+    QVariantMap parametros;
     Query q(logon);
-    q.setSql(QStringLiteral("SELECT FIRST 1 CODIGO FROM PRODUTOS WHERE CODIGO IN (%1) "
-                            "ORDER BY CASE CODIGO%2 END")
-                 .arg(lista.join(QLatin1Char(',')), ordem));
+    q.setSql(QStringLiteral("SELECT FIRST 1 CODIGO FROM PRODUTOS ") +
+             escolhaDoCodigoProcurado(digitado, parametros));
     q.setParams(parametros);
     q.open();
     return q.isEmpty() ? codigos.first() : q.fieldByName(QStringLiteral("CODIGO")).asString();

@@ -27,6 +27,12 @@ QStringList codigosParaProcurar(const QString& digitado);
 // (codigoDaCaixa). Throws DatabaseError.
 QString codigoProcurado(Connection& logon, const QString& digitado);
 
+// The clause of a select over PRODUTOS that keeps the rows whose code a typed
+// code may stand for, those of the code that counts first at the top: "WHERE
+// ... ORDER BY ...", to which a caller may add sort keys; its parameters go
+// into `parametros`. Empty when the text names no code.
+QString escolhaDoCodigoProcurado(const QString& digitado, QVariantMap& parametros);
+
 // The condition that selects the codes of a range, for a WHERE clause over the
 // column `coluna`: a code lies in the range when it is between the two texts
 // or, when both ends are whole numbers, when it is a whole number between the

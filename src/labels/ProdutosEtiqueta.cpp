@@ -31,13 +31,15 @@ std::vector<ProdutoEtiqueta> produtosDaFaixa(Connection& logon, const QString& d
 }
 
 std::optional<ProdutoEtiqueta> produtoDoCodigo(Connection& logon, const QString& digitado) {
-    const QString codigo = codigoProcurado(logon, digitado);
-    if (codigo.isEmpty())
+    // The product of codigoProcurado, read in the same select.
+    QVariantMap parametros;
+    const QString escolha = escolhaDoCodigoProcurado(digitado, parametros);
+    if (escolha.isEmpty())
         return std::nullopt;
     Query q(logon);
-    q.setSql(QStringLiteral(
-        "SELECT FIRST 1 CODIGO, NOME, VALOR FROM PRODUTOS WHERE CODIGO = :CODIGO ORDER BY ID"));
-    q.setParam(QStringLiteral("CODIGO"), codigo);
+    q.setSql(QStringLiteral("SELECT FIRST 1 CODIGO, NOME, VALOR FROM PRODUTOS ") + escolha +
+             QStringLiteral(", ID"));
+    q.setParams(parametros);
     q.open();
     if (q.isEmpty())
         return std::nullopt;

@@ -18,8 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <optional>
-
 double FaturamentoCaixa::soma() const {
     double total = 0;
     for (double valor : formas)
@@ -101,39 +99,26 @@ std::shared_ptr<const report::ReportSource> TFormFecMes::selecionaLinhas() {
     // column that text stands for is read here, as for a single title. The
     // date of a cash is the emission of its last title in title-number order:
     // each group brings its highest number and that title's emission (of
-    // equal numbers, the last written), and the cash takes the date of its
-    // group with the highest number.
+    // equal numbers, the last written), and the groups come in the order of
+    // those numbers (empty ones first, as the shared table orders them), so
+    // the last group of a cash leaves its date.
     Query somas(LOGON->Logon);
     somas.setSql(QStringLiteral(
-        "SELECT G.CAIXA, G.FORMA, G.VALOR, G.ULTIMA, (SELECT FIRST 1 R.EMISSAO FROM RECARQ R "
+        "SELECT G.CAIXA, G.FORMA, G.VALOR, (SELECT FIRST 1 R.EMISSAO FROM RECARQ R "
         "WHERE R.CAIXA = G.CAIXA AND R.DUPLICATA IS NOT DISTINCT FROM G.ULTIMA "
         "ORDER BY R.ID + 0 DESC) AS EMISSAO FROM (SELECT CAIXA, "
         "SUBSTRING(TRIM(DUPLICATA) FROM 1 FOR 2) AS FORMA, SUM(VALOR) AS VALOR, "
         "MAX(DUPLICATA) AS ULTIMA FROM RECARQ WHERE CAIXA >= :PRIMEIRO AND CAIXA <= :ULTIMO "
-        "GROUP BY 1, 2) G"));
+        "GROUP BY 1, 2) G ORDER BY G.CAIXA, G.ULTIMA NULLS FIRST"));
     somas.setParam(QStringLiteral("PRIMEIRO"), primeiro);
     somas.setParam(QStringLiteral("ULTIMO"), ultimo);
     somas.open();
     std::map<qint64, FaturamentoCaixa> caixas;
-    std::map<qint64, std::optional<QString>> ultimoTitulo; // of each cash
-    for (somas.first(); !somas.eof(); somas.next()) {
-        const qint64 caixa = somas.fieldByName(QStringLiteral("CAIXA")).asInteger();
-        FaturamentoCaixa& faturamento = caixas[caixa];
-        const QDate data = faturamento.data;
-        somaTitulo(faturamento, somas.fieldByName(QStringLiteral("FORMA")).asString(),
+    for (somas.first(); !somas.eof(); somas.next())
+        somaTitulo(caixas[somas.fieldByName(QStringLiteral("CAIXA")).asInteger()],
+                   somas.fieldByName(QStringLiteral("FORMA")).asString(),
                    somas.fieldByName(QStringLiteral("VALOR")).asFloat(),
                    somas.fieldByName(QStringLiteral("EMISSAO")).asDate());
-        const Field& titulo = somas.fieldByName(QStringLiteral("ULTIMA"));
-        const std::optional<QString> numero =
-            titulo.isNull() ? std::nullopt : std::optional<QString>(titulo.asString());
-        // The shared table orders the numbers as texts, empty ones first.
-        const auto anterior = ultimoTitulo.find(caixa);
-        if (anterior == ultimoTitulo.end() || !anterior->second ||
-            (numero && QString::compare(*anterior->second, *numero) < 0))
-            ultimoTitulo[caixa] = numero;
-        else
-            faturamento.data = data; // an earlier group's title comes later
-    }
 
     TabRela->createDataset();
     const qint64 extensao = ultimo - primeiro;
