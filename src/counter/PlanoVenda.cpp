@@ -10,15 +10,16 @@ const QString kPagamentoInferior =
 const QString kTrocoSemDinheiro =
     QStringLiteral("|   Há troco a dar e não existe a forma de pagamento 01 (Dinheiro)   |");
 
+namespace {
+
+constexpr int kDinheiro = 1;
+
+// The captions the refusals name: "Descontos" and "Pagamento 1" to "Pagamento 3".
 const QString kCampoDescontos = QStringLiteral("Descontos");
 
 QString nomeDoPagamento(int linha) {
     return QStringLiteral("Pagamento %1").arg(linha + 1);
 }
-
-namespace {
-
-constexpr int kDinheiro = 1;
 
 PlanoVenda& recusaValor(PlanoVenda& plano, CampoVenda campo, const QString& motivo,
                         int pagamento = -1) {

@@ -122,10 +122,6 @@ struct PlanoVenda {
 // every amount typed (its `pago` is their sum) and its arithmetic never overflows.
 PlanoVenda planejaVenda(const EntradaVenda& entrada);
 
-// The captions the refusals name: "Descontos" and "Pagamento 1" to "Pagamento 3".
-extern const QString kCampoDescontos;
-QString nomeDoPagamento(int linha);
-
 // An amount less the administrative fee: x - x * F / 100 when F > 0, else x.
 double menosTaxa(double valor, double taxa);
 
