@@ -718,9 +718,7 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
             if (existe.fieldByName(QStringLiteral("N")).asInteger() > 0)
                 throw RecusaGravacao{};
             Query gerador(LOGON->Logon);
-            gerador.setSql(QStringLiteral("SELECT GEN_ID(PAGARQ, 1) AS ID FROM RDB$DATABASE"));
-            gerador.open();
-            id = gerador.fieldByName(QStringLiteral("ID")).asInteger();
+            id = TTabela::GeraNovoID(gerador, QStringLiteral("PAGARQ"), QStringLiteral("GeraId"));
             QStringList marcas;
             for (const QString& coluna : colunas)
                 marcas << u':' + coluna;
