@@ -130,6 +130,7 @@ PlanoVenda planejaVenda(const EntradaVenda& entrada) {
 
     if (pago < devido) {
         plano.recusa = RecusaVenda::PagamentoInferior;
+        plano.motivo = kPagamentoInferior;
         return plano;
     }
 
@@ -149,6 +150,7 @@ PlanoVenda planejaVenda(const EntradaVenda& entrada) {
         const qsizetype dinheiro = linhaDaForma(entrada.formas, kDinheiro);
         if (dinheiro < 0) {
             plano.recusa = RecusaVenda::TrocoSemDinheiro;
+            plano.motivo = kTrocoSemDinheiro;
             return plano;
         }
         porForma[dinheiro] -= troco;

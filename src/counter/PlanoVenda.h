@@ -90,9 +90,10 @@ struct PlanoVenda {
     bool aceito() const { return recusa == RecusaVenda::Nenhuma; }
 
     // A refused amount: the field it was typed in (for a payment, its row in
-    // EntradaVenda::pagamentos) and what the operator reads, naming the field.
+    // EntradaVenda::pagamentos).
     CampoVenda campoRecusado = CampoVenda::Nenhum;
     int pagamentoRecusado = -1;
+    // What the operator reads of any refusal (for an amount, naming its field).
     QString motivo;
 
     double totalConta = 0; // sum of QUANT x VALOR

@@ -674,8 +674,7 @@ void TFormFecCom::FecharComanda() {
     mostraDevido();
     if (!plano.aceito()) {
         m_tentativaRecusada = plano.porForma;
-        avisa(plano.recusa == RecusaVenda::PagamentoInferior ? kPagamentoInferior
-                                                             : kTrocoSemDinheiro);
+        avisa(plano.motivo);
         Edit3->setFocus();
         return;
     }
