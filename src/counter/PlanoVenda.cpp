@@ -3,8 +3,6 @@
 #include "core/Numeros.h"
 #include "core/Rotinas.h"
 
-#include <cmath>
-
 const QString kPagamentoInferior =
     QStringLiteral("|       Valor informado inferior ao montante da conta      |");
 const QString kTrocoSemDinheiro =

@@ -43,8 +43,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
 
 const QString kDataIncorreta = QStringLiteral("|        Data Incorreta....       |");
