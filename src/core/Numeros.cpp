@@ -66,11 +66,14 @@ QString limiteEmTexto(const ColunaNumerica& coluna) {
 } // namespace
 
 NumeroDigitado confereValor(const QString& campo, double valor, const ColunaNumerica& coluna) {
-    // Every test runs on the double, before any conversion to an integer type.
-    if (!std::isfinite(valor) || valor > coluna.maximo + 1 || valor < coluna.minimo - 1)
+    const auto grandeDemais = [&] {
         return recusado(SituacaoNumero::GrandeDemais,
                         QStringLiteral("O valor de \"%1\" é grande demais: o campo aceita até %2.")
                             .arg(campo, limiteEmTexto(coluna)));
+    };
+    // Every test runs on the double, before any conversion to an integer type.
+    if (!std::isfinite(valor) || valor > coluna.maximo + 1 || valor < coluna.minimo - 1)
+        return grandeDemais();
     if (valor < 0 && !coluna.negativo)
         return recusado(SituacaoNumero::Negativo,
                         QStringLiteral("O valor de \"%1\" não pode ser negativo.").arg(campo));
@@ -79,9 +82,7 @@ NumeroDigitado confereValor(const QString& campo, double valor, const ColunaNume
                         QStringLiteral("O valor de \"%1\" deve ser um número inteiro.").arg(campo));
     const double arredondado = NumberFormat::roundHalfAway(valor, coluna.casas);
     if (arredondado > coluna.maximo || arredondado < coluna.minimo)
-        return recusado(SituacaoNumero::GrandeDemais,
-                        QStringLiteral("O valor de \"%1\" é grande demais: o campo aceita até %2.")
-                            .arg(campo, limiteEmTexto(coluna)));
+        return grandeDemais();
     NumeroDigitado n;
     n.situacao = SituacaoNumero::Aceito;
     n.valor = arredondado == 0 ? 0 : arredondado; // no "-0"

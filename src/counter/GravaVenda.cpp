@@ -432,9 +432,7 @@ QString historicoSaida(qint64 cliente, double precoUnitario) {
 
 VendaGravada gravaVenda(Connection& conexao, const DadosVenda& venda, const PlanoVenda& plano) {
     if (!plano.aceito())
-        throw VendaNaoGravada(plano.recusa == RecusaVenda::ValorRecusado       ? plano.motivo
-                              : plano.recusa == RecusaVenda::PagamentoInferior ? kPagamentoInferior
-                                                                               : kTrocoSemDinheiro);
+        throw VendaNaoGravada(plano.motivo);
     // A closing refused because another writer held one of its rows (a
     // register saving the product, say) starts again from nothing.
     try {

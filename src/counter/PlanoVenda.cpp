@@ -3,22 +3,21 @@
 #include "core/Numeros.h"
 #include "core/Rotinas.h"
 
-#include <cmath>
-
 const QString kPagamentoInferior =
     QStringLiteral("|       Valor informado inferior ao montante da conta      |");
 const QString kTrocoSemDinheiro =
     QStringLiteral("|   Há troco a dar e não existe a forma de pagamento 01 (Dinheiro)   |");
 
+namespace {
+
+constexpr int kDinheiro = 1;
+
+// The captions the refusals name: "Descontos" and "Pagamento 1" to "Pagamento 3".
 const QString kCampoDescontos = QStringLiteral("Descontos");
 
 QString nomeDoPagamento(int linha) {
     return QStringLiteral("Pagamento %1").arg(linha + 1);
 }
-
-namespace {
-
-constexpr int kDinheiro = 1;
 
 PlanoVenda& recusaValor(PlanoVenda& plano, CampoVenda campo, const QString& motivo,
                         int pagamento = -1) {
@@ -129,6 +128,7 @@ PlanoVenda planejaVenda(const EntradaVenda& entrada) {
 
     if (pago < devido) {
         plano.recusa = RecusaVenda::PagamentoInferior;
+        plano.motivo = kPagamentoInferior;
         return plano;
     }
 
@@ -148,6 +148,7 @@ PlanoVenda planejaVenda(const EntradaVenda& entrada) {
         const qsizetype dinheiro = linhaDaForma(entrada.formas, kDinheiro);
         if (dinheiro < 0) {
             plano.recusa = RecusaVenda::TrocoSemDinheiro;
+            plano.motivo = kTrocoSemDinheiro;
             return plano;
         }
         porForma[dinheiro] -= troco;

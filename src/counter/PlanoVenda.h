@@ -90,9 +90,10 @@ struct PlanoVenda {
     bool aceito() const { return recusa == RecusaVenda::Nenhuma; }
 
     // A refused amount: the field it was typed in (for a payment, its row in
-    // EntradaVenda::pagamentos) and what the operator reads, naming the field.
+    // EntradaVenda::pagamentos).
     CampoVenda campoRecusado = CampoVenda::Nenhum;
     int pagamentoRecusado = -1;
+    // What the operator reads of any refusal (for an amount, naming its field).
     QString motivo;
 
     double totalConta = 0; // sum of QUANT x VALOR
@@ -121,10 +122,6 @@ struct PlanoVenda {
 // the money columns cannot hold are refused, so that an accepted plan takes
 // every amount typed (its `pago` is their sum) and its arithmetic never overflows.
 PlanoVenda planejaVenda(const EntradaVenda& entrada);
-
-// The captions the refusals name: "Descontos" and "Pagamento 1" to "Pagamento 3".
-extern const QString kCampoDescontos;
-QString nomeDoPagamento(int linha);
 
 // An amount less the administrative fee: x - x * F / 100 when F > 0, else x.
 double menosTaxa(double valor, double taxa);

@@ -43,8 +43,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
 
 const QString kDataIncorreta = QStringLiteral("|        Data Incorreta....       |");
@@ -674,8 +672,7 @@ void TFormFecCom::FecharComanda() {
     mostraDevido();
     if (!plano.aceito()) {
         m_tentativaRecusada = plano.porForma;
-        avisa(plano.recusa == RecusaVenda::PagamentoInferior ? kPagamentoInferior
-                                                             : kTrocoSemDinheiro);
+        avisa(plano.motivo);
         Edit3->setFocus();
         return;
     }

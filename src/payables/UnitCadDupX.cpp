@@ -96,6 +96,13 @@ QString baixaMudou(const QString& duplicata, const QDate& agora) {
                                 .arg(duplicata.trimmed(), formataData(agora));
 }
 
+// The title was deleted at another workstation: nothing was written on it.
+QString tituloExcluido(const QString& duplicata) {
+    return QStringLiteral("A duplicata %1 não existe mais no arquivo: foi excluída em outra "
+                          "estação.")
+        .arg(duplicata.trimmed());
+}
+
 QString valorEmTexto(const QVariant& valor) {
     return formataMascara(QStringLiteral("0.00"), valor.toDouble());
 }
@@ -718,9 +725,7 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
             if (existe.fieldByName(QStringLiteral("N")).asInteger() > 0)
                 throw RecusaGravacao{};
             Query gerador(LOGON->Logon);
-            gerador.setSql(QStringLiteral("SELECT GEN_ID(PAGARQ, 1) AS ID FROM RDB$DATABASE"));
-            gerador.open();
-            id = gerador.fieldByName(QStringLiteral("ID")).asInteger();
+            id = TTabela::GeraNovoID(gerador, QStringLiteral("PAGARQ"), QStringLiteral("GeraId"));
             QStringList marcas;
             for (const QString& coluna : colunas)
                 marcas << u':' + coluna;
@@ -750,9 +755,7 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
                            QStringLiteral(" WHERE ID = :ID"));
             comando.setParams(comId);
             if (comando.execute() == 0)
-                throw DatabaseError(QStringLiteral("A duplicata %1 não existe mais no arquivo: "
-                                                   "foi excluída em outra estação.")
-                                        .arg(m_atual->duplicata.trimmed()));
+                throw DatabaseError(tituloExcluido(m_atual->duplicata));
         }
         if (BaixaPendente == QLatin1String("S")) {
             // The "C" row carries the title as stored now.
@@ -847,9 +850,7 @@ void TFormCadDupX::ExcluirClick() {
             // again there), the title's number may name another title's rows.
             if (Query::run(LOGON->Logon, QStringLiteral("DELETE FROM PAGARQ WHERE ID = :ID"),
                            {{QStringLiteral("ID"), titulo.id}}) == 0)
-                throw DatabaseError(QStringLiteral("A duplicata %1 não existe mais no arquivo: "
-                                                   "foi excluída em outra estação.")
-                                        .arg(titulo.duplicata.trimmed()));
+                throw DatabaseError(tituloExcluido(titulo.duplicata));
             // The title's own ledger rows: its supplier and its number.
             Query::run(LOGON->Logon,
                        QStringLiteral("DELETE FROM PAGFIC WHERE COALESCE(CODIGO, 0) = :CODIGO "

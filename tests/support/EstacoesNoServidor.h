@@ -5,10 +5,8 @@
 
 #include <QString>
 
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <thread>
 
 // Several workstations on one database through the Firebird server on
@@ -48,13 +46,10 @@ public:
     // Waits for the work to end.
     void termina();
     QString erro() const { return m_erro; }
-    // When the work ended (its transaction committed or rolled back).
-    std::chrono::steady_clock::time_point fim() const { return m_fim; }
 
 private:
     std::thread m_thread;
     QString m_erro;
-    std::chrono::steady_clock::time_point m_fim;
 };
 
 // A row held by an open transaction of another workstation, as a writer holds

@@ -16,6 +16,11 @@ QString quotedAfter(const QString& text, const char* before) {
     return pattern.match(text).captured(1);
 }
 
+// " (subject)", or nothing without a subject.
+QString inParentheses(const QString& subject) {
+    return subject.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(subject);
+}
+
 QString sentence(const QString& engine, const QString& subject) {
     const QString file = [&] {
         const QString quoted = quotedAfter(engine, "for file");
@@ -63,18 +68,18 @@ QString sentence(const QString& engine, const QString& subject) {
         mentions(engine, "lock conflict") || mentions(engine, "lock time-out"))
         return QStringLiteral("Outra estação estava gravando os mesmos dados%1 e não terminou a "
                               "tempo. Nada foi gravado: aguarde alguns segundos e tente outra vez.")
-            .arg(subject.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(subject));
+            .arg(inParentheses(subject));
     if (mentions(engine, "string right truncation"))
         return QStringLiteral("Um texto é maior do que o campo comporta%1. Nada foi gravado: "
                               "encurte o texto e grave outra vez.")
-            .arg(subject.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(subject));
+            .arg(inParentheses(subject));
     // Checked after the truncation of a text, which the engine reports under the
     // same "arithmetic exception" heading.
     if (mentions(engine, "numeric value is out of range") || mentions(engine, "numeric overflow") ||
         mentions(engine, "Integer overflow"))
         return QStringLiteral("Um número é maior do que o campo comporta%1. Nada foi gravado: "
                               "corrija o valor e grave outra vez.")
-            .arg(subject.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(subject));
+            .arg(inParentheses(subject));
     return {};
 }
 
