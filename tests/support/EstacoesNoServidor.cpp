@@ -61,21 +61,18 @@ bool EstacoesNoServidor::esperaEmEspera(int quantas) const {
 
 Estacao::Estacao(const QString& banco, std::function<void(Connection&)> trabalho)
     : m_thread([this, banco, trabalho = std::move(trabalho)] {
-          {
-              Connection conexao(nomeNovo("Estacao"));
-              conexao.setDatabase(banco);
-              if (!conexao.connect()) {
-                  m_erro = conexao.lastError();
-              } else {
-                  try {
-                      trabalho(conexao);
-                  } catch (const DatabaseError& erro) {
-                      m_erro = erro.text();
-                  } catch (const std::exception& erro) {
-                      m_erro = QString::fromStdString(erro.what());
-                  }
-              }
-              m_fim = std::chrono::steady_clock::now();
+          Connection conexao(nomeNovo("Estacao"));
+          conexao.setDatabase(banco);
+          if (!conexao.connect()) {
+              m_erro = conexao.lastError();
+              return;
+          }
+          try {
+              trabalho(conexao);
+          } catch (const DatabaseError& erro) {
+              m_erro = erro.text();
+          } catch (const std::exception& erro) {
+              m_erro = QString::fromStdString(erro.what());
           }
       }) {}
 

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,13 +47,11 @@ public:
     // Waits for the work to end.
     void termina();
     QString erro() const { return m_erro; }
-    // When the work ended (its transaction committed or rolled back).
-    std::chrono::steady_clock::time_point fim() const { return m_fim; }
 
 private:
-    std::thread m_thread;
     QString m_erro;
-    std::chrono::steady_clock::time_point m_fim;
+    // Last: the thread starts in the constructor and writes m_erro.
+    std::thread m_thread;
 };
 
 // A row held by an open transaction of another workstation, as a writer holds
