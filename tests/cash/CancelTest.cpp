@@ -11,7 +11,6 @@
 #include "cash/UnitCancel.h"
 #include "data/UnitTabela.h"
 #include "platform/ui/DbGrid.h"
-#include "platform/ui/ErrorBox.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -206,10 +205,7 @@ TEST_F(CancelTest, RespostaNaoOuFalhaNoMeioDeixamAVendaInteira) {
                            "BEGIN EXCEPTION SERVICO_PRESO; END"));
     esperaMensagem(pergunta(QStringLiteral("124")), QStringLiteral("S"));
     QString erro;
-    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
+    guardaErro(erro);
     janela.BotaoConfirmaClick();
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_TRUE(erro.contains(QStringLiteral("servico preso"))) << erro.toStdString();

@@ -161,10 +161,7 @@ TEST_F(ChequesTest, ExcluirBaixadosRecusadoNaoApagaNenhum) {
     TFormContChe janela;
     esperaMensagem(QStringLiteral("Deseja Excluir os cheques baixados ?"), QStringLiteral("S"));
     QString erro;
-    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
+    guardaErro(erro);
     janela.BotaoExcluirBaixadosClick();
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_TRUE(erro.startsWith(QStringLiteral("Nenhum cheque foi excluído.")))
@@ -177,10 +174,7 @@ TEST_F(ChequesTest, ExcluirBaixadosRecusadoNaoApagaNenhum) {
     ASSERT_TRUE(localiza(2001));
     esperaMensagem(QStringLiteral("Deseja Excluir Este Registro ?"), QStringLiteral("S"));
     erro.clear();
-    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
+    guardaErro(erro);
     janela.BotaoExcluirClick();
     EXPECT_TRUE(erro.contains(QStringLiteral("cheque em disputa"))) << erro.toStdString();
     EXPECT_EQ(chequesNoBanco().size(), 6);

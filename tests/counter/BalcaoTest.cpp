@@ -5,7 +5,6 @@
 
 #include "cash/UnitAbrFec.h"
 #include "core/Globais.h"
-#include "core/uMensagem.h"
 #include "counter/GravaVenda.h"
 #include "counter/PlanoVenda.h"
 #include "counter/UnitBalcao.h"
@@ -478,10 +477,7 @@ TEST_F(BalcaoTest, ItemRecusadoAvisaEGuardaOsCampos) {
     janela.Edit2->setText(QStringLiteral("4"));
     janela.Edit4->setText(QStringLiteral("3"));
     QString aviso;
-    respostas().responde<TFormMensagem>([&aviso](TFormMensagem& m) {
-        aviso = m.texto();
-        m.BotaoOk->click();
-    });
+    guardaMensagem(aviso);
     janela.BitBtn2Click();
     EXPECT_TRUE(aviso.startsWith(
         QStringLiteral("Item não gravado: o banco de dados recusou o lançamento.\r\n")))

@@ -10,7 +10,6 @@
 #include "data/UnitTabela.h"
 #include "expenses/UnitDesp.h"
 #include "platform/ui/DbEdit.h"
-#include "platform/ui/ErrorBox.h"
 
 #include <QDate>
 #include <QPushButton>
@@ -48,10 +47,7 @@ protected:
         pressionaEnter(janela.EditHistorico);
         digita(janela.EditValor, valor);
         QString erro;
-        respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
-            erro = caixa.text();
-            caixa.accept();
-        });
+        guardaErro(erro);
         pressionaEnter(janela.EditValor);
         EXPECT_EQ(respostas().pendentes(), 0);
         return erro;
@@ -291,10 +287,7 @@ TEST_F(DespesasTest, ValorHostilRecusadoAntesDeGravar) {
 TEST_F(DespesasTest, CaixaQueNaoSeLeNaoLancaNoCaixaZero) {
     executaSql(bancoPrincipal(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = NULL"));
     QString erro;
-    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
+    guardaErro(erro);
     TFormDesp janela;
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_FALSE(janela.caixaLido());

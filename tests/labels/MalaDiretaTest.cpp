@@ -6,7 +6,7 @@
 #include "labels/PaginaEtiquetas.h"
 #include "labels/UnitMalaDir.h"
 #include "platform/system/DataFolder.h"
-#include "platform/ui/ErrorBox.h"
+#include "support/Mensagens.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -136,10 +136,7 @@ TEST_F(MalaDiretaTest, FiltroDigitadoForaDaListaNaoImprime) {
     TFormMalaDir dialogo;
     dialogo.ComboFiltro->setEditText(QStringLiteral("todos"));
     QString erro;
-    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
+    guardaErro(erro);
     dialogo.imprime();
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_TRUE(erro.contains(QStringLiteral("00, 01 ou 02"))) << erro.toStdString();

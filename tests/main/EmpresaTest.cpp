@@ -4,10 +4,10 @@
 #include "support/BancoComModulos.h"
 
 #include "core/Globais.h"
-#include "core/uMensagem.h"
 #include "data/UnitTabela.h"
 #include "main/UnitEmpresa.h"
 #include "platform/ui/DbEdit.h"
+#include "support/Mensagens.h"
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
 
@@ -77,10 +77,7 @@ TEST_F(EmpresaTest, GravacaoRecusadaEMostradaEOsGlobaisFicam) {
     janela.show();
     sobrescreve(janela.EditEmpresa, QStringLiteral("NOME RECUSADO"));
     QString aviso;
-    respostas().responde<TFormMensagem>([&aviso](TFormMensagem& m) {
-        aviso = m.texto();
-        m.BotaoOk->click();
-    });
+    guardaMensagem(aviso);
     janela.BotaoRetornar->click();
 
     EXPECT_TRUE(aviso.startsWith(QStringLiteral("Os dados da empresa não foram gravados:")))

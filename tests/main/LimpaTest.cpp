@@ -161,10 +161,7 @@ TEST_F(LimpaTest, FalhaNoMeioNaoApagaNadaEDizPorque) {
         grupo->setText(QStringLiteral("S"));
     esperaMensagem(kPerguntaProdutos, QStringLiteral("S"), kAtencao);
     QString aviso;
-    respostas().responde<TFormMensagem>([&aviso](TFormMensagem& m) {
-        aviso = m.texto();
-        m.BotaoOk->click();
-    });
+    guardaMensagem(aviso);
     janela.BotaoConfirmar->click();
 
     EXPECT_TRUE(aviso.startsWith(

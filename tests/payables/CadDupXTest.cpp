@@ -352,10 +352,7 @@ TEST_F(CadDupXTest, LancamentoRecusadoNaoDeixaOTitulo) {
     novoTitulo(janela, QStringLiteral("NF500"), QStringLiteral("20"));
     preenche(janela.EditValor, QStringLiteral("10"));
     QString erro;
-    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
+    guardaErro(erro);
     pressionaNaJanela(janela, Qt::Key_F7);
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_TRUE(erro.contains(QStringLiteral("razao preso"))) << erro.toStdString();
@@ -411,10 +408,7 @@ TEST_F(CadDupXTest, TituloJaExcluidoEmOutraEstacaoNaoApagaONovo) {
     passaNoPrompt();
     esperaMensagem(QStringLiteral("Deseja Excluir Este Titulo ?"));
     QString erro;
-    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
+    guardaErro(erro);
     pressionaEnter(janela.BotaoExcluir);
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_TRUE(erro.contains(QStringLiteral("foi excluída em outra estação")))

@@ -1,11 +1,11 @@
 #include "platform/ui/KeyHook.h"
 
-#include <QCoreApplication>
+#include "support/Teclado.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,7 @@ public:
         edit->setFocus();
     }
     void pressiona(int tecla, const QString& texto = {}) {
-        QKeyEvent press(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-        QCoreApplication::sendEvent(janela.windowHandle(), &press);
-        QKeyEvent release(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
-        QCoreApplication::sendEvent(janela.windowHandle(), &release);
+        pressionaNaJanela(janela, tecla, texto);
     }
     QWidget janela;
     QLineEdit* edit;

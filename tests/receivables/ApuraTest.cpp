@@ -6,7 +6,6 @@
 
 #include "core/Globais.h"
 #include "data/UnitTabela.h"
-#include "platform/ui/ErrorBox.h"
 #include "receivables/UnitApura.h"
 #include "receivables/UnitFicMovRec.h"
 #include "receivables/UnitTipBaixa.h"
@@ -138,10 +137,7 @@ TEST_F(TipBaixaTest, ConfirmacaoRecusadaApareceNaCaixaDeErro) {
     tabela.fieldByName(QStringLiteral("CODIGO")).setInteger(3);
     tabela.fieldByName(QStringLiteral("NOME")).setString(QString(21, u'X'));
     QString erro;
-    respostas().responde<ErrorBox>([&](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
+    guardaErro(erro);
     pressionaEnter(janela.BotaoConfirmar);
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_FALSE(erro.isEmpty());

@@ -11,7 +11,6 @@
 #include "dialogs/UnitBusca.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DateEdit.h"
-#include "platform/ui/ErrorBox.h"
 #include "receivables/UnitCadDup.h"
 #include "receivables/UnitExcLan.h"
 #include "support/EstacoesNoServidor.h"
@@ -471,10 +470,7 @@ TEST_F(CadDupTest, LancamentoRecusadoDesfazALiberacao) {
     preenche(janela, QStringLiteral("05/03/24"), QStringLiteral("PAGAMENTO"), QStringLiteral("C"),
              QStringLiteral("20"), QStringLiteral("S"), QStringLiteral("125"));
     QString erro;
-    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
+    guardaErro(erro);
     janela.BotaoConfirmarClick();
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_TRUE(erro.contains(QStringLiteral("conta presa"))) << erro.toStdString();

@@ -6,12 +6,12 @@
 #include "data/UnitTabela.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DbGrid.h"
-#include "platform/ui/ErrorBox.h"
 #include "registers/UnitCliente.h"
 #include "registers/UnitFPaga.h"
 #include "registers/UnitTipos.h"
 #include "registers/UnitVendedor.h"
 #include "registers/Unitforne.h"
+#include "support/Mensagens.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -319,10 +319,7 @@ TEST_F(CadastroTest, GravacaoRecusadaEMostradaENadaPassaPorGravado) {
         janela->EditCodigo->setText(QStringLiteral("5"));
 
         QString erro;
-        respostas().responde<ErrorBox>([&](ErrorBox& caixa) {
-            erro = caixa.text();
-            caixa.accept();
-        });
+        guardaErro(erro);
         janela->ConfirmaClick();
         EXPECT_FALSE(erro.isEmpty());
         EXPECT_EQ(codigos(tabela(r), colunaCodigo(r)), QList<int>());

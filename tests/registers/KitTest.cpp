@@ -14,7 +14,6 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
-#include "platform/ui/ErrorBox.h"
 #include "registers/UnitAjuCom.h"
 #include "registers/UnitKit.h"
 #include "registers/UnitVerKits.h"
@@ -278,10 +277,7 @@ TEST_F(KitTest, ExcluirRecusadoGuardaOsComponentes) {
 
     esperaMensagem(kDesejaExcluir, QStringLiteral("S"), kAtencao);
     QString erro;
-    respostas().responde<ErrorBox>([&](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
+    guardaErro(erro);
     janela.ExcluirKitClick();
     EXPECT_TRUE(erro.contains(QStringLiteral("kit em uso"))) << erro.toStdString();
     EXPECT_EQ(kits(), (QStringList{QStringLiteral("A001")}));

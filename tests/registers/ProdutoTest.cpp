@@ -14,7 +14,6 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
-#include "platform/ui/ErrorBox.h"
 #include "registers/UnitProd.h"
 #include "registers/UnitVerEst.h"
 
@@ -216,10 +215,7 @@ TEST_F(ProdutoTest, ExcluirRecusadoNaoApagaORazao) {
 
     esperaMensagem(kDesejaExcluir, QStringLiteral("S"), kAtencao);
     QString erro;
-    respostas().responde<ErrorBox>([&](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
+    guardaErro(erro);
     janela.ExcluirClick();
     EXPECT_TRUE(erro.contains(QStringLiteral("produto em uso"))) << erro.toStdString();
     EXPECT_EQ(lancamentos(QStringLiteral("1")), 3);

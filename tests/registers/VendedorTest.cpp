@@ -17,6 +17,7 @@
 #include "platform/ui/PictureView.h"
 #include "registers/UnitCaptura.h"
 #include "registers/UnitVendedor.h"
+#include "support/Mensagens.h"
 #include "support/VariavelServidor.h"
 
 #include <QBuffer>
@@ -281,10 +282,7 @@ TEST_F(VendedorTest, FalhaAoGravarAFotoMantemAAnterior) {
     capturaFoto(janela, [&](TFormCaptura& c) {
         escolheArquivo(c, verde);
         QString aviso;
-        respostas().responde<TFormMensagem>([&aviso](TFormMensagem& m) {
-            aviso = m.texto();
-            m.BotaoOk->click();
-        });
+        guardaMensagem(aviso);
         c.BotaoConfirmar->click();
         EXPECT_TRUE(aviso.contains(QStringLiteral("a anterior foi mantida")))
             << aviso.toStdString();

@@ -257,10 +257,7 @@ TEST_F(ComissaoTest, AtendenteDesconhecidaNaoHerdaOAluguelDeOutra) {
     // A professional text that is no code stops the run with its reason.
     janela.ComboAtendente->setEditText(QStringLiteral("ANA"));
     QString erro;
-    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
+    guardaErro(erro);
     janela.imprime();
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_TRUE(erro.contains(QStringLiteral("ANA"))) << erro.toStdString();
@@ -443,10 +440,7 @@ TEST_F(CouverTest, GravacaoRecusadaAparece) {
     pressionaEnter(janela.EditCodigo);
     digita(janela.EditNome, QStringLiteral("RESERVADO"));
     QString erro;
-    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
+    guardaErro(erro);
     // "Retornar" stores first: refused, the window stays with what is stored.
     janela.BotaoRetornar->click();
     EXPECT_TRUE(erro.contains(QStringLiteral("codigo reservado"))) << erro.toStdString();

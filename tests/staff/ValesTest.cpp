@@ -13,7 +13,6 @@
 #include "dialogs/UnitBuscaVerd.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/DateEdit.h"
-#include "platform/ui/ErrorBox.h"
 #include "staff/Funcionario.h"
 #include "staff/UnitDebCreFunc.h"
 #include "staff/UnitValeFic.h"
@@ -288,10 +287,7 @@ TEST_F(ValesTest, FichaComSaldoAnterior) {
     // A last date that does not exist stops the card with its reason.
     janela.EditFim->setText(QStringLiteral("310225"));
     QString erro;
-    respostas().responde<ErrorBox>([&erro](ErrorBox& caixa) {
-        erro = caixa.text();
-        caixa.accept();
-    });
+    guardaErro(erro);
     janela.BotaoImprimir->click();
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_TRUE(erro.contains(QStringLiteral("31/02/25"))) << erro.toStdString();

@@ -65,14 +65,14 @@ Estacao::Estacao(const QString& banco, std::function<void(Connection&)> trabalho
           conexao.setDatabase(banco);
           if (!conexao.connect()) {
               m_erro = conexao.lastError();
-          } else {
-              try {
-                  trabalho(conexao);
-              } catch (const DatabaseError& erro) {
-                  m_erro = erro.text();
-              } catch (const std::exception& erro) {
-                  m_erro = QString::fromStdString(erro.what());
-              }
+              return;
+          }
+          try {
+              trabalho(conexao);
+          } catch (const DatabaseError& erro) {
+              m_erro = erro.text();
+          } catch (const std::exception& erro) {
+              m_erro = QString::fromStdString(erro.what());
           }
       }) {}
 

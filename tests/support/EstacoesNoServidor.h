@@ -48,8 +48,9 @@ public:
     QString erro() const { return m_erro; }
 
 private:
-    std::thread m_thread;
     QString m_erro;
+    // Last: the thread starts in the constructor and writes m_erro.
+    std::thread m_thread;
 };
 
 // A row held by an open transaction of another workstation, as a writer holds

@@ -108,16 +108,17 @@ bool mostraValor(const QString& texto) {
     return valor.match(texto.trimmed()).hasMatch();
 }
 
-} // namespace
-
-QStringList valoresGravadosComoTexto(const QString& xlsx, const QSet<QString>& soEstes) {
+// The text cells holding one of `suspeitos`, each as "B12 '25,90'": figures a
+// spreadsheet could not sum or sort.
+QStringList valoresGravadosComoTexto(const QString& xlsx, const QSet<QString>& suspeitos) {
     QStringList achados;
     for (const CelulaPlanilha& celula : celulasDaPlanilha(xlsx))
-        if (!celula.numero && mostraValor(celula.texto) &&
-            (soEstes.isEmpty() || soEstes.contains(celula.texto.trimmed())))
+        if (!celula.numero && suspeitos.contains(celula.texto.trimmed()))
             achados << QStringLiteral("%1 '%2'").arg(celula.endereco, celula.texto);
     return achados;
 }
+
+} // namespace
 
 void verificaPlanilhaDoRelatorio(const report::Document& documento) {
     // The figures printed as bare text in the report's columns and totals; a

@@ -4,9 +4,7 @@
 // kind, value and display format, read from the file's own XML (unzip -p).
 
 #include <QList>
-#include <QSet>
 #include <QString>
-#include <QStringList>
 
 namespace report {
 class Document;
@@ -21,17 +19,10 @@ struct CelulaPlanilha {
     QString texto;    // a text cell's text
     double valor = 0; // a number cell's value (a date: days since 30/12/1899)
     QString formato;  // a number cell's display format ("#,##0.00", "dd/mm/yy")
-
-    bool data() const { return numero && formato.contains(QStringLiteral("dd/mm")); }
 };
 
 // The cells of the first sheet, row by row.
 QList<CelulaPlanilha> celulasDaPlanilha(const QString& xlsx);
-
-// The text cells that show an amount ("25,90", "-1.234,5") or a date
-// ("05/03/24"), each as "B12 '25,90'": figures a spreadsheet could not sum or
-// sort. With `soEstes`, only cells holding one of those texts.
-QStringList valoresGravadosComoTexto(const QString& xlsx, const QSet<QString>& soEstes = {});
 
 // The document exported as a spreadsheet and read back: the failure names
 // every amount or date written as text. Every report preview a test answers is

@@ -1,6 +1,7 @@
 #include "support/Mensagens.h"
 
 #include "core/uMensagem.h"
+#include "platform/ui/ErrorBox.h"
 #include "support/RespostasModais.h"
 
 #include <QPushButton>
@@ -33,6 +34,13 @@ void guardaMensagem(QString& texto) {
     respostas().responde<TFormMensagem>([&texto](TFormMensagem& m) {
         texto = m.texto();
         (m.BotaoOk ? m.BotaoOk : m.BotaoSim)->click();
+    });
+}
+
+void guardaErro(QString& texto) {
+    respostas().responde<ErrorBox>([&texto](ErrorBox& caixa) {
+        texto = caixa.text();
+        caixa.accept();
     });
 }
 

@@ -17,6 +17,9 @@ void esperaMensagem(const QString& textoEsperado, const QString& resposta = QStr
 // presses "Ok" (or "Sim").
 void guardaMensagem(QString& texto);
 
+// Takes the next error box, keeps its text in `texto` and closes it.
+void guardaErro(QString& texto);
+
 // The values a hostile operator types into a number, code or date field: too
 // large for any column, a sign where none belongs, a notation the program does
 // not read, text, nothing, and a year typed in four digits.

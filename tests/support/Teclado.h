@@ -66,7 +66,6 @@ inline void digita(QWidget* widget, const QString& texto) {
         pressiona(widget, c.toUpper().unicode(), QString(c));
 }
 
-// Lets the window system draw and settle for a while (screenshots under Xvfb).
 // Shows the window, presses Enter on the button it must open on and types into
 // the field that button must give the focus to. False when the focus was
 // elsewhere at either step.
@@ -82,6 +81,7 @@ inline bool abreNoBotaoEnterEDigita(QWidget& janela, QWidget* botao, QWidget* ca
     return true;
 }
 
+// Lets the window system draw and settle for a while (screenshots under Xvfb).
 inline void esperaEventos(int ms) {
     QElapsedTimer relogio;
     relogio.start();
