@@ -93,10 +93,8 @@ TFormAgendaN::TFormAgendaN(QWidget* parent) : QDialog(parent) {
     // Today's grid. An agenda database that cannot be read is said once, with
     // its reason, and the window does not open: an empty grid would read as a
     // day without bookings.
-    const QSignalBlocker semSinal(DataAgenda);
-    DataAgenda->setDate(QDate::currentDate());
     try {
-        montaGrade();
+        montaGradeDeHoje();
     } catch (const DatabaseError& erro) {
         showErrorBox(erro.text());
         cancelOpening(*this);
@@ -276,9 +274,13 @@ void TFormAgendaN::showEvent(QShowEvent* evento) {
 }
 
 void TFormAgendaN::FormShow() {
+    withErrorBox([this] { montaGradeDeHoje(); });
+}
+
+void TFormAgendaN::montaGradeDeHoje() {
     const QSignalBlocker semSinal(DataAgenda);
     DataAgenda->setDate(QDate::currentDate());
-    withErrorBox([this] { montaGrade(); });
+    montaGrade();
 }
 
 QString TFormAgendaN::dataTexto() const {

@@ -72,6 +72,8 @@ protected:
 
 private:
     void montaTela();
+    // Today's date and its grid; a database error goes to the caller.
+    void montaGradeDeHoje();
     void limpaPainel();
     void mostraAgendamento();
     HorarioAgenda horarioSelecionado() const;

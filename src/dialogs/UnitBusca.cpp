@@ -88,6 +88,7 @@ void TFormBusca::EditBuscaChange() {
 }
 
 void TFormBusca::aplicaBusca() {
+    const QScopedValueRollback<bool> esperando(m_esperandoBusca, true);
     if (m_espera->isActive()) {
         m_espera->stop();
         EditBuscaChange();
@@ -99,10 +100,7 @@ void TFormBusca::aplicaBusca() {
 void TFormBusca::confirmaEscolha() {
     if (m_esperandoBusca)
         return;
-    {
-        const QScopedValueRollback<bool> esperando(m_esperandoBusca, true);
-        aplicaBusca();
-    }
+    aplicaBusca();
     if (QCliente->isOpen() && !QCliente->isEmpty()) {
         accept();
         return;
@@ -137,10 +135,7 @@ void TFormBusca::done(int resultado) {
     if (m_esperandoBusca)
         return;
     if (QCliente->isOpen()) {
-        {
-            const QScopedValueRollback<bool> esperando(m_esperandoBusca, true);
-            aplicaBusca();
-        }
+        aplicaBusca();
         guardaEscolha();
     }
     m_espera->stop();

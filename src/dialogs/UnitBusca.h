@@ -56,6 +56,7 @@ private:
 
     QTimer* m_espera = nullptr;
     BackgroundQuery* m_busca = nullptr;
-    // Enter or the closing waits for the search of what was typed.
+    // Enter or the closing waits for the search of what was typed
+    // (aplicaBusca() under way).
     bool m_esperandoBusca = false;
 };

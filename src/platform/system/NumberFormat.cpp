@@ -227,23 +227,6 @@ QString plainNumber(double value, QChar decimalSeparator) {
     return text;
 }
 
-} // namespace
-
-namespace {
-
-QString formatted(double value, const QString& mask, QChar decimalSeparator, QChar groupSeparator);
-
-} // namespace
-
-QString format(double value, const QString& mask, QChar decimalSeparator, QChar groupSeparator) {
-    const QString text = formatted(value, mask, decimalSeparator, groupSeparator);
-    if (decimalSeparator == u',' && groupSeparator == u'.')
-        FormatRecord::noteNumber(text, value, mask);
-    return text;
-}
-
-namespace {
-
 QString formatted(double value, const QString& mask, QChar decimalSeparator, QChar groupSeparator) {
     if (!std::isfinite(value))
         return QString();
@@ -272,6 +255,13 @@ QString formatted(double value, const QString& mask, QChar decimalSeparator, QCh
 }
 
 } // namespace
+
+QString format(double value, const QString& mask, QChar decimalSeparator, QChar groupSeparator) {
+    const QString text = formatted(value, mask, decimalSeparator, groupSeparator);
+    if (decimalSeparator == u',' && groupSeparator == u'.')
+        FormatRecord::noteNumber(text, value, mask);
+    return text;
+}
 
 std::optional<int> decimalPlaces(const QString& mask) {
     const Section first = parseSection(splitSections(mask).at(0));

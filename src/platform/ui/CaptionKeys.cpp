@@ -1,8 +1,6 @@
 #include "platform/ui/CaptionKeys.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QEvent>
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
@@ -36,29 +34,12 @@ void giveKey(QPushButton& button) {
         });
 }
 
-class CaptionKeys : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            auto* button = qobject_cast<QPushButton*>(watched);
-            if (button && !button->property(kLookedAt).toBool())
-                giveKey(*button);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
-void installCaptionKeys() {
-    static CaptionKeys* rule = nullptr;
-    if (rule)
-        return;
-    rule = new CaptionKeys(qApp);
-    qApp->installEventFilter(rule);
+void giveCaptionKey(QObject& shown) {
+    auto* button = qobject_cast<QPushButton*>(&shown);
+    if (button && !button->property(kLookedAt).toBool())
+        giveKey(*button);
 }
 
 void answersCaptionKeysItself(QWidget& window) {

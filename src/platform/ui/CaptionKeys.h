@@ -1,5 +1,6 @@
 #pragma once
 
+class QObject;
 class QString;
 class QWidget;
 
@@ -9,10 +10,9 @@ class QWidget;
 // on the button and expects it to work. The key does not move the focus, as
 // the button's Alt letter does not.
 //
-// installCaptionKeys() installs the rule once for the whole application (the
-// keyboard rules do it); buttons get their key when they are first shown.
-
-void installCaptionKeys();
+// The keyboard rules (KeyboardRules.h) apply it to every widget shown: a push
+// button gets its key when it is first shown.
+void giveCaptionKey(QObject& shown);
 
 // For a window whose own key handling already answers the keys its buttons
 // name (through the application key hook): the rule leaves its buttons alone,

@@ -82,6 +82,8 @@ protected:
             auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             if (button && edit && !(button->focusPolicy() & Qt::ClickFocus))
                 return clickKeepingFocus(*button, *event, *edit);
+        } else if (event->type() == QEvent::Show) {
+            giveCaptionKey(*watched);
         } else if (event->type() == QEvent::Hide) {
             // A window shown again (a picker kept for the next use) opens anew.
             auto* widget = qobject_cast<QWidget*>(watched);
@@ -154,7 +156,6 @@ private:
 } // namespace
 
 void installKeyboardRules() {
-    installCaptionKeys();
     static KeyboardRules* rules = nullptr;
     if (rules)
         return;

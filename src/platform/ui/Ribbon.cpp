@@ -362,16 +362,18 @@ QChar Ribbon::tabKey(int index) const {
     return index >= 0 && index < keys.size() ? keys[index] : QChar();
 }
 
+QList<QChar> Ribbon::buttonKeys(int tab) const {
+    QStringList captions;
+    for (const QToolButton* b : buttons(tab))
+        captions << b->accessibleName();
+    return keyTipLetters(captions);
+}
+
 QChar Ribbon::buttonKey(const QToolButton* button) const {
     for (int tab = 0; tab < tabCount(); ++tab) {
-        const QList<QToolButton*> list = buttons(tab);
-        const qsizetype at = list.indexOf(button);
-        if (at < 0)
-            continue;
-        QStringList captions;
-        for (const QToolButton* b : list)
-            captions << b->accessibleName();
-        return keyTipLetters(captions).at(at);
+        const qsizetype at = buttons(tab).indexOf(button);
+        if (at >= 0)
+            return buttonKeys(tab).at(at);
     }
     return {};
 }
@@ -417,9 +419,13 @@ void Ribbon::showButtonKeyTips(int tab) {
         return;
     setCurrentTab(tab);
     // Over the lower right corner of the picture: the caption stays readable.
-    for (QToolButton* b : buttons(tab))
-        addTip(buttonKey(b), b->mapTo(this, QPoint(b->width() / 2 + kIconSize / 2, kIconSize + 5)),
+    const QList<QToolButton*> list = buttons(tab);
+    const QList<QChar> keys = buttonKeys(tab);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QToolButton* b = list[i];
+        addTip(keys[i], b->mapTo(this, QPoint(b->width() / 2 + kIconSize / 2, kIconSize + 5)),
                b->isEnabled());
+    }
     m_tipLevel = KeyTipLevel::Buttons;
     m_tipTab = tab;
 }
@@ -442,9 +448,9 @@ bool Ribbon::keyTipKey(int key, Qt::KeyboardModifiers modifiers) {
         return false;
     }
     if (m_tipLevel == KeyTipLevel::Buttons) {
-        for (QToolButton* b : buttons(m_tipTab)) {
-            if (buttonKey(b) != letter)
-                continue;
+        const qsizetype at = buttonKeys(m_tipTab).indexOf(letter);
+        if (at >= 0) {
+            QToolButton* b = buttons(m_tipTab).at(at);
             hideKeyTips();
             if (b->isEnabled()) {
                 if (b->menu())

@@ -98,6 +98,8 @@ private:
     bool keyTipKey(int key, Qt::KeyboardModifiers modifiers);
     void addTip(QChar letter, const QPoint& bottomCentre, bool enabled);
     QList<QChar> tabKeys() const;
+    // The letters of a tab's buttons, in their order.
+    QList<QChar> buttonKeys(int tab) const;
 
     QTabBar* m_tabs;
     QStackedWidget* m_pages;
