@@ -21,9 +21,6 @@ bool decide(Guarda guarda, int bit) {
     switch (guarda) {
     case Guarda::Nenhuma:
         return true;
-    case Guarda::NenhumaLimpaChave:
-        ChaveAutorizada = 0;
-        return true;
     case Guarda::SoMaster:
         return TipoOperador == QLatin1String("S");
     case Guarda::PromptMaster:

@@ -9,9 +9,6 @@
 enum class Guarda {
     // Opens at once.
     Nenhuma,
-    // Opens at once, with ChaveAutorizada cleared first, so that the window
-    // itself finds no rights left over from an earlier prompt.
-    NenhumaLimpaChave,
     // Only a master operator (TipoOperador "S"); no prompt.
     SoMaster,
     // The supervisor prompt must be passed by a master user.

@@ -98,13 +98,6 @@ TEST_F(GuardasTest, CadaTipoDeGuardaAbreOuRecusa) {
     }
 }
 
-TEST_F(GuardasTest, LivreLimpandoAChaveDeixaAJanelaSemDireitosDeOutroPrompt) {
-    ChaveAutorizada = 63;
-    EXPECT_TRUE(passaGuarda(Guarda::NenhumaLimpaChave));
-    EXPECT_EQ(ChaveAutorizada, 0);
-    EXPECT_TRUE(respostas().exibidos().isEmpty());
-}
-
 TEST_F(GuardasTest, PromptComSenhaErradaAvisaEContinuaAberto) {
     respostas().responde<TFormAcessos>([](TFormAcessos& p) {
         p.EditUsuario->setText(QStringLiteral("ESTOQUE"));
