@@ -39,7 +39,7 @@ public:
 };
 
 // Reads the salon's row and previews the receipt. Throws on any failure.
-void imprimeRecibo(const DadosRecibo& recibo, QWidget* pai) {
+void imprimeRecibo(const DadosReciboVale& recibo, QWidget* pai) {
     Query empresa(LOGON->Logon);
     empresa.setSql(QStringLiteral("SELECT * FROM EMPRESA"));
     empresa.open();
@@ -161,8 +161,8 @@ void TFormDebCreFunc::BotaoConfirmeClick() {
     }
     if (Mensagem(kAtencao, QStringLiteral("Deseja Imprimir recibo?"), QStringLiteral("2")) ==
         QLatin1String("S")) {
-        DadosRecibo recibo{EditValor->text(),   EditHistorico->text(), EditData->maskedText(),
-                           Funcionario->nome(), CidadeEmpresa,         EstadoEmpresa};
+        DadosReciboVale recibo{EditValor->text(),   EditHistorico->text(), EditData->maskedText(),
+                               Funcionario->nome(), CidadeEmpresa,         EstadoEmpresa};
         try {
             imprimeRecibo(recibo, this);
         } catch (...) {

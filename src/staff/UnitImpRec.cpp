@@ -5,7 +5,7 @@
 
 using namespace report;
 
-TFormImpRec::TFormImpRec(const DadosRecibo& recibo, const DadosEmpresa& empresa) {
+TFormImpRec::TFormImpRec(const DadosReciboVale& recibo, const DadosEmpresa& empresa) {
     Report& r = QuickRep1;
     const double largura = preparaPagina(r, QStringLiteral("Recibo"), Paper::A4, 11, 20);
     const QFont titulo = reportFont(QStringLiteral("Arial"), 18, true);

@@ -6,7 +6,7 @@
 
 // "R E C I B O": the receipt of one advance or settlement of a professional,
 // signed by the professional. The same text serves debits and credits.
-struct DadosRecibo {
+struct DadosReciboVale {
     QString valor;     // as typed
     QString historico; // "Referente a"
     QString data;      // as typed, dd/mm/yy
@@ -17,5 +17,5 @@ struct DadosRecibo {
 
 class TFormImpRec : public JanelaRelatorio {
 public:
-    TFormImpRec(const DadosRecibo& recibo, const DadosEmpresa& empresa);
+    TFormImpRec(const DadosReciboVale& recibo, const DadosEmpresa& empresa);
 };

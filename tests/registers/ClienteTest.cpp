@@ -160,6 +160,26 @@ TEST_F(ClienteTest, DiaRecusadoMantemOFocoNoDia) {
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
+// Tab from the confirmation enters the notes and leaves them again; Shift+Tab
+// comes back through them. No tab is typed into the notes.
+TEST_F(ClienteTest, TabEntraESaiDoHistorico) {
+    cliente(1, QStringLiteral("ANA"));
+    TFormCliente janela;
+    mostra(janela);
+    janela.campo(QStringLiteral("NOME"))->setFocus();
+    janela.BotaoConfirma->setFocus();
+    pressionaNaJanela(janela, Qt::Key_Tab, QStringLiteral("\t"));
+    ASSERT_EQ(janela.focusWidget(), janela.MemoHistorico);
+    digita(janela.MemoHistorico, QStringLiteral("VEM AS SEXTAS"));
+    pressionaNaJanela(janela, Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_NE(janela.focusWidget(), janela.MemoHistorico);
+    pressionaNaJanela(janela, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(janela.focusWidget(), janela.MemoHistorico);
+    pressionaNaJanela(janela, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(janela.focusWidget(), janela.BotaoConfirma);
+    EXPECT_EQ(janela.MemoHistorico->toPlainText(), QStringLiteral("VEM AS SEXTAS"));
+}
+
 TEST_F(ClienteTest, FotoCabeNaCaixaSemPerderAsProporcoes) {
     const struct {
         QSize original;

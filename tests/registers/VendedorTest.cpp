@@ -18,8 +18,10 @@
 #include "registers/UnitCaptura.h"
 #include "registers/UnitVendedor.h"
 #include "support/Mensagens.h"
+#include "support/Teclado.h"
 #include "support/VariavelServidor.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
@@ -181,19 +183,28 @@ TEST_F(VendedorTest, DataDeAdmissaoDigitadaNaMascara) {
     digitaEConfirma(QStringLiteral("01032024"));
     EXPECT_EQ(admissao().toDate(), QDate(2024, 3, 1));
 
-    QStringList recusas;
-    for (int i = 0; i < 2; ++i) // on leaving the date and at the store
-        respostas().responde<ErrorBox>([&recusas](ErrorBox& erro) {
-            recusas << erro.text();
-            erro.accept();
-        });
-    digitaEConfirma(QStringLiteral("310224"));
-    ASSERT_FALSE(recusas.isEmpty());
-    EXPECT_EQ(recusas.first(), QStringLiteral("'31/02/24' não é uma data válida para o campo "
-                                              "\"Data da admissão\": digite dia, mês e ano "
-                                              "como dd/mm/aa"));
-    EXPECT_EQ(admissao().toDate(), QDate(2024, 3, 1));
-    respostas().limpa();
+    // A date that does not exist: refused on leaving it, the focus back on
+    // it with the text selected, so that the next digits replace it.
+    QString recusa;
+    guardaErro(recusa);
+    vaiParaAData();
+    digita(data, QStringLiteral("31022024"));
+    pressionaEnter(data);
+    QApplication::processEvents();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(recusa, QStringLiteral("'31/02/2024' não é uma data válida para o campo "
+                                     "\"Data da admissão\": digite dia, mês e ano "
+                                     "como dd/mm/aa"));
+    EXPECT_EQ(janela.focusWidget(), data);
+    EXPECT_EQ(data->selectedText(), QStringLiteral("31/02/2024"));
+    digita(data, QStringLiteral("01042024"));
+    pressionaEnter(data);
+    QApplication::processEvents();
+    EXPECT_EQ(janela.focusWidget(), janela.campo(QStringLiteral("SALARIO")));
+    esperaMensagem(kAtualizado, QStringLiteral("S"), kAtencao);
+    janela.BotaoConfirma->setFocus();
+    pressionaEnter(janela.BotaoConfirma);
+    EXPECT_EQ(admissao().toDate(), QDate(2024, 4, 1));
 
     esperaMensagem(kAtualizado, QStringLiteral("S"), kAtencao);
     vaiParaAData();
@@ -203,6 +214,14 @@ TEST_F(VendedorTest, DataDeAdmissaoDigitadaNaMascara) {
     janela.BotaoConfirma->setFocus();
     pressionaEnter(janela.BotaoConfirma);
     EXPECT_TRUE(admissao().isNull());
+
+    // Esc leaves the window without checking the date typed.
+    vaiParaAData();
+    digita(data, QStringLiteral("31022024"));
+    pressionaEsc(data);
+    QApplication::processEvents();
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(respostas().pendentes(), 0);
 }
 
 TEST_F(VendedorTest, AoFecharDeixaOCodigoDoProfissionalAtual) {

@@ -1,7 +1,8 @@
-// The barcode reader on a serial port, over a pseudo-terminal: the test writes
-// real bytes to the master side, the program reads the slave side as "COM1".
-// Only whole codes reach the product field: a scan that arrives in pieces, one
-// after noise, one longer than any code, one cut off by the reader going away.
+// The barcode reader on a serial port. How bytes become whole codes is checked
+// at the scan assembler, with the times given by the test; over a
+// pseudo-terminal (the test writes real bytes to the master side, the program
+// reads the slave side as "COM1") the port, the window and the reader going
+// away, with no timing of their own to check.
 
 #include "BancoEstoque.h"
 
@@ -88,36 +89,8 @@ bool esperaAte(const std::function<bool()>& condicao, int ms = 3000) {
     return condicao();
 }
 
-// Well past the reader's pause, within the time a broken scan is dropped.
-constexpr int kDepoisDaPausa = BarcodeReader::pauseMs + 250;
-
-// Sends 7891234567895 in two pieces 60 ms apart: past the 20 ms a read of the
-// older installations waited, within the reader's pause. True once `chegou`
-// tells that something was read. A machine too busy to send the second piece
-// within the pause makes a broken scan, which is dropped (never read in
-// pieces), or, for a reader that has sent no line end yet, a whole code of its
-// own: either way it gets another try, after `limpa` has put away what was read.
-bool enviaEmDuasPartes(const PortaFalsa& porta, const std::function<bool()>& chegou,
-                       const std::function<void()>& limpa) {
-    for (int tentativa = 0; tentativa < 3; ++tentativa) {
-        QElapsedTimer intervalo;
-        intervalo.start();
-        porta.envia("789123");
-        esperaEventos(60);
-        if (chegou()) {
-            if (intervalo.elapsed() < BarcodeReader::pauseMs)
-                return true; // the piece was taken within the pause: the caller sees which
-            limpa();
-            esperaEventos(int(ScanAssembler::brokenScanMs) + 100);
-            continue;
-        }
-        porta.envia("4567895\r");
-        if (esperaAte(chegou, 1000))
-            return true;
-        esperaEventos(int(ScanAssembler::brokenScanMs) + 100);
-    }
-    return false;
-}
+// Well past the time the reader holds a piece before taking it as a code.
+constexpr int kDepoisDaEspera = int(ScanAssembler::brokenScanMs) + 150;
 
 } // namespace
 
@@ -154,10 +127,10 @@ TEST(LinhaSerial, TextoDaLinhaEPorta) {
     EXPECT_EQ(serialDevicePath(QStringLiteral("/dev/ttyACM0")), QStringLiteral("/dev/ttyACM0"));
 }
 
-// Whole codes from what arrives, at the times given (ms), and the pauses.
+// Whole codes from what arrives and from the quiet, at the times given (ms).
 TEST(JuntaLeitura, SoCodigosInteiros) {
     struct Passo {
-        const char* bytes; // nullptr: the reader's pause passes
+        const char* bytes; // nullptr: the line has been quiet up to `quando`
         qint64 quando = 0;
     };
     const QByteArray ruido(255, '\x9c');
@@ -170,16 +143,39 @@ TEST(JuntaLeitura, SoCodigosInteiros) {
         {"CR LF e brancos", {{" 789 \r\n"}}, {"789"}},
         {"duas leituras de uma vez", {{"111\r222\n"}}, {"111", "222"}},
         {"em dois pedaços", {{"789123", 0}, {"4567895\r", 60}}, {"7891234567895"}},
-        {"pedaço antes da pausa não vale", {{"1\r"}, {"789123", 0}, {nullptr}}, {"1"}},
-        {"pedaço quebrado leva o resto da leitura",
-         {{"1\r"}, {"789123", 0}, {nullptr}, {"4567895\r", 300}, {"555\r", 2000}},
-         {"1", "555"}},
-        {"sem fim de linha: a pausa fecha o código",
-         {{"789123", 0}, {"4567895", 60}, {nullptr}},
+        // The first scan of a window, split by a pause: the reader has not yet
+        // shown how it ends its codes, so the pause ends nothing.
+        {"primeira leitura com pausa no meio",
+         {{"789123", 0}, {nullptr, 150}, {nullptr, 600}, {"4567895\r", 700}},
          {"7891234567895"}},
+        {"primeira leitura com pausa, sem olhar a linha no meio",
+         {{"789123", 0}, {"4567895\r", 900}},
+         {"7891234567895"}},
+        {"pedaço antes da pausa não vale", {{"1\r"}, {"789123", 10}, {nullptr, 160}}, {"1"}},
+        {"pedaço quebrado leva o resto da leitura",
+         {{"1\r"}, {"789123", 10}, {nullptr, 160}, {"4567895\r", 300}, {"555\r", 2000}},
+         {"1", "555"}},
+        {"pedaço quebrado sem olhar a linha no meio",
+         {{"1\r"}, {"789123", 10}, {"4567895\r", 300}},
+         {"1"}},
+        // Without line ends the first code needs a second of quiet; from then
+        // on the reader's pause closes each code.
+        {"sem fim de linha: um segundo fecha o primeiro código, a pausa os outros",
+         {{"789123", 0},
+          {"4567895", 60},
+          {nullptr, 210},
+          {nullptr, 1059},
+          {nullptr, 1060},
+          {"555", 3000},
+          {nullptr, 3149},
+          {nullptr, 3150}},
+         {"7891234567895", "555"}},
+        {"sem fim de linha: os bytes depois do silêncio começam outro código",
+         {{"789", 0}, {"555", 1500}, {nullptr, 1650}},
+         {"789", "555"}},
         {"mais longo que qualquer código", {{"789123456789512\r"}, {"12\r"}}, {"12"}},
         {"sem fim de linha e longo demais",
-         {{"789123456789512"}, {nullptr}, {"12", 500}, {nullptr}},
+         {{"789123456789512"}, {nullptr, 1000}, {"12", 1500}, {nullptr, 2500}},
          {"12"}},
         {"caractere de controle",
          {{"78\x01"
@@ -192,7 +188,7 @@ TEST(JuntaLeitura, SoCodigosInteiros) {
         {"início e fim de texto, sem fim de linha",
          {{"\x02"
            "789\x03"},
-          {nullptr}},
+          {nullptr, 1000}},
          {"789"}},
     };
     for (const auto& c : casos) {
@@ -202,7 +198,7 @@ TEST(JuntaLeitura, SoCodigosInteiros) {
         for (const Passo& p : c.passos) {
             if (p.bytes)
                 lidos << junta.feed(QByteArray(p.bytes), p.quando);
-            else if (const std::optional<QString> codigo = junta.pause())
+            else if (const std::optional<QString> codigo = junta.pause(p.quando))
                 lidos << *codigo;
         }
         EXPECT_EQ(lidos, c.codigos);
@@ -213,13 +209,30 @@ TEST(JuntaLeitura, SoCodigosInteiros) {
         SCOPED_TRACE(fim);
         ScanAssembler junta(kTamanhoCodigoProduto);
         QStringList lidos = junta.feed(ruido + fim, 0);
-        if (const std::optional<QString> codigo = junta.pause())
+        if (const std::optional<QString> codigo = junta.pause(ScanAssembler::brokenScanMs))
             lidos << *codigo;
         EXPECT_TRUE(lidos.isEmpty()) << lidos.join(u',').toStdString();
         // The next scan, a while later, is read whole.
         lidos = junta.feed(QByteArray("7891234567895\r"), 5000);
         EXPECT_EQ(lidos, QStringList{"7891234567895"});
     }
+}
+
+// When the reader must look at the line again: the time the quiet decides the
+// piece waiting, and none while nothing waits for it.
+TEST(JuntaLeitura, QuandoOSilencioDecide) {
+    ScanAssembler junta(kTamanhoCodigoProduto);
+    EXPECT_EQ(junta.decidedAt(), std::nullopt);
+    junta.feed("789", 100);
+    EXPECT_EQ(junta.decidedAt(), 100 + ScanAssembler::brokenScanMs);
+    junta.feed("\r", 120);
+    EXPECT_EQ(junta.decidedAt(), std::nullopt);
+    junta.feed("12", 500);
+    EXPECT_EQ(junta.decidedAt(), 500 + ScanAssembler::pauseMs);
+    EXPECT_EQ(junta.pause(500 + ScanAssembler::pauseMs), std::nullopt);
+    // The broken scan is dropped up to its end: the next bytes decide that.
+    EXPECT_EQ(junta.decidedAt(), std::nullopt);
+    EXPECT_TRUE(junta.pending());
 }
 
 TEST_F(LeitorSerialTest, LeitorDaPortaEntregaCodigosInteiros) {
@@ -231,16 +244,16 @@ TEST_F(LeitorSerialTest, LeitorDaPortaEntregaCodigosInteiros) {
     ASSERT_TRUE(leitor.open(QStringLiteral("COM1")));
     ASSERT_TRUE(leitor.configure(QStringLiteral("9600,0,8,1")));
 
+    // A code with no line end is taken once the line has been quiet.
+    m_porta.envia("555");
+    ASSERT_TRUE(esperaAte([&] { return !lidos.isEmpty(); }, 5000));
+    EXPECT_EQ(lidos, QStringList{"555"});
+
     // One character per byte, by its own code.
+    lidos.clear();
     m_porta.envia(QByteArray("\xE7\r", 2));
     ASSERT_TRUE(esperaAte([&] { return !lidos.isEmpty(); }));
     EXPECT_EQ(lidos, QStringList{QStringLiteral("ç")});
-
-    // Two reads 60 ms apart make one code.
-    lidos.clear();
-    ASSERT_TRUE(enviaEmDuasPartes(
-        m_porta, [&] { return !lidos.isEmpty(); }, [&] { lidos.clear(); }));
-    EXPECT_EQ(lidos, QStringList{"7891234567895"});
 
     // The reader pulled out mid-scan: the piece is dropped, the port closed.
     lidos.clear();
@@ -249,7 +262,7 @@ TEST_F(LeitorSerialTest, LeitorDaPortaEntregaCodigosInteiros) {
     m_porta.desliga();
     ASSERT_TRUE(esperaAte([&] { return perdido; }));
     EXPECT_FALSE(leitor.isOpen());
-    esperaEventos(kDepoisDaPausa);
+    esperaEventos(kDepoisDaEspera);
     EXPECT_TRUE(lidos.isEmpty());
 }
 
@@ -259,12 +272,9 @@ TEST_F(LeitorSerialTest, CodigoLidoVaiParaOProdutoEABuscaOAcha) {
     mostra(janela);
     ASSERT_TRUE(janela.portaAberta());
 
-    // A code split in two reads more than 20 ms apart reaches the field whole,
-    // never its first piece.
     janela.EditHistorico->setFocus();
-    ASSERT_TRUE(enviaEmDuasPartes(
-        m_porta, [&] { return !janela.EditProduto->text().isEmpty(); },
-        [&] { janela.EditProduto->clear(); }));
+    m_porta.envia("7891234567895\r");
+    ASSERT_TRUE(esperaAte([&] { return !janela.EditProduto->text().isEmpty(); }));
     EXPECT_EQ(janela.EditProduto->text(), QStringLiteral("7891234567895"));
     EXPECT_EQ(QApplication::focusWidget(), janela.EditProduto);
 
@@ -274,38 +284,6 @@ TEST_F(LeitorSerialTest, CodigoLidoVaiParaOProdutoEABuscaOAcha) {
 
     janela.reject();
     EXPECT_FALSE(janela.portaAberta());
-}
-
-// Noise on the line, then a short code right after it; a line longer than any
-// product code: none reaches the field, and the next good scan does.
-TEST_F(LeitorSerialTest, RuidoELinhaLongaNaoViramCodigo) {
-    produto(QStringLiteral("789"), QStringLiteral("LIXA"), 1, 2);
-    produto(QStringLiteral("7891234567895"), QStringLiteral("SHAMPOO NEUTRO"), 4, 20);
-    for (const bool fimDeLinha : {false, true}) {
-        SCOPED_TRACE(fimDeLinha ? "leitor com fim de linha" : "leitor sem fim de linha");
-        const QByteArray fim = fimDeLinha ? "\r" : "";
-        TFormMovEst janela;
-        mostra(janela);
-        ASSERT_TRUE(janela.portaAberta());
-
-        QByteArray ruido(255, '\0');
-        for (int i = 0; i < ruido.size(); ++i)
-            ruido[i] = char(0x80 + (i * 37) % 0x7F); // no line end among them
-        m_porta.envia(ruido + "789" + fim);
-        esperaEventos(kDepoisDaPausa);
-        EXPECT_EQ(janela.EditProduto->text(), QString());
-
-        m_porta.envia("789123456789512" + fim);
-        esperaEventos(kDepoisDaPausa);
-        EXPECT_EQ(janela.EditProduto->text(), QString());
-
-        esperaEventos(int(ScanAssembler::brokenScanMs));
-        m_porta.envia("7891234567895" + fim);
-        ASSERT_TRUE(esperaAte([&] { return !janela.EditProduto->text().isEmpty(); }));
-        EXPECT_EQ(janela.EditProduto->text(), QStringLiteral("7891234567895"));
-        EXPECT_EQ(respostas().pendentes(), 0);
-        janela.reject();
-    }
 }
 
 // The reader pulled out in the middle of a scan: the half code is not taken,
@@ -321,7 +299,6 @@ TEST_F(LeitorSerialTest, PortaQueSomeNoMeioDaLeitura) {
     m_porta.desliga();
     ASSERT_TRUE(esperaAte([&] { return respostas().pendentes() == 0; }));
     EXPECT_FALSE(janela.portaAberta());
-    esperaEventos(kDepoisDaPausa);
     EXPECT_EQ(janela.EditProduto->text(), QString());
     janela.reject();
 }
@@ -332,7 +309,7 @@ TEST_F(LeitorSerialTest, LeitorDesligadoNaoAbrePorta) {
     mostra(janela);
     EXPECT_FALSE(janela.portaAberta());
     m_porta.envia("123\r");
-    esperaEventos(kDepoisDaPausa);
+    esperaEventos(100);
     EXPECT_EQ(janela.EditProduto->text(), QString());
 }
 

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 bool isLineEnd(char c) {
@@ -15,15 +17,20 @@ constexpr int kLongestPiece = 255;
 } // namespace
 
 QStringList ScanAssembler::feed(const QByteArray& bytes, qint64 now) {
+    QStringList codes;
+    if (bytes.isEmpty())
+        return codes;
+    // The quiet before these bytes may have decided the piece waiting, though
+    // nobody looked at the line meanwhile.
+    if (const std::optional<QString> code = pause(now))
+        codes << *code;
     // A broken scan or a noise is over once the line has been quiet a while.
     if (m_dropping && m_piece.isEmpty() && now - m_lastByte > brokenScanMs)
         m_dropping = false;
-    if (!bytes.isEmpty())
-        m_lastByte = now;
-    QStringList codes;
+    m_lastByte = now;
     for (const char c : bytes) {
         if (isLineEnd(c)) {
-            m_sendsLineEnds = true;
+            m_lineEnds = LineEnds::Sent;
             if (const std::optional<QString> code = finish())
                 codes << *code;
             continue;
@@ -39,14 +46,39 @@ QStringList ScanAssembler::feed(const QByteArray& bytes, qint64 now) {
     return codes;
 }
 
-std::optional<QString> ScanAssembler::pause() {
-    if (!m_sendsLineEnds)
-        return finish();
-    if (!m_piece.isEmpty()) {
+std::optional<qint64> ScanAssembler::decidedAt() const {
+    switch (m_lineEnds) {
+    case LineEnds::Sent:
+        // A drop under way ends with the next bytes after a long quiet.
+        if (m_piece.isEmpty())
+            return std::nullopt;
+        return m_lastByte + pauseMs;
+    case LineEnds::None:
+        return pending() ? std::optional<qint64>(m_lastByte + pauseMs) : std::nullopt;
+    case LineEnds::Unknown:
+        break;
+    }
+    return pending() ? std::optional<qint64>(m_lastByte + brokenScanMs) : std::nullopt;
+}
+
+std::optional<QString> ScanAssembler::pause(qint64 now) {
+    const std::optional<qint64> due = decidedAt();
+    if (!due || now < *due)
+        return std::nullopt;
+    switch (m_lineEnds) {
+    case LineEnds::Sent:
         m_piece.clear();
         m_dropping = true;
+        return std::nullopt;
+    case LineEnds::None:
+        return finish();
+    case LineEnds::Unknown:
+        break;
     }
-    return std::nullopt;
+    const std::optional<QString> code = finish();
+    if (code)
+        m_lineEnds = LineEnds::None;
+    return code;
 }
 
 void ScanAssembler::clear() {
@@ -80,9 +112,11 @@ BarcodeReader::BarcodeReader(int longestCode, QObject* parent)
     : QObject(parent), m_assembler(longestCode), m_pause(new QTimer(this)) {
     m_clock.start();
     m_pause->setSingleShot(true);
-    m_pause->setInterval(pauseMs);
     connect(m_pause, &QTimer::timeout, this, [this] {
-        if (const std::optional<QString> code = m_assembler.pause())
+        const qint64 now = m_clock.elapsed();
+        const std::optional<QString> code = m_assembler.pause(now);
+        waitForPause(now);
+        if (code)
             emit scanned(*code);
     });
     m_port.watch([this] { arrived(); },
@@ -113,12 +147,17 @@ void BarcodeReader::close() {
 }
 
 void BarcodeReader::arrived() {
-    const QStringList codes = m_assembler.feed(m_port.readAvailable(), m_clock.elapsed());
-    // A scan is waiting for its end: the pause counts from its last byte.
-    if (m_assembler.pending())
-        m_pause->start();
-    else
-        m_pause->stop();
+    const qint64 now = m_clock.elapsed();
+    const QStringList codes = m_assembler.feed(m_port.readAvailable(), now);
+    waitForPause(now);
     for (const QString& code : codes)
         emit scanned(code);
+}
+
+void BarcodeReader::waitForPause(qint64 now) {
+    // A timer that fires early finds the piece undecided and waits the rest.
+    if (const std::optional<qint64> due = m_assembler.decidedAt())
+        m_pause->start(int(std::max<qint64>(0, *due - now)));
+    else
+        m_pause->stop();
 }

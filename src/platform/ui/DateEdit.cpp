@@ -2,8 +2,14 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/system/DateFormat.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/KeyboardRules.h"
+#include "platform/ui/PastedText.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 namespace {
 
@@ -13,6 +19,21 @@ constexpr int kYearStart = 6;
 
 bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
+}
+
+// The digits of a whole date, ddmmyy or ddmmyyyy, when the text is one: with
+// separators, day and month may have one digit; without, it has six or eight.
+std::optional<QString> wholeDateDigits(const QString& text) {
+    static const QRegularExpression separated(
+        QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})$"));
+    static const QRegularExpression joined(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4}|\\d{2})$"));
+    QRegularExpressionMatch m = separated.match(text);
+    if (!m.hasMatch())
+        m = joined.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(1).rightJustified(2, u'0') + m.captured(2).rightJustified(2, u'0') +
+           m.captured(3);
 }
 
 } // namespace
@@ -70,6 +91,31 @@ void DateEdit::setMask(const QString& mask, const QString& text) {
 
 void DateEdit::setShortYear(const QString& text) {
     setMask(kShortMask, text);
+}
+
+bool DateEdit::event(QEvent* event) {
+    if (takePastedText(*this, *event, [this](const QString& text) { typePasted(text); }))
+        return true;
+    return QLineEdit::event(event);
+}
+
+void DateEdit::typePasted(const QString& text) {
+    const QString pasted = withoutControlCharacters(text).trimmed();
+    if (const std::optional<QString> digits = wholeDateDigits(pasted)) {
+        setShortYear(QString());
+        setCursorPosition(0);
+        for (const QChar c : *digits)
+            typeCharacter(c);
+        return;
+    }
+    for (const QChar c : pasted)
+        typeCharacter(c);
+}
+
+void DateEdit::typeCharacter(QChar c) {
+    const int key = isAsciiDigit(c) ? Qt::Key_0 + (c.unicode() - u'0') : c.toUpper().unicode();
+    QKeyEvent typed(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    keyPressEvent(&typed);
 }
 
 void DateEdit::keyPressEvent(QKeyEvent* event) {
@@ -130,6 +176,30 @@ void DateEdit::focusOutEvent(QFocusEvent* event) {
             setShortYear(shortText);
     }
     QLineEdit::focusOutEvent(event);
-    if (m_link.dataset())
+    if (!m_link.dataset())
+        return;
+    if (!m_link.isDirty() || isBlank() || date().isValid()) {
         m_link.writeOnLeave();
+        return;
+    }
+    // Refused once the focus has settled where it went, never from inside its
+    // move: the window may be closing (Esc, "Retornar"), and a message shown
+    // now would leave the focus where the move puts it. A message or a picker
+    // over the window is no leaving.
+    if (movesBetweenControls(event->reason()))
+        QMetaObject::invokeMethod(this, &DateEdit::refuseIfNoDate, Qt::QueuedConnection);
+}
+
+void DateEdit::refuseIfNoDate() {
+    if (!m_link.dataset() || !m_link.isDirty() || !isVisible() || !window()->isVisible())
+        return;
+    if (qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+        return;
+    try {
+        write();
+    } catch (const DatabaseError& e) {
+        setFocus(Qt::OtherFocusReason);
+        selectAll();
+        showErrorBox(e.text());
+    }
 }

@@ -15,9 +15,18 @@
 // as typed. On leaving, a year that its two digits name just as well goes back
 // to dd/mm/yy; another one (1950) stays in four.
 //
+// Text pasted or dropped (by any way: PastedText.h) is read as if typed: a
+// whole date (01/03/2026, 01032026, 1-3-26) fills the field from its first
+// position, its year widened as a typed year is; any other text is typed at the
+// caret.
+//
 // Optionally bound to a date field: it shows the field dd/mm/yy and writes the
 // typed date (an empty mask writes NULL; a text that is no date stops the post
-// with the error box's message, which names the field by setCaption()).
+// with the error box's message, which names the field by setCaption()). Left
+// for another control with a text that is no date, the field is refused: once
+// the focus has settled, it goes back to the date, its text selected, and the
+// error box says why. Leaving it for a button ("Retornar"; a confirmation
+// refuses the date when it posts) and closing the window check nothing.
 class DateEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -37,6 +46,7 @@ public:
     void write();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -45,6 +55,9 @@ private:
     bool hasLongYear() const;
     void setShortYear(const QString& text);
     void setMask(const QString& mask, const QString& text);
+    void typePasted(const QString& text);
+    void typeCharacter(QChar c);
+    void refuseIfNoDate();
 
     FieldLink m_link;
     bool m_changingMask = false;

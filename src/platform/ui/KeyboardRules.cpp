@@ -1,14 +1,18 @@
 #include "platform/ui/KeyboardRules.h"
 
 #include "platform/ui/CaptionKeys.h"
+#include "platform/ui/PastedText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -21,6 +25,38 @@ void selectForTyping(QLineEdit& edit) {
         edit.selectAll();
     else
         edit.setCursorPosition(0);
+}
+
+// Text pasted, dropped or composed into a one-line edit keeps no control
+// character. An edit with an input mask takes only what its mask lets in (a date
+// edit reads what is pasted itself).
+bool takeOneLineText(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::InputMethod && !mayBringText(*event))
+        return false;
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit || !edit->inputMask().isEmpty())
+        return false;
+    if (event->type() == QEvent::InputMethod) {
+        auto* composed = static_cast<QInputMethodEvent*>(event);
+        const QString clean = withoutControlCharacters(composed->commitString());
+        if (clean != composed->commitString())
+            composed->setCommitString(clean, composed->replacementStart(),
+                                      composed->replacementLength());
+        return false;
+    }
+    return takePastedText(*edit, *event, [edit](const QString& text) {
+        edit->insert(withoutControlCharacters(text));
+    });
+}
+
+// Tab and Shift+Tab move on from a multi-line edit as from any other control:
+// a tab typed into notes only misaligns them, and a keyboard user must be able
+// to leave them.
+void tabLeavesMultiLineEdit(QObject* watched) {
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(watched))
+        plain->setTabChangesFocus(true);
+    else if (auto* rich = qobject_cast<QTextEdit*>(watched))
+        rich->setTabChangesFocus(true);
 }
 
 bool isPlainEnter(const QKeyEvent& key) {
@@ -67,7 +103,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
+        if (takeOneLineText(watched, event))
+            return true;
+        if (event->type() == QEvent::Polish) {
+            tabLeavesMultiLineEdit(watched);
+        } else if (event->type() == QEvent::KeyPress) {
             QAbstractButton* button = pressedByEnter(watched);
             const auto* key = static_cast<QKeyEvent*>(event);
             // A held key presses once: its repeats would act on whatever the

@@ -25,6 +25,11 @@ class QEvent;
 //   replaces the wrong one.
 // - A button whose caption names a function key answers that key
 //   (CaptionKeys.h).
+// - Tab and Shift+Tab leave a multi-line edit (notes) for the next or previous
+//   control; no tab character is typed into it.
+// - Text pasted into a one-line edit by any way (the paste keys, the middle
+//   button, the context menu, a drop) or composed by an input method loses its
+//   control characters (PastedText.h); typed keys bring none.
 void installKeyboardRules();
 
 // Whether a focus change moves the focus between the controls of a window, as
