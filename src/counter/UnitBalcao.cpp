@@ -1219,9 +1219,9 @@ void TFormBalcao::recarregaComandas() {
 }
 
 void TFormBalcao::ImprimirCaixaClick() {
-    // The main window's "Imprimir Mov Caixa" and "Encerramento do dia" open the
-    // same report behind the same guard.
-    if (passaGuarda(Guarda::BitProprioOuPrompt, 2))
+    // Always the prompt, even for an operator who holds the right: the counter
+    // prints the cash report only with a supervisor present.
+    if (passaGuarda(Guarda::PromptBit, 2))
         abreJanela(QStringLiteral("TFormFecha"));
 }
 
