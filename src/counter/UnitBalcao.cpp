@@ -829,6 +829,12 @@ void TFormBalcao::Edit1Exit() {
         atualizaHistorico();
     } else if (pergunta(QStringLiteral("Serviço  não foi aberta, dejesa abrir?"))) {
         abreNovaComanda(*numero);
+    } else {
+        // The list still stands on another client's ticket, which entering the
+        // code field would load: the number is typed again, or a ticket picked,
+        // before an item can be written anywhere.
+        Edit1->clear();
+        Edit1->setFocus();
     }
     mostraLegenda(Legenda::C);
 }

@@ -966,3 +966,40 @@ TEST_F(BalcaoTest, UmItemSoComOTeclado) {
     EXPECT_EQ(respostas().pendentes(), 0);
     janela.hide();
 }
+
+// "Não" to opening ticket 99 while the list stands on ticket 3: the number is
+// gone and the focus stays for another one; walking on by keys writes no item
+// on ticket 3 (nor anywhere) until an open ticket is typed.
+TEST_F(BalcaoTest, NaoParaAbrirNaoLancaNaComandaDaLista) {
+    comanda(3, 20, 9);
+    TFormBalcao janela;
+    mostra(janela);
+    janela.Edit1->setFocus();
+
+    digita(janela.Edit1, QStringLiteral("99"));
+    esperaMensagem(kAbrir, QStringLiteral("N"));
+    pressionaEnter(janela.Edit1);
+    QApplication::setActiveWindow(&janela);
+    EXPECT_EQ(QApplication::focusWidget(), janela.Edit1);
+    EXPECT_EQ(janela.Edit1->text(), QString());
+
+    pressionaEnter(janela.Edit1);
+    digita(janela.Edit2, QStringLiteral("4"));
+    pressionaEnter(janela.Edit2);
+    digita(janela.Edit3, QStringLiteral("12"));
+    for (QLineEdit* campo : {janela.Edit3, janela.Edit4, janela.Edit5, janela.Edit8})
+        pressionaEnter(campo);
+    EXPECT_EQ(conta(QStringLiteral("MESA")), 0);
+    EXPECT_EQ(QApplication::focusWidget(), janela.Edit1);
+
+    // With the ticket typed, the same item goes on ticket 3.
+    digita(janela.Edit1, QStringLiteral("3"));
+    pressionaEnter(janela.Edit1);
+    pressionaEnter(janela.Edit2);
+    digita(janela.Edit3, QStringLiteral("12"));
+    for (QLineEdit* campo : {janela.Edit3, janela.Edit4, janela.Edit5, janela.Edit8})
+        pressionaEnter(campo);
+    EXPECT_EQ(itensDa(3).size(), 1);
+    EXPECT_EQ(respostas().pendentes(), 0);
+    janela.hide();
+}
