@@ -315,3 +315,27 @@ TEST(KeyboardRulesTest, BotaoComFocoSeDistingueDoBotaoPadrao) {
     ASSERT_TRUE(novo->hasFocus());
     EXPECT_NE(novo->grab().toImage(), barraSemFoco);
 }
+
+// Check boxes and buttons a window's style sheet paints show the focus the
+// program gives them too (an Enter chain moves it, not Tab): the users
+// editor's rights boxes and the closing window's own-coloured button.
+TEST(KeyboardRulesTest, CaixaEBotaoPintadoPelaFolhaDeEstiloMostramOFoco) {
+    Formulario f;
+    auto* direito = new QCheckBox(QStringLiteral("Abrir/Fechar Caixa"), &f.janela);
+    auto* fechar =
+        new QPushButton(QStringLiteral("Fechar/Imprimir\n&Atualizar Arquivo"), &f.janela);
+    fechar->setStyleSheet(QStringLiteral("background: #80397b; color: #ffffff; border: none; "
+                                         "border-radius: 5px; padding: 8px 18px;"));
+    for (QWidget* controle : {static_cast<QWidget*>(direito), static_cast<QWidget*>(fechar)}) {
+        SCOPED_TRACE(controle->metaObject()->className());
+        f.janela.layout()->addWidget(controle);
+        controle->show();
+        f.nome->setFocus(Qt::OtherFocusReason);
+        const QImage semFoco = controle->grab().toImage();
+        controle->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(controle->hasFocus());
+        EXPECT_NE(controle->grab().toImage(), semFoco);
+        f.nome->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(controle->grab().toImage(), semFoco) << "a marca sai com o foco";
+    }
+}
