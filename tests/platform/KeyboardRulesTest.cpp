@@ -339,3 +339,18 @@ TEST(KeyboardRulesTest, CaixaEBotaoPintadoPelaFolhaDeEstiloMostramOFoco) {
         EXPECT_EQ(controle->grab().toImage(), semFoco) << "a marca sai com o foco";
     }
 }
+
+// Alt with a letter that nothing of the window answers types nothing into
+// the edit; the letter alone, and AltGr's signs (Ctrl+Alt), still type.
+TEST(KeyboardRulesTest, AltComLetraSemDonoNaoDigitaNada) {
+    Formulario f;
+    f.nome->setFocus(Qt::OtherFocusReason);
+    f.nome->clear();
+    pressiona(f.nome, Qt::Key_R, QStringLiteral("r"), Qt::AltModifier);
+    pressiona(f.nome, Qt::Key_5, QStringLiteral("5"), Qt::AltModifier);
+    EXPECT_EQ(f.nome->text(), QString());
+    pressiona(f.nome, Qt::Key_R, QStringLiteral("r"));
+    pressiona(f.nome, Qt::Key_Slash, QStringLiteral("/"), Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(f.nome->text(), QStringLiteral("r/"));
+    EXPECT_EQ(f.cliques, 0);
+}

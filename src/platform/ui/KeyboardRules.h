@@ -25,6 +25,7 @@ class QEvent;
 //   replaces the wrong one.
 // - A button whose caption names a function key answers that key
 //   (CaptionKeys.h).
+// - Alt with a key that no shortcut took types nothing into an edit.
 void installKeyboardRules();
 
 // Whether a focus change moves the focus between the controls of a window, as
