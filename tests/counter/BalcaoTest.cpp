@@ -5,6 +5,7 @@
 
 #include "cash/UnitAbrFec.h"
 #include "core/Globais.h"
+#include "core/uMensagem.h"
 #include "counter/GravaVenda.h"
 #include "counter/PlanoVenda.h"
 #include "counter/UnitBalcao.h"
@@ -192,11 +193,22 @@ TEST_F(BalcaoTest, AberturaLeOCaixaApagaSemNumeroECarregaAPrimeiraComanda) {
 
 TEST_F(BalcaoTest, NDaOProximoNumero) {
     TFormBalcao janela;
+    // The number "N" gave, as the question about opening it shows it; "Não"
+    // then empties the field.
+    QString proposto;
+    const auto respondeNao = [&] {
+        respostas().responde<TFormMensagem>([&](TFormMensagem& m) {
+            EXPECT_EQ(m.texto(), kAbrir);
+            proposto = janela.Edit1->text();
+            m.BotaoNaoClick();
+        });
+    };
     janela.Edit1Enter();
     janela.Edit1->setText(QStringLiteral("N"));
-    esperaMensagem(kAbrir, QStringLiteral("N"));
+    respondeNao();
     janela.Edit1Exit();
-    EXPECT_EQ(janela.Edit1->text(), QStringLiteral("1"));
+    EXPECT_EQ(proposto, QStringLiteral("1"));
+    EXPECT_EQ(janela.Edit1->text(), QString());
     EXPECT_EQ(conta(QStringLiteral("CABMESA")), 0) << "\"Não\" abre nada";
 
     comanda(3, 12, 4);
@@ -205,9 +217,9 @@ TEST_F(BalcaoTest, NDaOProximoNumero) {
     janela.Edit1->clear();
     digita(janela.Edit1, QStringLiteral("n"));
     EXPECT_EQ(janela.Edit1->text(), QStringLiteral("N"));
-    esperaMensagem(kAbrir, QStringLiteral("N"));
+    respondeNao();
     janela.Edit1Exit();
-    EXPECT_EQ(janela.Edit1->text(), QStringLiteral("8"));
+    EXPECT_EQ(proposto, QStringLiteral("8"));
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
