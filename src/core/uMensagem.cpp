@@ -1,6 +1,7 @@
 #include "core/uMensagem.h"
 
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/TextRoom.h"
 
 #include <QApplication>
 #include <QFont>
@@ -41,13 +42,14 @@ QFont fonte(const QStringList& familias, int pixels) {
 }
 
 // The memo takes the text line by line as written, CR LF or LF, without an
-// empty line for a final line break.
+// empty line for a final line break; a line too long for the memo wraps at
+// blanks only.
 QString linhasDoTexto(const QString& texto) {
     QString t = texto;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     if (t.endsWith(u'\n'))
         t.chop(1);
-    return t;
+    return breaksOnlyAtBlanks(t);
 }
 
 QTextOption opcaoDoMemo() {

@@ -829,6 +829,12 @@ void TFormBalcao::Edit1Exit() {
         atualizaHistorico();
     } else if (pergunta(QStringLiteral("Serviço  não foi aberta, dejesa abrir?"))) {
         abreNovaComanda(*numero);
+    } else {
+        // The list still stands on another client's ticket, which entering the
+        // code field would load: the number is typed again, or a ticket picked,
+        // before an item can be written anywhere.
+        Edit1->clear();
+        Edit1->setFocus();
     }
     mostraLegenda(Legenda::C);
 }
@@ -1219,9 +1225,9 @@ void TFormBalcao::recarregaComandas() {
 }
 
 void TFormBalcao::ImprimirCaixaClick() {
-    // The main window's "Imprimir Mov Caixa" and "Encerramento do dia" open the
-    // same report behind the same guard.
-    if (passaGuarda(Guarda::BitProprioOuPrompt, 2))
+    // Always the prompt, even for an operator who holds the right: the counter
+    // prints the cash report only with a supervisor present.
+    if (passaGuarda(Guarda::PromptBit, 2))
         abreJanela(QStringLiteral("TFormFecha"));
 }
 

@@ -1,5 +1,6 @@
 #include "counter/UnitVisao.h"
 
+#include "core/Globais.h"
 #include "core/uMensagem.h"
 #include "counter/ConfiguracaoRecibo.h"
 #include "platform/print/Printers.h"
@@ -37,6 +38,18 @@ QToolButton* botaoDeIcone(QWidget* pai, Pictogram figura, const QString& dica) {
     botao->setAutoRaise(true);
     botao->setToolTip(dica);
     return botao;
+}
+
+// What a line shows on the screen. The 40-column reports put the printer's
+// pitch control in front of a title (DC2, or the PCL escape "ESC (s10h"): a
+// printer acts on it, a screen draws it as a box glyph. The viewer shows the
+// text only, and prints and saves what it shows.
+QString textoDaTela(QString linha) {
+    for (const QString& controle : {ControleNormal, ControleCondensado})
+        if (!controle.isEmpty())
+            linha.remove(controle);
+    linha.removeIf([](QChar c) { return c.category() == QChar::Other_Control && c != u'\t'; });
+    return linha;
 }
 
 } // namespace
@@ -102,7 +115,11 @@ QStringList TFormVisao::linhas() const {
 }
 
 void TFormVisao::defineLinhas(const QStringList& linhas) {
-    impTexto->setPlainText(linhas.join(QLatin1Char('\n')));
+    QStringList tela;
+    tela.reserve(linhas.size());
+    for (const QString& linha : linhas)
+        tela << textoDaTela(linha);
+    impTexto->setPlainText(tela.join(QLatin1Char('\n')));
 }
 
 void TFormVisao::BotaoFecharClick() {

@@ -19,6 +19,8 @@ public:
 
     // The lines impTexto holds, as they are printed and saved.
     QStringList linhas() const;
+    // Shows the lines without the printer controls they may carry (a screen
+    // shows text only).
     void defineLinhas(const QStringList& linhas);
 
     QTextEdit* impTexto = nullptr;

@@ -6,11 +6,14 @@
 #include "dialogs/UnitAcessos.h"
 #include "platform/ui/ModalRunner.h"
 
+#include <QDialog>
+
 namespace {
 
-void mostraPrompt() {
+// True when a user answered the prompt; false when it was cancelled.
+bool mostraPrompt() {
     TFormAcessos prompt;
-    exibeModal(prompt);
+    return exibeModal(prompt) == QDialog::Accepted;
 }
 
 bool temBit(int mascara, int bit) {
@@ -33,10 +36,15 @@ bool decide(Guarda guarda, int bit) {
         [[fallthrough]];
     case Guarda::PromptBit:
         ChaveAutorizada = 0;
-        [[fallthrough]];
-    case Guarda::PromptBitMantemChave:
         mostraPrompt();
         return temBit(ChaveAutorizada, bit);
+    case Guarda::PromptBitMantemChave:
+        // A cancelled prompt falls back on the operator's own mask: the mask of
+        // a supervisor who answered an earlier prompt was given for that action
+        // only, and must not open this one for whoever sits at the keyboard.
+        if (mostraPrompt())
+            return temBit(ChaveAutorizada, bit);
+        return temBit(ChaveOperador, bit);
     }
     return false;
 }
@@ -44,7 +52,11 @@ bool decide(Guarda guarda, int bit) {
 } // namespace
 
 bool passaGuarda(Guarda guarda, int bit) {
-    if (decide(guarda, bit))
+    const bool passa = decide(guarda, bit);
+    // Whatever a prompt left, the next guard starts again from the logged
+    // operator's own mask, as right after the login.
+    ChaveAutorizada = ChaveOperador;
+    if (passa)
         return true;
     recusaAcesso();
     return false;

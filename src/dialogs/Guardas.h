@@ -17,7 +17,8 @@ enum class Guarda {
     // ChaveAutorizada is cleared first, so a cancelled prompt refuses.
     PromptBit,
     // As PromptBit, but ChaveAutorizada is not cleared: a cancelled prompt
-    // leaves the mask of the last successful login or prompt to decide.
+    // leaves the operator's own mask to decide (the mask of the login; no
+    // supervisor's mask outlives the guard it was given at).
     PromptBitMantemChave,
     // Opens at once when the operator's own mask has the bit; otherwise as
     // PromptBit.
@@ -27,7 +28,8 @@ enum class Guarda {
 // Runs the guard's steps (the prompt TFormAcessos where the kind asks for it).
 // True: the window may open. False: the operator was told "     Usuario não
 // autorizado      " and nothing is to open. `bit` is the rights bit (1, 2, 4,
-// ..., 32) of the bit kinds; the other kinds ignore it.
+// ..., 32) of the bit kinds; the other kinds ignore it. Afterwards
+// ChaveAutorizada is the operator's own mask again, whatever a prompt set.
 bool passaGuarda(Guarda guarda, int bit = 0);
 
 // The refusal, for openers that decide by a rule of their own.

@@ -152,11 +152,10 @@ QPixmap carregaImagem(const QString& caminho) {
 
 const QList<TFormPrincipal::BotaoFaixa>& TFormPrincipal::botoesDaFaixa() {
     // tab, group, drop-down, caption, window, guard, bit, action, separator in front.
-    // A window that two buttons open (here or on the counter's ribbon) has one
-    // guard at both, so that no right is walked around through the looser one:
-    // the product register (own bit or prompt 4), the cash report (own bit or
-    // prompt 2), the stock movement (own bit or prompt 32), the cash opening
-    // (bit prompt 1). docs/MAIN-WINDOW.md lists them.
+    // Each door keeps its own guard: one that always asks for a supervisor is
+    // how a salon makes sure one is present. The products register's second
+    // door, which had none, stands behind the first one's guard, so the right
+    // cannot be walked around. docs/MAIN-WINDOW.md lists the doors.
     // clang-format off
     static const QList<BotaoFaixa> botoes{
         {"Principal", "Vendas", "", "Serviços Vendas", "TFormBalcao", G::Nenhuma, 0, nullptr, false},
@@ -165,12 +164,12 @@ const QList<TFormPrincipal::BotaoFaixa>& TFormPrincipal::botoesDaFaixa() {
         {"Principal", "Vendas", "", "Cadastro Produtos", "TFormProd", G::BitProprioOuPrompt, 4, nullptr, false},
         {"Principal", "Vendas", "", "Cadastro Clientes", "TFormCliente", G::Nenhuma, 0, nullptr, false},
         {"Principal", "Vendas", "", "Imprimir Mov Caixa", "TFormFecha", G::BitProprioOuPrompt, 2, nullptr, false},
-        {"Principal", "Vendas", "", "Movimenta Estoque (Ent/Sai)", "TFormMovEst", G::BitProprioOuPrompt, 32, nullptr, false},
+        {"Principal", "Vendas", "", "Movimenta Estoque (Ent/Sai)", "TFormMovEst", G::PromptBit, 32, nullptr, false},
         {"Principal", "Vendas", "", "Controle de Despesas", "TFormDesp", G::SoMaster, 0, &F::ControleDespesasClick, false},
         {"Principal", "Vendas", "", "Alterar Lançamento", "TFormAltLan", G::PromptBit, 1, nullptr, false},
         {"Principal", "Sair", "", "Sair do Sistema", "", G::Nenhuma, 0, &F::SairClick, false},
 
-        {"Relatórios 1", "Relatorios", "", "Encerramento do dia", "TFormFecha", G::BitProprioOuPrompt, 2, nullptr, false},
+        {"Relatórios 1", "Relatorios", "", "Encerramento do dia", "TFormFecha", G::PromptBit, 1, nullptr, false},
         {"Relatórios 1", "Relatorios", "", "Faturamento por Período", "TFormFecMes", G::Nenhuma, 0, nullptr, false},
         {"Relatórios 1", "Relatorios", "", "Saida por cliente", "TFormFicCli", G::Nenhuma, 0, nullptr, false},
         {"Relatórios 1", "Relatorios", "", "Venda do Dia", "TFormVenDia", G::PromptBit, 2, nullptr, false},
@@ -207,7 +206,7 @@ const QList<TFormPrincipal::BotaoFaixa>& TFormPrincipal::botoesDaFaixa() {
         {"Cadastros", "Sair", "", "Sair Sistema", "", G::Nenhuma, 0, &F::SairClick, false},
 
         {"Estoque", "Estoque", "", "Imprimir Estoque", "TFormImpRap", G::PromptBit, 32, nullptr, false},
-        {"Estoque", "Estoque", "", "Mov Estoque (Ent/Sai)", "TFormMovEst", G::BitProprioOuPrompt, 32, nullptr, false},
+        {"Estoque", "Estoque", "", "Mov Estoque (Ent/Sai)", "TFormMovEst", G::PromptBitMantemChave, 32, nullptr, false},
         {"Estoque", "Estoque", "", "Ficha de Movimento", "TFormFicMov2", G::PromptBit, 32, nullptr, false},
         {"Estoque", "Estoque", "", "Listagem dos Produtos", "TFormListGeral", G::Nenhuma, 0, nullptr, false},
         {"Estoque", "Estoque", "", "Relatorio de Entrada", "TFormEntrada", G::PromptBitMantemChave, 32, nullptr, false},

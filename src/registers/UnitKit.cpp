@@ -580,8 +580,13 @@ void TFormKit::EditProdutoEnter() {
 void TFormKit::EditProdutoExit() {
     if (m_saindoDoProduto || m_fechando)
         return;
-    m_saindoDoProduto = true;
     EditProduto->setText(EditProduto->text().trimmed());
+    // Nothing typed is nothing to look up: the field is left freely, so that
+    // Tab reaches "Novo Prod" and Shift+Tab goes back, and "Confirma" stores
+    // nothing without a product.
+    if (EditProduto->text().isEmpty())
+        return;
+    m_saindoDoProduto = true;
     if (Tabela->TabKitMaster.findRow(kCodigo, m_codigo) >= 0) {
         if (Tabela->TabProd.findRow(kCodigo, EditProduto->text()) < 0) {
             Mensagem(kAtencao, kProdutoNaoLocalizado, QStringLiteral("1"));

@@ -525,6 +525,25 @@ void TFormProd::RetornarClick() {
     accept();
 }
 
+void TFormProd::reject() {
+    if (produtoEmDigitacao() &&
+        Mensagem(kAtencao, QStringLiteral("Descartar o produto em digitação?"),
+                 QStringLiteral("2")) != QLatin1String("S")) {
+        EditNome->setFocus();
+        return;
+    }
+    cancelaPendente();
+    apagaMarcadores();
+    QDialog::reject();
+}
+
+// A placeholder of "Novo" that has a name typed but not stored yet.
+bool TFormProd::produtoEmDigitacao() const {
+    return TabProd->isOpen() && TabProd->isEditing() &&
+           m_criados.contains(int(TabProd->fieldByName(kId).asInteger())) &&
+           !EditNome->text().trimmed().isEmpty();
+}
+
 void TFormProd::apagaMarcadores() {
     if (m_criados.isEmpty())
         return;

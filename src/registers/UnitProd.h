@@ -76,6 +76,10 @@ public slots:
     void BotaoConfirmeEstoqueClick();
 
 public:
+    // Esc and the window's close leave as "Retornar" does; a new product with
+    // a name typed and not stored asks "Descartar o produto em digitação?"
+    // first, and anything but "S" goes back to the name.
+    void reject() override;
     void done(int resultado) override;
 
 protected:
@@ -90,6 +94,7 @@ private:
     void abreTabelas();
     void cancelaPendente();
     void apagaMarcadores();
+    bool produtoEmDigitacao() const;
     void fechaTabelas();
 
     EnterChain* m_enter = nullptr;

@@ -96,7 +96,7 @@ TEST_F(AberturasTest, BotoesDaFitaAbremSuasJanelas) {
         std::function<void()> esperaJanela;
     } botoes[] = {
         {"Principal", "Agenda de Serviços", false, esperaJanela<TFormAgendaN>()},
-        {"Principal", "Movimenta Estoque (Ent/Sai)", false, esperaJanela<TFormMovEst>()},
+        {"Principal", "Movimenta Estoque (Ent/Sai)", true, esperaJanela<TFormMovEst>()},
         {"Principal", "Alterar Lançamento", true, esperaJanela<TFormAltLan>()},
         {"Principal", "Controle de Despesas", false,
          [] {
@@ -110,7 +110,7 @@ TEST_F(AberturasTest, BotoesDaFitaAbremSuasJanelas) {
         {"Cadastros", "Manutenção de Senhas", true, esperaJanela<TFormManSen>()},
         {"Configuração", "Configura Rede (IP Servidor)", false, esperaJanela<TFormSetupRede>()},
         {"Configuração", "Inicializar Arquivos", true, esperaJanela<TFormLimpa>()},
-        {"Estoque", "Mov Estoque (Ent/Sai)", false, esperaJanela<TFormMovEst>()},
+        {"Estoque", "Mov Estoque (Ent/Sai)", true, esperaJanela<TFormMovEst>()},
         {"Estoque", "Imprimir Estoque", true, esperaJanela<TFormImpRap>()},
         {"Estoque", "Ficha de Movimento", true, esperaJanela<TFormFicMov2>()},
         {"Estoque", "Relatorio de Saida", true, esperaJanela<TFormRelSai>()},
@@ -202,72 +202,76 @@ TEST_F(AberturasTest, HandlersSemControleAbremSuasJanelas) {
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
-// A window that several buttons open stands behind one guard at each of
-// them. An operator without the right is refused at every door, also when an
-// earlier prompt left a mask that holds it; with the right in the operator's
-// own mask every door opens at once (the cash opening asks its prompt at both
-// doors, for everyone). The buttons are pressed with the space key.
-TEST_F(PortasTest, JanelaDeDuasPortasTemAMesmaGuardaEmCadaUma) {
+// Each door of a guarded window asks what its own guard asks, pressed with the
+// space key: an operator holding every right opens the own-right doors at
+// once, is still asked at the doors that always want a supervisor (a
+// cancelled prompt refuses there, except at the two that let the operator's
+// own mask decide); an operator without the right is refused at every door
+// when the prompt is cancelled, even right after a supervisor answered the
+// prompt of another button; a supervisor's answer opens every door.
+TEST_F(PortasTest, CadaPortaPedeSuaGuarda) {
+    enum class Pede { DireitoProprio, SempreOPrompt, PromptOuMascaraPropria };
     const struct {
-        const char* janela;
-        int bit;
-        bool promptSempre;
+        const char* aba; // "" = the counter
+        const char* legenda;
+        Pede pede;
         std::function<void()> espera;
-        QList<std::pair<const char*, const char*>> portas; // tab ("" = counter), button
-    } janelas[] = {
-        {"TFormProd",
-         4,
-         false,
-         esperaJanela<TFormProd>(),
-         {{"Principal", "Cadastro Produtos"}, {"Cadastros", "Cadastro produtos"}}},
-        {"TFormFecha",
-         2,
-         false,
-         esperaJanela<TFormFecha>(),
-         {{"Principal", "Imprimir Mov Caixa"},
-          {"Relatórios 1", "Encerramento do dia"},
-          {"", "Imprimir Mov Caixa"}}},
-        {"TFormMovEst",
-         32,
-         false,
-         esperaJanela<TFormMovEst>(),
-         {{"Principal", "Movimenta Estoque (Ent/Sai)"}, {"Estoque", "Mov Estoque (Ent/Sai)"}}},
-        {"TFormAbrFec",
-         1,
-         true,
-         esperaJanela<TFormAbrFec>(),
-         {{"Principal", "Abrir / Fechar mov. Caixa"}, {"", "Abrir / Fechar mov. Caixa"}}},
+    } portas[] = {
+        {"Principal", "Cadastro Produtos", Pede::DireitoProprio, esperaJanela<TFormProd>()},
+        {"Cadastros", "Cadastro produtos", Pede::DireitoProprio, esperaJanela<TFormProd>()},
+        {"Principal", "Imprimir Mov Caixa", Pede::DireitoProprio, esperaJanela<TFormFecha>()},
+        {"Relatórios 1", "Encerramento do dia", Pede::SempreOPrompt, esperaJanela<TFormFecha>()},
+        {"", "Imprimir Mov Caixa", Pede::SempreOPrompt, esperaJanela<TFormFecha>()},
+        {"Principal", "Movimenta Estoque (Ent/Sai)", Pede::SempreOPrompt,
+         esperaJanela<TFormMovEst>()},
+        {"Estoque", "Mov Estoque (Ent/Sai)", Pede::PromptOuMascaraPropria,
+         esperaJanela<TFormMovEst>()},
+        {"Estoque", "Relatorio de Entrada", Pede::PromptOuMascaraPropria,
+         esperaJanela<TFormEntrada>()},
+        {"Principal", "Abrir / Fechar mov. Caixa", Pede::SempreOPrompt,
+         esperaJanela<TFormAbrFec>()},
+        {"", "Abrir / Fechar mov. Caixa", Pede::SempreOPrompt, esperaJanela<TFormAbrFec>()},
     };
     TFormBalcao balcao;
-    for (const auto& j : janelas) {
-        for (const auto& [aba, legenda] : j.portas) {
-            SCOPED_TRACE(std::string(j.janela) + " <- " + (*aba ? aba : "balcão") + " / " +
-                         legenda);
-            QAbstractButton* botao =
-                *aba ? m_janela->botao(QString::fromUtf8(legenda), QString::fromUtf8(aba))
-                     : balcao.botao(QString::fromUtf8(legenda));
-            ASSERT_NE(botao, nullptr);
-            const auto aperta = [botao] { pressiona(botao, Qt::Key_Space, QStringLiteral(" ")); };
+    const auto aperta = [](QAbstractButton* botao) {
+        pressiona(botao, Qt::Key_Space, QStringLiteral(" "));
+        EXPECT_EQ(respostas().pendentes(), 0);
+        respostas().limpa();
+    };
+    const auto cancela = [] {
+        respostas().responde<TFormAcessos>([](TFormAcessos& p) { p.BotaoCancela->click(); });
+    };
+    for (const auto& p : portas) {
+        SCOPED_TRACE(std::string(*p.aba ? p.aba : "balcão") + " / " + p.legenda);
+        QAbstractButton* botao =
+            *p.aba ? m_janela->botao(QString::fromUtf8(p.legenda), QString::fromUtf8(p.aba))
+                   : balcao.botao(QString::fromUtf8(p.legenda));
+        ASSERT_NE(botao, nullptr);
 
-            // Without the right: the prompt cancelled refuses, whatever mask an
-            // earlier prompt left behind.
-            ChaveOperador = 63 & ~j.bit;
-            ChaveAutorizada = 63;
-            respostas().responde<TFormAcessos>([](TFormAcessos& p) { p.reject(); });
+        // An operator who holds every right, as right after the login.
+        ChaveOperador = ChaveAutorizada = 63;
+        if (p.pede != Pede::DireitoProprio)
+            cancela();
+        if (p.pede == Pede::SempreOPrompt)
             esperaMensagem(kUsuarioNaoAutorizado);
-            aperta();
-            EXPECT_EQ(respostas().pendentes(), 0);
-            respostas().limpa();
+        else
+            p.espera();
+        aperta(botao);
 
-            // With the right in the operator's own mask.
-            ChaveOperador = j.bit;
-            if (j.promptSempre)
-                passaNoPrompt();
-            j.espera();
-            aperta();
-            EXPECT_EQ(respostas().pendentes(), 0);
-            respostas().limpa();
-        }
+        // An operator without rights, right after the supervisor answered the
+        // prompt of "Alterar Lançamento".
+        ChaveOperador = ChaveAutorizada = 0;
+        passaNoPrompt();
+        esperaJanela<TFormAltLan>()();
+        aperta(m_janela->botao(QStringLiteral("Alterar Lançamento"), QStringLiteral("Principal")));
+        cancela();
+        esperaMensagem(kUsuarioNaoAutorizado);
+        aperta(botao);
+
+        // The supervisor answers this door's prompt.
+        passaNoPrompt();
+        p.espera();
+        aperta(botao);
     }
 }
 

@@ -31,7 +31,7 @@ TEST_F(FaixaRelCaixaTest, BotoesAbremSuasJanelas) {
         std::function<void()> janela;
     } casos[] = {
         {"Principal", "Imprimir Mov Caixa", false, esperaJanela<TFormFecha>()},
-        {"Relatórios 1", "Encerramento do dia", false, esperaJanela<TFormFecha>()},
+        {"Relatórios 1", "Encerramento do dia", true, esperaJanela<TFormFecha>()},
         {"Relatórios 1", "Venda do Dia", true, esperaJanela<TFormVenDia>()},
         {"Configuração", "Cancelar Vendas", true, esperaJanela<TFormCancel>()},
     };
@@ -54,7 +54,8 @@ TEST_F(FaixaRelCaixaTest, BalcaoImprimeOCaixaEReimprimeOCupom) {
     ASSERT_NE(iniciaPrograma(), nullptr);
     TFormBalcao balcao;
 
-    // The cash report at once: the operator's own mask has bit 2.
+    // The cash report after the prompt for bit 2, whatever the operator's own mask.
+    passaNoPrompt();
     esperaJanela<TFormFecha>()();
     balcao.botao(QStringLiteral("Imprimir Mov Caixa"))->click();
     EXPECT_EQ(respostas().pendentes(), 0);

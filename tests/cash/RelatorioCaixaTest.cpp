@@ -29,10 +29,11 @@ const QString kDc2 = QString(QChar(18));
 const QString kTraco = QString(32, u'-');
 const QString kIgual = QString(32, u'=');
 
-// The 40-column text of cash 7, as the documented layout gives it.
-QStringList quarentaColunasDoCaixa7() {
+// The 40-column text of cash 7, as the documented layout gives it: the printer
+// gets the pitch control in front of the title, the screen does not.
+QStringList quarentaColunasDoCaixa7(const QString& controle = kDc2) {
     return {
-        kDc2 + QStringLiteral("MOVIMENTO DO CAIXA"),
+        controle + QStringLiteral("MOVIMENTO DO CAIXA"),
         QString(30, u'='),
         QStringLiteral("SALAO DA ANA"),
         QStringLiteral("RUA DAS FLORES, 12"),
@@ -117,7 +118,11 @@ TEST_F(RelatorioCaixaTest, QuarentaColunasComASomaDeCadaFormaSemGravarNaFormaDeP
     EXPECT_TRUE(janela.Tipo40->isChecked());
     EXPECT_TRUE(janela.OpcaoVisualizar->isChecked());
 
-    EXPECT_EQ(visualiza(janela, QStringLiteral("7")), quarentaColunasDoCaixa7());
+    // The pitch control of either printer kind never reaches the screen.
+    for (const QString& controle : {kDc2, QString(QChar(27)) + QStringLiteral("(s10h")}) {
+        ControleNormal = controle;
+        EXPECT_EQ(visualiza(janela, QStringLiteral("7")), quarentaColunasDoCaixa7(QString()));
+    }
     EXPECT_EQ(valoresDasFormas(), (QList<double>{0, 0, 33, 0}));
 }
 
@@ -208,7 +213,7 @@ TEST_F(RelatorioCaixaTest, ImprimeNaImpressoraDoSetupOuNaoPoeParaFora) {
             visao.reject();
         });
         janela.BotaoImprimirClick();
-        EXPECT_EQ(mostrado, quarentaColunasDoCaixa7());
+        EXPECT_EQ(mostrado, quarentaColunasDoCaixa7(QString()));
         EXPECT_TRUE(pdf.pdfs().isEmpty());
         EXPECT_EQ(respostas().pendentes(), 0);
     }

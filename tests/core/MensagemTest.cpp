@@ -5,7 +5,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -172,6 +175,34 @@ TEST(MensagemTest, AlturaDeVinteEUmPixelsPorLinha) {
                         QString());
     EXPECT_GE(longa.height(), 2 * 21 + 146);
     EXPECT_EQ((longa.height() - 146) % 21, 0);
+}
+
+// A long line wraps at blanks only: "(dd/mm/aa)" is never cut after a "/".
+// The message is moved along a blank at a time so that the wrap meets the
+// date at every letter.
+TEST(MensagemTest, LinhaLongaQuebraSoNosBrancos) {
+    const QString mensagem =
+        QStringLiteral("Informe em \"Retornar em\" uma data valida (dd/mm/aa)....   ");
+    for (int deslocamento = 0; deslocamento < 24; ++deslocamento) {
+        const QString texto = QString(deslocamento, u' ') + mensagem;
+        TFormMensagem m(kAtencao, texto, QStringLiteral("1"), QString());
+        m.show();
+        QTextDocument* doc = m.Memo->document();
+        int linhas = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            const QString linha = b.text();
+            QTextLayout* layout = b.layout();
+            linhas += layout->lineCount();
+            for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                const QTextLine l = layout->lineAt(i);
+                const int fimDaLinha = l.textStart() + l.textLength();
+                EXPECT_TRUE(linha.at(fimDaLinha - 1).isSpace() || linha.at(fimDaLinha).isSpace())
+                    << deslocamento << ": " << linha.left(fimDaLinha).toStdString();
+            }
+        }
+        EXPECT_GE(linhas, 2) << "a mensagem quebra em linhas";
+        EXPECT_EQ(m.texto(), texto);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "cash/UnitAbrFec.h"
 #include "core/Globais.h"
+#include "core/uMensagem.h"
 #include "counter/GravaVenda.h"
 #include "counter/PlanoVenda.h"
 #include "counter/UnitBalcao.h"
@@ -192,11 +193,22 @@ TEST_F(BalcaoTest, AberturaLeOCaixaApagaSemNumeroECarregaAPrimeiraComanda) {
 
 TEST_F(BalcaoTest, NDaOProximoNumero) {
     TFormBalcao janela;
+    // The number "N" gave, as the question about opening it shows it; "Não"
+    // then empties the field.
+    QString proposto;
+    const auto respondeNao = [&] {
+        respostas().responde<TFormMensagem>([&](TFormMensagem& m) {
+            EXPECT_EQ(m.texto(), kAbrir);
+            proposto = janela.Edit1->text();
+            m.BotaoNaoClick();
+        });
+    };
     janela.Edit1Enter();
     janela.Edit1->setText(QStringLiteral("N"));
-    esperaMensagem(kAbrir, QStringLiteral("N"));
+    respondeNao();
     janela.Edit1Exit();
-    EXPECT_EQ(janela.Edit1->text(), QStringLiteral("1"));
+    EXPECT_EQ(proposto, QStringLiteral("1"));
+    EXPECT_EQ(janela.Edit1->text(), QString());
     EXPECT_EQ(conta(QStringLiteral("CABMESA")), 0) << "\"Não\" abre nada";
 
     comanda(3, 12, 4);
@@ -205,9 +217,9 @@ TEST_F(BalcaoTest, NDaOProximoNumero) {
     janela.Edit1->clear();
     digita(janela.Edit1, QStringLiteral("n"));
     EXPECT_EQ(janela.Edit1->text(), QStringLiteral("N"));
-    esperaMensagem(kAbrir, QStringLiteral("N"));
+    respondeNao();
     janela.Edit1Exit();
-    EXPECT_EQ(janela.Edit1->text(), QStringLiteral("8"));
+    EXPECT_EQ(proposto, QStringLiteral("8"));
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
@@ -963,6 +975,43 @@ TEST_F(BalcaoTest, UmItemSoComOTeclado) {
     EXPECT_DOUBLE_EQ(gravados[0][QStringLiteral("QUANT")].toDouble(), 1.5);
     EXPECT_EQ(QApplication::focusWidget(), janela.Edit1);
     EXPECT_EQ(janela.Edit1->text(), QString());
+    EXPECT_EQ(respostas().pendentes(), 0);
+    janela.hide();
+}
+
+// "Não" to opening ticket 99 while the list stands on ticket 3: the number is
+// gone and the focus stays for another one; walking on by keys writes no item
+// on ticket 3 (nor anywhere) until an open ticket is typed.
+TEST_F(BalcaoTest, NaoParaAbrirNaoLancaNaComandaDaLista) {
+    comanda(3, 20, 9);
+    TFormBalcao janela;
+    mostra(janela);
+    janela.Edit1->setFocus();
+
+    digita(janela.Edit1, QStringLiteral("99"));
+    esperaMensagem(kAbrir, QStringLiteral("N"));
+    pressionaEnter(janela.Edit1);
+    QApplication::setActiveWindow(&janela);
+    EXPECT_EQ(QApplication::focusWidget(), janela.Edit1);
+    EXPECT_EQ(janela.Edit1->text(), QString());
+
+    pressionaEnter(janela.Edit1);
+    digita(janela.Edit2, QStringLiteral("4"));
+    pressionaEnter(janela.Edit2);
+    digita(janela.Edit3, QStringLiteral("12"));
+    for (QLineEdit* campo : {janela.Edit3, janela.Edit4, janela.Edit5, janela.Edit8})
+        pressionaEnter(campo);
+    EXPECT_EQ(conta(QStringLiteral("MESA")), 0);
+    EXPECT_EQ(QApplication::focusWidget(), janela.Edit1);
+
+    // With the ticket typed, the same item goes on ticket 3.
+    digita(janela.Edit1, QStringLiteral("3"));
+    pressionaEnter(janela.Edit1);
+    pressionaEnter(janela.Edit2);
+    digita(janela.Edit3, QStringLiteral("12"));
+    for (QLineEdit* campo : {janela.Edit3, janela.Edit4, janela.Edit5, janela.Edit8})
+        pressionaEnter(campo);
+    EXPECT_EQ(itensDa(3).size(), 1);
     EXPECT_EQ(respostas().pendentes(), 0);
     janela.hide();
 }

@@ -59,6 +59,10 @@ TEST_F(GuardasTest, CadaTipoDeGuardaAbreOuRecusa) {
          false},
         {"mantem chave, respondido sem o bit", "N", 32, 32, "CAIXA", Guarda::PromptBitMantemChave,
          32, false},
+        {"mantem chave, respondido com o bit", "N", 0, 0, "ESTOQUE", Guarda::PromptBitMantemChave,
+         32, true},
+        {"mantem chave, cancelado apos o prompt de um supervisor com o bit", "N", 1, 32, "-",
+         Guarda::PromptBitMantemChave, 32, false},
         {"bit proprio", "N", 2, 2, "", Guarda::BitProprioOuPrompt, 2, true},
         {"bit proprio ausente, prompt com o bit", "N", 1, 1, "IMPRIME", Guarda::BitProprioOuPrompt,
          2, true},
@@ -93,6 +97,8 @@ TEST_F(GuardasTest, CadaTipoDeGuardaAbreOuRecusa) {
             esperaMensagem(kUsuarioNaoAutorizado, QStringLiteral("S"), QStringLiteral("ATENÇÃO"));
 
         EXPECT_EQ(passaGuarda(c.guarda, c.bit), c.abre);
+        // No supervisor's mask is left for the next guard.
+        EXPECT_EQ(ChaveAutorizada, c.chaveOperador);
         EXPECT_EQ(respostas().pendentes(), 0);
         EXPECT_EQ(respostas().exibidos().size(), (prompt.isEmpty() ? 0 : 1) + (c.abre ? 0 : 1));
     }
@@ -112,17 +118,21 @@ TEST_F(GuardasTest, PromptComSenhaErradaAvisaEContinuaAberto) {
     esperaMensagem(QStringLiteral("Usuário ou Senha -> Está Incorreta"), QStringLiteral("S"),
                    QStringLiteral("ATENÇÃO"));
 
+    ChaveOperador = 0;
     EXPECT_TRUE(passaGuarda(Guarda::PromptBit, 32));
     EXPECT_EQ(TipoAutorizado, QStringLiteral("N"));
-    EXPECT_EQ(ChaveAutorizada, 32);
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
 TEST_F(GuardasTest, NoPromptOUltimoUsuarioQueConfereDecide) {
     criaUsuario(QStringLiteral("caixa"), QStringLiteral("3"), QStringLiteral("S"), 16);
-    respondeSupervisor(QStringLiteral("CAIXA"), QStringLiteral("3"));
+    TFormAcessos prompt;
+    prompt.show();
+    prompt.EditUsuario->setText(QStringLiteral("CAIXA"));
+    prompt.EditSenha->setText(QStringLiteral("3"));
+    prompt.BotaoConfirma->click();
 
-    EXPECT_TRUE(passaGuarda(Guarda::PromptMaster));
+    EXPECT_EQ(prompt.result(), QDialog::Accepted);
     EXPECT_EQ(TipoAutorizado, QStringLiteral("S"));
     EXPECT_EQ(ChaveAutorizada, 16);
 }

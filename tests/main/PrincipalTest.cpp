@@ -35,7 +35,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <set>
 
 #include <algorithm>
 #include <iterator>
@@ -168,10 +168,10 @@ TEST_F(PrincipalTest, GuardaDeCadaBotaoDeclarado) {
         {"Principal", "Abrir / Fechar mov. Caixa", Guarda::PromptBit, 1},
         {"Principal", "Cadastro Produtos", Guarda::BitProprioOuPrompt, 4},
         {"Principal", "Imprimir Mov Caixa", Guarda::BitProprioOuPrompt, 2},
-        {"Principal", "Movimenta Estoque (Ent/Sai)", Guarda::BitProprioOuPrompt, 32},
+        {"Principal", "Movimenta Estoque (Ent/Sai)", Guarda::PromptBit, 32},
         {"Principal", "Controle de Despesas", Guarda::SoMaster, 0},
         {"Principal", "Alterar Lançamento", Guarda::PromptBit, 1},
-        {"Relatórios 1", "Encerramento do dia", Guarda::BitProprioOuPrompt, 2},
+        {"Relatórios 1", "Encerramento do dia", Guarda::PromptBit, 1},
         {"Relatórios 1", "Venda do Dia", Guarda::PromptBit, 2},
         {"Funcionarios", "Cadastro de Profissionais", Guarda::PromptMaster, 0},
         {"Cadastros", "Cadastro produtos", Guarda::BitProprioOuPrompt, 4},
@@ -179,7 +179,7 @@ TEST_F(PrincipalTest, GuardaDeCadaBotaoDeclarado) {
         {"Cadastros", "Grupo  Categorias", Guarda::SoMaster, 0},
         {"Cadastros", "Manutenção de Senhas", Guarda::PromptMaster, 0},
         {"Estoque", "Imprimir Estoque", Guarda::PromptBit, 32},
-        {"Estoque", "Mov Estoque (Ent/Sai)", Guarda::BitProprioOuPrompt, 32},
+        {"Estoque", "Mov Estoque (Ent/Sai)", Guarda::PromptBitMantemChave, 32},
         {"Estoque", "Ficha de Movimento", Guarda::PromptBit, 32},
         {"Estoque", "Relatorio de Entrada", Guarda::PromptBitMantemChave, 32},
         {"Estoque", "Relatorio de Saida", Guarda::PromptBit, 32},
@@ -206,15 +206,16 @@ TEST_F(PrincipalTest, GuardaDeCadaBotaoDeclarado) {
     EXPECT_EQ(comGuarda, int(std::size(guardados)));
 }
 
-// Every window that two buttons of the ribbon open has the same guard at both.
-TEST_F(PrincipalTest, JanelaComDuasPortasTemUmaSoGuarda) {
-    std::map<std::string, std::pair<Guarda, int>> guardas;
+// A window that one button guards has no unguarded door elsewhere on the
+// ribbon: its right cannot be walked around.
+TEST_F(PrincipalTest, JanelaGuardadaNaoTemPortaLivre) {
+    std::set<std::string> guardadas;
+    for (const auto& b : TFormPrincipal::botoesDaFaixa())
+        if (*b.janela && b.guarda != Guarda::Nenhuma)
+            guardadas.insert(b.janela);
     for (const auto& b : TFormPrincipal::botoesDaFaixa()) {
-        if (!*b.janela)
-            continue;
-        const auto [vista, nova] = guardas.try_emplace(b.janela, b.guarda, b.bit);
-        if (!nova) {
-            EXPECT_EQ(vista->second, std::make_pair(b.guarda, b.bit))
+        if (b.guarda == Guarda::Nenhuma) {
+            EXPECT_EQ(guardadas.count(b.janela), 0u)
                 << b.janela << " <- " << b.aba << " / " << b.legenda;
         }
     }
@@ -260,28 +261,22 @@ TEST_F(PrincipalTest, BotaoPassaPelaGuardaAntesDeAbrir) {
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 
-// The stock movement opens at once, from either tab, for an operator whose
-// own mask has bit 32; for one without it, a cancelled prompt refuses at both,
-// whatever mask the last prompt left.
-TEST_F(PrincipalTest, MovimentoDeEstoqueIgualNasDuasAbas) {
+// Right after the login, the stock movement of the "Estoque" tab lets the
+// operator's own mask decide when the prompt is cancelled; the one of the
+// "Principal" tab does not.
+TEST_F(PrincipalTest, MovimentoDeEstoqueCanceladoLogoAposOLogin) {
     criaUsuario(QStringLiteral("ESTOQUISTA"), QStringLiteral("5"), QStringLiteral("N"), 32);
-    criaUsuario(QStringLiteral("CAIXA"), QStringLiteral("6"), QStringLiteral("N"), 1);
     finge(QStringLiteral("TFormMovEst"));
     abre(QStringLiteral("ESTOQUISTA"), QStringLiteral("5"));
-    botao("Mov Estoque (Ent/Sai)", "Estoque")->click();
-    botao("Movimenta Estoque (Ent/Sai)", "Principal")->click();
-    EXPECT_EQ(abertas, (QStringList{"TFormMovEst", "TFormMovEst"}));
-    EXPECT_EQ(respostas().pendentes(), 0);
 
-    ChaveOperador = 1;
-    ChaveAutorizada = 32;
-    for (const auto& [legenda, aba] : {std::pair{"Mov Estoque (Ent/Sai)", "Estoque"},
-                                       std::pair{"Movimenta Estoque (Ent/Sai)", "Principal"}}) {
-        respostas().responde<TFormAcessos>([](TFormAcessos& p) { p.BotaoCancela->click(); });
-        esperaMensagem(kUsuarioNaoAutorizado, QStringLiteral("S"), QStringLiteral("ATENÇÃO"));
-        botao(legenda, aba)->click();
-    }
-    EXPECT_EQ(abertas.size(), 2);
+    respostas().responde<TFormAcessos>([](TFormAcessos& p) { p.BotaoCancela->click(); });
+    botao("Mov Estoque (Ent/Sai)", "Estoque")->click();
+    EXPECT_EQ(abertas, QStringList{"TFormMovEst"});
+
+    respostas().responde<TFormAcessos>([](TFormAcessos& p) { p.BotaoCancela->click(); });
+    esperaMensagem(kUsuarioNaoAutorizado, QStringLiteral("S"), QStringLiteral("ATENÇÃO"));
+    botao("Movimenta Estoque (Ent/Sai)", "Principal")->click();
+    EXPECT_EQ(abertas, QStringList{"TFormMovEst"});
     EXPECT_EQ(respostas().pendentes(), 0);
 }
 

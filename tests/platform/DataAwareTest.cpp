@@ -13,6 +13,7 @@
 #include "support/Teclado.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -186,6 +187,34 @@ TEST(GradeColunasTest, ColunasPeloConteudoEPelaLarguraDaGrade) {
     grade.resize(700, 200);
     QApplication::processEvents();
     EXPECT_EQ(grade.columnWidth(1), 50);
+}
+
+// The first row of an empty list comes in empty and is filled after: its
+// date and value are shown whole, not "13…" and "35,…".
+TEST(GradeColunasTest, PrimeiraLinhaPreenchidaDepoisDeEntrarCabeInteira) {
+    MemTable despesas;
+    despesas.addDataField(QStringLiteral("DATA"), FieldType::Date);
+    despesas.addDataField(QStringLiteral("HISTORICO"), FieldType::Text, 40);
+    despesas.addDataField(QStringLiteral("VALOR"), FieldType::Float)
+        .setDisplayFormat(QStringLiteral("#,##0.00"));
+    despesas.createDataset();
+    DbGrid grade;
+    grade.setDataset(despesas);
+    mostra(grade);
+    grade.resize(500, 200);
+    QApplication::processEvents();
+
+    despesas.append();
+    despesas.fieldByName(QStringLiteral("DATA")).setDate(QDate(2026, 3, 13));
+    despesas.fieldByName(QStringLiteral("HISTORICO")).setString(QStringLiteral("LANCHE"));
+    despesas.fieldByName(QStringLiteral("VALOR")).setFloat(35.5);
+    despesas.post();
+    QApplication::processEvents();
+    for (int c : {0, 2}) {
+        const QString mostrado = grade.model()->index(0, c).data().toString();
+        EXPECT_GT(grade.columnWidth(c), grade.fontMetrics().horizontalAdvance(mostrado))
+            << mostrado.toStdString();
+    }
 }
 
 TEST_F(ControlesTest, EdicaoDigitadaGravadaAoMoverOuGravar) {

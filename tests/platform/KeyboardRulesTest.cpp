@@ -315,3 +315,42 @@ TEST(KeyboardRulesTest, BotaoComFocoSeDistingueDoBotaoPadrao) {
     ASSERT_TRUE(novo->hasFocus());
     EXPECT_NE(novo->grab().toImage(), barraSemFoco);
 }
+
+// Check boxes and buttons a window's style sheet paints show the focus the
+// program gives them too (an Enter chain moves it, not Tab): the users
+// editor's rights boxes and the closing window's own-coloured button.
+TEST(KeyboardRulesTest, CaixaEBotaoPintadoPelaFolhaDeEstiloMostramOFoco) {
+    Formulario f;
+    auto* direito = new QCheckBox(QStringLiteral("Abrir/Fechar Caixa"), &f.janela);
+    auto* fechar =
+        new QPushButton(QStringLiteral("Fechar/Imprimir\n&Atualizar Arquivo"), &f.janela);
+    fechar->setStyleSheet(QStringLiteral("background: #80397b; color: #ffffff; border: none; "
+                                         "border-radius: 5px; padding: 8px 18px;"));
+    for (QWidget* controle : {static_cast<QWidget*>(direito), static_cast<QWidget*>(fechar)}) {
+        SCOPED_TRACE(controle->metaObject()->className());
+        f.janela.layout()->addWidget(controle);
+        controle->show();
+        f.nome->setFocus(Qt::OtherFocusReason);
+        const QImage semFoco = controle->grab().toImage();
+        controle->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(controle->hasFocus());
+        EXPECT_NE(controle->grab().toImage(), semFoco);
+        f.nome->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(controle->grab().toImage(), semFoco) << "a marca sai com o foco";
+    }
+}
+
+// Alt with a letter that nothing of the window answers types nothing into
+// the edit; the letter alone, and AltGr's signs (Ctrl+Alt), still type.
+TEST(KeyboardRulesTest, AltComLetraSemDonoNaoDigitaNada) {
+    Formulario f;
+    f.nome->setFocus(Qt::OtherFocusReason);
+    f.nome->clear();
+    pressiona(f.nome, Qt::Key_R, QStringLiteral("r"), Qt::AltModifier);
+    pressiona(f.nome, Qt::Key_5, QStringLiteral("5"), Qt::AltModifier);
+    EXPECT_EQ(f.nome->text(), QString());
+    pressiona(f.nome, Qt::Key_R, QStringLiteral("r"));
+    pressiona(f.nome, Qt::Key_Slash, QStringLiteral("/"), Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(f.nome->text(), QStringLiteral("r/"));
+    EXPECT_EQ(f.cliques, 0);
+}

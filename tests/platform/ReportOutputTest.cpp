@@ -2,6 +2,7 @@
 #include "support/LeitorPlanilha.h"
 #include "support/PreviaEmLinhas.h"
 #include "support/RespostasModais.h"
+#include "support/Teclado.h"
 #include "support/TextoPdf.h"
 
 #include "platform/report/Exports.h"
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +215,45 @@ TEST(RelatorioVisualizacaoTest, NavegaSalvaEImprimeOQueMostra) {
     ASSERT_EQ(impressas.size(), 3);
     EXPECT_FALSE(impressas.join(QString()).contains(QStringLiteral("R9999")));
     EXPECT_TRUE(linhasSimples(impressas.last()).contains(QStringLiteral("TOTAL GERAL 7.575,00")));
+}
+
+// Tab walks every action of the preview, each caption naming its key; Enter
+// or Space presses the focused one.
+TEST(RelatorioVisualizacaoTest, TabPassaPorCadaAcaoQueMostraSuaTecla) {
+    Listagem listagem(titulos(100));
+    ReportPreview v(listagem.r.render());
+    mostra(v);
+    const auto botaoCom = [&v](const QString& inicio) -> QToolButton* {
+        for (auto* b : v.findChildren<QToolButton*>())
+            if (b->text().startsWith(inicio))
+                return b;
+        return nullptr;
+    };
+    QStringList alcancadas;
+    for (int i = 0; i < 30; ++i) {
+        pressiona(QApplication::focusWidget(), Qt::Key_Tab);
+        if (auto* b = qobject_cast<QToolButton*>(QApplication::focusWidget());
+            b && !alcancadas.contains(b->text()))
+            alcancadas << b->text();
+    }
+    // On the first page "Primeira" and "Anterior" are disabled, out of the way.
+    for (const char* acao :
+         {"Próxima\nPgDn", "Última\nCtrl+End", "Imprimir\nCtrl+P", "Salvar\nCtrl+S", "Fechar\nEsc"})
+        EXPECT_TRUE(alcancadas.contains(QString::fromUtf8(acao))) << acao;
+
+    QToolButton* proxima = botaoCom(QStringLiteral("Próxima"));
+    proxima->setFocus(Qt::TabFocusReason);
+    pressionaEnter(proxima);
+    EXPECT_EQ(v.currentPage(), 1);
+    QToolButton* anterior = botaoCom(QStringLiteral("Anterior"));
+    ASSERT_TRUE(anterior->isEnabled());
+    anterior->setFocus(Qt::TabFocusReason);
+    pressiona(anterior, Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(v.currentPage(), 0);
+    QToolButton* fechar = botaoCom(QStringLiteral("Fechar"));
+    fechar->setFocus(Qt::TabFocusReason);
+    pressionaEnter(fechar);
+    EXPECT_FALSE(v.isVisible());
 }
 
 // The save dialog opens where the operator saved last, not in the home folder.

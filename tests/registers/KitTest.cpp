@@ -219,7 +219,7 @@ TEST_F(KitTest, CodigoDoProdutoConferidoAoSair) {
         const struct {
             const char* digitado;
             bool avisa;
-        } casos[] = {{"", true}, {"9", true}, {" 1 ", false}, {"2", false}};
+        } casos[] = {{"", false}, {"  ", false}, {"9", true}, {" 1 ", false}, {"2", false}};
         for (const auto& c : casos) {
             SCOPED_TRACE(c.digitado);
             janela.EditProduto->setText(QString::fromLatin1(c.digitado));
@@ -237,6 +237,28 @@ TEST_F(KitTest, CodigoDoProdutoConferidoAoSair) {
     // Nothing to add a product to.
     semComposicao.NovoProdClick();
     EXPECT_NE(Tabela->TabKitProd.state(), DatasetState::Insert);
+}
+
+// The empty product code is left by Tab and Shift+Tab without a word, so the
+// keyboard reaches "Novo Prod" after it; Enter there starts a component in
+// the code again.
+TEST_F(KitTest, CodigoDoProdutoVazioDeixadoPorTab) {
+    kit(QStringLiteral("A001"), QStringLiteral("COLORACAO"));
+    TFormKit janela;
+    mostra(janela);
+    janela.EditProduto->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), janela.EditProduto);
+
+    pressiona(janela.EditProduto, Qt::Key_Backtab, {}, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), janela.EditProduto);
+    janela.EditProduto->setFocus();
+    for (int i = 0; i < 10 && QApplication::focusWidget() != janela.BotaoNovoProd; ++i)
+        pressiona(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), janela.BotaoNovoProd);
+    pressionaEnter(janela.BotaoNovoProd);
+    EXPECT_EQ(QApplication::focusWidget(), janela.EditProduto);
+    EXPECT_EQ(respostas().exibidos().size(), 0);
+    janela.hide();
 }
 
 TEST_F(KitTest, ExcluirLevaOsComponentesDaComposicao) {

@@ -8,6 +8,7 @@
 #include "support/Teclado.h"
 
 #include "core/Globais.h"
+#include "core/uMensagem.h"
 #include "data/UnitTabela.h"
 #include "dialogs/UnitLcProd.h"
 #include "platform/db/Query.h"
@@ -315,6 +316,41 @@ TEST_F(ProdutoTest, CadastroVazioAbreNoNovoEOPrimeiroProdutoSaiPorTeclas) {
     TFormProd janela;
     mostra(janela);
     EXPECT_EQ(QApplication::focusWidget(), janela.EditCodigo);
+}
+
+// Esc leaves as "Retornar" does: no nameless product stays behind. With a
+// name typed it asks first; "Não" (or Esc on the question) goes back to the
+// name, "Sim" discards the product and closes.
+TEST_F(ProdutoTest, EscNoProdutoNovoNaoDeixaProdutoSemNome) {
+    {
+        TFormProd janela;
+        ASSERT_TRUE(abreNoBotaoEnterEDigita(janela, janela.BotaoNovo, janela.EditCodigo, {}));
+        pressionaEsc(janela.EditCodigo);
+        EXPECT_FALSE(janela.isVisible());
+    }
+    EXPECT_EQ(produtos(), QStringList());
+
+    TFormProd janela;
+    ASSERT_TRUE(abreNoBotaoEnterEDigita(janela, janela.BotaoNovo, janela.EditCodigo, {}));
+    pressionaEnter(janela.EditCodigo);
+    pressionaEnter(janela.ComboGrupo);
+    digita(janela.EditNome, QStringLiteral("shampoo"));
+    const QString pergunta = QStringLiteral("Descartar o produto em digitação?");
+    for (const char* resposta : {"N", ""}) {
+        if (*resposta)
+            esperaMensagem(pergunta, QString::fromLatin1(resposta));
+        else
+            respostas().responde<TFormMensagem>([](TFormMensagem& m) { m.reject(); });
+        pressionaEsc(janela.EditNome);
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), janela.EditNome);
+        EXPECT_EQ(janela.EditNome->text(), QStringLiteral("SHAMPOO"));
+    }
+    esperaMensagem(pergunta, QStringLiteral("S"));
+    pressionaEsc(janela.EditNome);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(produtos(), QStringList());
+    EXPECT_EQ(respostas().pendentes(), 0);
 }
 
 TEST_F(ProdutoTest, FecharDeixaORazaoAbertoEFechaAsTabelasCompartilhadas) {

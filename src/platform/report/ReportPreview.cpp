@@ -9,10 +9,13 @@
 #include "platform/ui/Pictogram.h"
 #include "platform/ui/StandardDialogs.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -24,13 +27,51 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace report {
 
 namespace {
+
+// The preview's row of actions, each a button of its own that Tab reaches and
+// Enter or Space presses (the keyboard rules), its caption naming its key. A
+// tool bar would not do: its buttons take no focus, and what does not fit
+// goes behind an extension arrow, out of reach of the keyboard.
+class ActionRow : public QFrame {
+public:
+    explicit ActionRow(QWidget* window) : QFrame(window), m_window(window) {
+        m_layout = new QHBoxLayout(this);
+        m_layout->setContentsMargins(4, 2, 4, 2);
+        m_layout->setSpacing(2);
+    }
+
+    template <typename Receiver, typename Slot>
+    QAction* addAction(const QIcon& icon, const QString& text, Receiver* receiver, Slot slot) {
+        auto* action = new QAction(icon, text, m_window);
+        QObject::connect(action, &QAction::triggered, receiver, slot);
+        auto* button = new QToolButton(this);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIconSize(QSize(20, 20));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+        m_layout->addWidget(button);
+        return action;
+    }
+    void addWidget(QWidget* widget) { m_layout->addWidget(widget); }
+    void addSeparator() {
+        auto* line = new QFrame(this);
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        m_layout->addWidget(line);
+    }
+    void finish() { m_layout->addStretch(1); }
+
+private:
+    QWidget* m_window;
+    QHBoxLayout* m_layout = nullptr;
+};
 constexpr int kPagePad = 24; // grey space around the page
 
 struct SaveChoice {
@@ -117,32 +158,35 @@ void ReportPreview::montaTela() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* bar = new QToolBar(this);
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->setIconSize(QSize(20, 20));
+    auto* bar = new ActionRow(this);
     layout->addWidget(bar);
 
     QStyle* s = style();
-    m_first = bar->addAction(s->standardIcon(QStyle::SP_MediaSkipBackward),
-                             QStringLiteral("Primeira"), this, &ReportPreview::firstPage);
+    m_first =
+        bar->addAction(s->standardIcon(QStyle::SP_MediaSkipBackward),
+                       QStringLiteral("Primeira\nCtrl+Home"), this, &ReportPreview::firstPage);
     m_first->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
     m_first->setToolTip(QStringLiteral("Primeira página (Ctrl+Home)"));
-    m_previous = bar->addAction(s->standardIcon(QStyle::SP_MediaSeekBackward),
-                                QStringLiteral("Anterior"), this, &ReportPreview::previousPage);
+    m_previous =
+        bar->addAction(s->standardIcon(QStyle::SP_MediaSeekBackward),
+                       QStringLiteral("Anterior\nPgUp"), this, &ReportPreview::previousPage);
     m_previous->setShortcut(QKeySequence(Qt::Key_PageUp));
     m_previous->setToolTip(QStringLiteral("Página anterior (Page Up)"));
 
     m_pageLabel = new QLabel(this);
     m_pageLabel->setAlignment(Qt::AlignCenter);
-    m_pageLabel->setMinimumWidth(130);
+    // Room for the longest caption the report can have, so the bar does not
+    // move as the pages turn, and no more: every action must fit on the bar.
+    m_pageLabel->setMinimumWidth(
+        m_pageLabel->fontMetrics().horizontalAdvance(QStringLiteral("Página 8888 de 8888")) + 8);
     bar->addWidget(m_pageLabel);
 
-    m_next = bar->addAction(s->standardIcon(QStyle::SP_MediaSeekForward), QStringLiteral("Próxima"),
-                            this, &ReportPreview::nextPage);
+    m_next = bar->addAction(s->standardIcon(QStyle::SP_MediaSeekForward),
+                            QStringLiteral("Próxima\nPgDn"), this, &ReportPreview::nextPage);
     m_next->setShortcut(QKeySequence(Qt::Key_PageDown));
     m_next->setToolTip(QStringLiteral("Próxima página (Page Down)"));
-    m_last = bar->addAction(s->standardIcon(QStyle::SP_MediaSkipForward), QStringLiteral("Última"),
-                            this, &ReportPreview::lastPage);
+    m_last = bar->addAction(s->standardIcon(QStyle::SP_MediaSkipForward),
+                            QStringLiteral("Última\nCtrl+End"), this, &ReportPreview::lastPage);
     m_last->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
     m_last->setToolTip(QStringLiteral("Última página (Ctrl+End)"));
     bar->addSeparator();
@@ -175,19 +219,21 @@ void ReportPreview::montaTela() {
     });
     bar->addSeparator();
 
-    QAction* printAction = bar->addAction(pictogram(Pictogram::Printer), QStringLiteral("Imprimir"),
-                                          this, &ReportPreview::printReport);
+    QAction* printAction =
+        bar->addAction(pictogram(Pictogram::Printer), QStringLiteral("Imprimir\nCtrl+P"), this,
+                       &ReportPreview::printReport);
     printAction->setShortcut(QKeySequence::Print);
     printAction->setToolTip(QStringLiteral("Imprimir o relatório (Ctrl+P)"));
     QAction* saveAction =
-        bar->addAction(s->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Salvar"), this,
-                       &ReportPreview::saveReport);
+        bar->addAction(s->standardIcon(QStyle::SP_DialogSaveButton),
+                       QStringLiteral("Salvar\nCtrl+S"), this, &ReportPreview::saveReport);
     saveAction->setShortcut(QKeySequence::Save);
     saveAction->setToolTip(QStringLiteral("Salvar em PDF, texto, planilha ou RTF (Ctrl+S)"));
     bar->addSeparator();
     QAction* closeAction = bar->addAction(s->standardIcon(QStyle::SP_DialogCloseButton),
-                                          QStringLiteral("Fechar"), this, &QDialog::reject);
+                                          QStringLiteral("Fechar\nEsc"), this, &QDialog::reject);
     closeAction->setToolTip(QStringLiteral("Fechar a visualização (Esc)"));
+    bar->finish();
 
     // What the caller wants the user to know about the pages (shown, never
     // printed); hidden while empty.

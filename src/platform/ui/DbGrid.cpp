@@ -76,6 +76,20 @@ void DbGrid::setDataset(Dataset& dataset) {
     connect(m_model, &QAbstractItemModel::modelReset, this, refit);
     connect(m_model, &QAbstractItemModel::layoutChanged, this, refit);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, refit);
+    // A new row comes in empty and gets its values after: the first expense
+    // of an empty list showed "13…" until the window was opened again. A
+    // value that no longer fits its column lays the columns out again.
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                if (!m_fitColumns || !isVisible())
+                    return;
+                for (int c = from.column(); c <= to.column(); ++c) {
+                    if (!isColumnHidden(c) && sizeHintForColumn(c) > columnWidth(c)) {
+                        fitColumns();
+                        return;
+                    }
+                }
+            });
     followDataset();
     if (m_fitColumns)
         fitColumns();

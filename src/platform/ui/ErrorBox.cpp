@@ -1,6 +1,7 @@
 #include "platform/ui/ErrorBox.h"
 
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/TextRoom.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -9,7 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-ErrorBox::ErrorBox(const QString& text, QWidget* parent) : QDialog(parent) {
+ErrorBox::ErrorBox(const QString& text, QWidget* parent) : QDialog(parent), m_given(text) {
     setWindowTitle(QStringLiteral("ATENÇÃO"));
 
     auto* icone = new QLabel(this);
@@ -17,7 +18,7 @@ ErrorBox::ErrorBox(const QString& text, QWidget* parent) : QDialog(parent) {
     icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(lado, lado));
     icone->setAlignment(Qt::AlignTop);
 
-    m_text = new QLabel(text, this);
+    m_text = new QLabel(breaksOnlyAtBlanks(text), this);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -39,7 +40,7 @@ ErrorBox::ErrorBox(const QString& text, QWidget* parent) : QDialog(parent) {
 }
 
 QString ErrorBox::text() const {
-    return m_text->text();
+    return m_given;
 }
 
 void showErrorBox(const QString& text) {

@@ -18,9 +18,11 @@ class ErrorBox : public QDialog {
 public:
     explicit ErrorBox(const QString& text, QWidget* parent = nullptr);
 
+    // The error's text as given.
     QString text() const;
 
 private:
+    QString m_given;
     QLabel* m_text;
 };
 

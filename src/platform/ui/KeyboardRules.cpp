@@ -64,6 +64,22 @@ bool isPlainEnter(const QKeyEvent& key) {
            (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// Alt with a letter, a digit or a sign that reaches a control as a key press:
+// no shortcut of the window took it (those are offered every key first), and
+// no control of the program answers Alt keys of its own. An edit would type
+// it (Alt+R right after the cash window closed put an "R" in the counter's
+// ticket number); it types nothing. AltGr, which types signs on a Brazilian
+// keyboard, comes without Alt or with Ctrl, and passes.
+bool typesUnansweredAltKey(QObject* watched, const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (!(modifiers & Qt::AltModifier) || (modifiers & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    if (key.text().isEmpty() || !key.text().at(0).isPrint())
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && widget->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
 // The buttons Enter presses: push buttons and tool buttons (a bar's "Novo", a
 // ribbon's button). Check boxes are left to the window's Enter chain, which
 // moves on from them.
@@ -117,6 +133,8 @@ protected:
                     button->click();
                 return true;
             }
+            if (typesUnansweredAltKey(watched, *key))
+                return true;
         } else if (event->type() == QEvent::MouseButtonRelease && event != m_resent) {
             auto* button = qobject_cast<QAbstractButton*>(watched);
             auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());

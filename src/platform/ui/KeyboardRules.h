@@ -30,6 +30,7 @@ class QEvent;
 // - Text pasted into a one-line edit by any way (the paste keys, the middle
 //   button, the context menu, a drop) or composed by an input method loses its
 //   control characters (PastedText.h); typed keys bring none.
+// - Alt with a key that no shortcut took types nothing into an edit.
 void installKeyboardRules();
 
 // Whether a focus change moves the focus between the controls of a window, as

@@ -1,5 +1,6 @@
 #include "platform/ui/ProgramStyle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
@@ -30,7 +31,23 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_PushButtonBevel && (option->state & State_HasFocus) &&
             (option->state & State_Enabled))
-            drawFocusRing(*option, *painter);
+            drawFocusRing(option->rect, option->palette, *painter);
+    }
+
+    // Every other button asks for its focus mark here: check boxes and radio
+    // buttons, and push buttons a window's style sheet paints (which never
+    // reach the bevel above). Fusion draws it only after Tab, so the users
+    // editor's rights boxes walked by Enter, or the closing window's
+    // "Fechar/Imprimir", showed no focus at all. The ring is the one above,
+    // round the whole control; where both are drawn they are the same.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton*>(widget)) {
+            if ((option->state & State_HasFocus) && (option->state & State_Enabled))
+                drawFocusRing(widget->rect(), option->palette, *painter);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
     // The same for a tool button with the focus: a register's "Novo", which
@@ -40,16 +57,16 @@ public:
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (control == CC_ToolButton && (option->state & State_HasFocus) &&
             (option->state & State_Enabled))
-            drawFocusRing(*option, *painter);
+            drawFocusRing(option->rect, option->palette, *painter);
     }
 
 private:
-    static void drawFocusRing(const QStyleOption& option, QPainter& painter) {
+    static void drawFocusRing(const QRect& rect, const QPalette& palette, QPainter& painter) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+        painter.setPen(QPen(palette.color(QPalette::Highlight), 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(option.rect).adjusted(3, 3, -3, -3), 2, 2);
+        painter.drawRoundedRect(QRectF(rect).adjusted(3, 3, -3, -3), 2, 2);
         painter.restore();
     }
 };

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QTextBoundaryFinder>
 #include <QWidget>
 
 namespace {
@@ -43,4 +44,21 @@ private:
 void reserveTextRoom(QWidget* widget, int characters) {
     if (widget && characters > 0)
         new TextRoom(widget, characters);
+}
+
+QString breaksOnlyAtBlanks(const QString& text) {
+    constexpr QChar kWordJoiner(0x2060);
+    QString shown;
+    shown.reserve(text.size() + 8);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size();
+         at = breaks.toNextBoundary()) {
+        shown += QStringView(text).mid(from, at - from);
+        if (!text.at(at - 1).isSpace() && !text.at(at).isSpace())
+            shown += kWordJoiner;
+        from = at;
+    }
+    shown += QStringView(text).mid(from);
+    return shown;
 }
