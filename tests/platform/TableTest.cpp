@@ -582,7 +582,7 @@ TEST_F(TabelaTest, NumeroQueOCampoNaoComportaRecusadoAntesDeGravar) {
     QWidget janela;
     auto* limite = new DbEdit(*t, QStringLiteral("LIMITE"), &janela);
     auto* salario = new DbEdit(vendedores, QStringLiteral("SALARIO"), &janela);
-    salario->setCaption(QStringLiteral("Salario"));
+    (new QLabel(QStringLiteral("Salario"), &janela))->setBuddy(salario);
     auto* rotulo = new QLabel(QStringLiteral("Limite"), &janela);
     rotulo->setBuddy(limite);
     mostra(janela);
