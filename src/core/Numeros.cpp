@@ -1,11 +1,10 @@
 #include "core/Numeros.h"
 
 #include "core/ErroConversao.h"
+#include "platform/db/Values.h"
 #include "platform/system/NumberFormat.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 std::optional<double> leNumero(const QString& texto) {
     return NumberFormat::parse(texto);
@@ -26,21 +25,35 @@ double arredondaCasas(double valor, int casas) {
     return NumberFormat::roundHalfAway(valor, casas);
 }
 
-ColunaNumerica ColunaNumerica::numeric(int precisao, int casas) {
+namespace {
+
+// The column as the data layer describes the same SQL type.
+ColunaNumerica colunaDa(const NumberRange& faixa) {
     ColunaNumerica c;
-    c.casas = casas;
-    // 10^(p-s) less one unit of the last place: NUMERIC(15,2) holds 9999999999999,99.
-    c.maximo = std::pow(10.0, precisao - casas) - std::pow(10.0, -casas);
-    c.minimo = -c.maximo;
+    c.casas = faixa.decimals;
+    c.minimo = faixa.minimum;
+    c.maximo = faixa.maximum;
+    c.inteiro = faixa.whole;
     return c;
 }
 
+NumberRange faixaDa(const ColunaNumerica& coluna) {
+    NumberRange faixa;
+    faixa.minimum = coluna.minimo;
+    faixa.maximum = coluna.maximo;
+    faixa.decimals = coluna.casas;
+    faixa.whole = coluna.inteiro;
+    return faixa;
+}
+
+} // namespace
+
+ColunaNumerica ColunaNumerica::numeric(int precisao, int casas) {
+    return colunaDa(NumberRange::numeric(precisao, casas));
+}
+
 ColunaNumerica ColunaNumerica::integer() {
-    ColunaNumerica c;
-    c.inteiro = true;
-    c.minimo = double(std::numeric_limits<qint32>::min());
-    c.maximo = double(std::numeric_limits<qint32>::max());
-    return c;
+    return colunaDa(NumberRange::integer(4));
 }
 
 qint64 NumeroDigitado::unidades(const ColunaNumerica& coluna) const {
@@ -56,36 +69,25 @@ NumeroDigitado recusado(SituacaoNumero situacao, QString recusa) {
     return n;
 }
 
-QString limiteEmTexto(const ColunaNumerica& coluna) {
-    QString mascara = QStringLiteral("#,##0");
-    if (coluna.casas > 0)
-        mascara += u'.' + QString(coluna.casas, u'0');
-    return NumberFormat::format(coluna.maximo, mascara);
-}
-
 } // namespace
 
 NumeroDigitado confereValor(const QString& campo, double valor, const ColunaNumerica& coluna) {
-    const auto grandeDemais = [&] {
-        return recusado(SituacaoNumero::GrandeDemais,
-                        QStringLiteral("O valor de \"%1\" é grande demais: o campo aceita até %2.")
-                            .arg(campo, limiteEmTexto(coluna)));
-    };
-    // Every test runs on the double, before any conversion to an integer type.
-    if (!std::isfinite(valor) || valor > coluna.maximo + 1 || valor < coluna.minimo - 1)
-        return grandeDemais();
-    if (valor < 0 && !coluna.negativo)
+    // A value beyond the column is too large before it is negative.
+    if (valor < 0 && !coluna.negativo && valor >= coluna.minimo - 1)
         return recusado(SituacaoNumero::Negativo,
                         QStringLiteral("O valor de \"%1\" não pode ser negativo.").arg(campo));
-    if (coluna.inteiro && valor != std::floor(valor))
-        return recusado(SituacaoNumero::NaoInteiro,
-                        QStringLiteral("O valor de \"%1\" deve ser um número inteiro.").arg(campo));
-    const double arredondado = NumberFormat::roundHalfAway(valor, coluna.casas);
-    if (arredondado > coluna.maximo || arredondado < coluna.minimo)
-        return grandeDemais();
+    const NumberCheck conferido = values::checkNumber(campo, valor, faixaDa(coluna));
+    switch (conferido.result) {
+    case NumberCheck::Result::TooLarge:
+        return recusado(SituacaoNumero::GrandeDemais, conferido.refusal);
+    case NumberCheck::Result::NotWhole:
+        return recusado(SituacaoNumero::NaoInteiro, conferido.refusal);
+    case NumberCheck::Result::Fits:
+        break;
+    }
     NumeroDigitado n;
     n.situacao = SituacaoNumero::Aceito;
-    n.valor = arredondado == 0 ? 0 : arredondado; // no "-0"
+    n.valor = conferido.value;
     return n;
 }
 
@@ -95,18 +97,9 @@ NumeroDigitado leCampoNumerico(const QString& campo, const QString& texto,
     if (t.isEmpty())
         return recusado(SituacaoNumero::Vazio,
                         QStringLiteral("Informe o valor de \"%1\".").arg(campo));
-    const std::optional<double> lido = leNumero(t);
-    if (!lido) {
-        // Digits alone that the reader gave up on are a number no double holds.
-        const QStringView digitos = QStringView(t).mid(t.front() == u'-' || t.front() == u'+');
-        if (!digitos.isEmpty() && std::all_of(digitos.begin(), digitos.end(),
-                                              [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            return confereValor(campo, std::numeric_limits<double>::infinity(), coluna);
-        const QString mostrado = t.size() > 30 ? t.left(30) + QStringLiteral("…") : t;
-        return recusado(
-            SituacaoNumero::NaoNumero,
-            QStringLiteral("O valor de \"%1\" não é um número: %2").arg(campo, mostrado));
-    }
+    const std::optional<double> lido = values::readTypedNumber(t);
+    if (!lido)
+        return recusado(SituacaoNumero::NaoNumero, values::notANumber(campo, t));
     return confereValor(campo, *lido, coluna);
 }
 

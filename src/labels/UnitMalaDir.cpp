@@ -1,5 +1,6 @@
 #include "labels/UnitMalaDir.h"
 
+#include "core/Numeros.h"
 #include "data/UnitLogon.h"
 #include "labels/EtiHist.h"
 #include "labels/PaginaEtiquetas.h"
@@ -22,8 +23,12 @@ const QString kTodos = QStringLiteral("00");
 const QString kAniversario = QStringLiteral("01");
 const QString kCliente = QStringLiteral("02");
 
+// A whole number, however large: one no client code holds still names no
+// client, and is not replaced by client 1.
 bool ehInteiro(const QString& texto) {
-    return values::parseInteger(texto).has_value();
+    return values::parseInteger(texto).has_value() ||
+           leCampoNumerico(QString(), texto, kColunaInteira).situacao ==
+               SituacaoNumero::GrandeDemais;
 }
 
 } // namespace
@@ -141,8 +146,13 @@ std::shared_ptr<const report::ReportSource> TFormMalaDir::selecionaLinhas() {
                           QStringLiteral("%1").arg(EditFiltro->text().trimmed().toInt(), 2, 10,
                                                    QLatin1Char('0')));
     } else if (escolha == kCliente) {
+        // A number no INTEGER holds names no client: cut to 32 bits it would
+        // name another one.
+        const std::optional<qint64> codigo = leInteiro(EditFiltro->text());
+        if (!codigo)
+            return bandasDeEtiquetas({}, true);
         TabRela->setSql(colunas + QStringLiteral(" WHERE CODIGO = :CODIGO ORDER BY ID"));
-        TabRela->setParam(QStringLiteral("CODIGO"), EditFiltro->text().trimmed().toLongLong());
+        TabRela->setParam(QStringLiteral("CODIGO"), *codigo);
     } else {
         TabRela->setSql(colunas + QStringLiteral(" ORDER BY ID"));
     }

@@ -3,6 +3,7 @@
 #include "core/ErroConversao.h"
 #include "core/Globais.h"
 #include "core/LinhasRelatorio.h"
+#include "core/Numeros.h"
 #include "core/Rotinas.h"
 #include "data/UnitTabela.h"
 #include "dialogs/UnitBuscaFor.h"
@@ -22,8 +23,7 @@ TFormFicMovX::TFormFicMovX(QWidget* parent)
     EditFornecedor->setFixedWidth(96);
     registraCampo(EditFornecedor);
     BotaoFornecedor = botaoCliente<TFormBuscaFor>(EditFornecedor, [this] {
-        EditFornecedor->setText(
-            FormataDireita(QStringLiteral("000000"), 6, EditFornecedor->text().toLongLong()));
+        EditFornecedor->setText(FormataDireita(QStringLiteral("000000"), 6, double(fornecedor())));
     });
     linha(QStringLiteral("Codigo do  Fornecedor"), {EditFornecedor, BotaoFornecedor});
     MaskEdit1 = campoData();
@@ -37,16 +37,20 @@ TFormFicMovX::TFormFicMovX(QWidget* parent)
 TFormFicMovX::~TFormFicMovX() = default;
 
 qint64 TFormFicMovX::fornecedor() const {
-    return EditFornecedor->text().trimmed().toLongLong();
+    return leInteiro(EditFornecedor->text()).value_or(0);
 }
 
 void TFormFicMovX::verifica() {
-    bool ok = false;
-    const qint64 codigo = EditFornecedor->text().trimmed().toLongLong(&ok);
-    if (!ok)
+    const NumeroDigitado codigo = leCampoNumerico(QStringLiteral("Codigo do  Fornecedor"),
+                                                  EditFornecedor->text(), kColunaInteira);
+    // A number no supplier code holds names no supplier (cut to 32 bits it
+    // would name another one): it is refused with the field named.
+    if (codigo.situacao == SituacaoNumero::GrandeDemais)
+        throw ErroConversao(codigo.recusa);
+    if (!codigo.aceito())
         throw ErroConversao(QStringLiteral("'%1' não é um código de fornecedor válido")
                                 .arg(EditFornecedor->text()));
-    if (codigo == 0) {
+    if (codigo.valor == 0) {
         accept();
         throw RecusaRelatorio{};
     }

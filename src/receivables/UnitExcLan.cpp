@@ -1,5 +1,7 @@
 #include "receivables/UnitExcLan.h"
 
+#include "core/Numeros.h"
+#include "core/uMensagem.h"
 #include "data/UnitLogon.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
@@ -66,12 +68,19 @@ void TFormExcLan::montaTela() {
 }
 
 void TFormExcLan::BotaoConfirmarClick() {
-    bool ok = false;
-    const qint64 numero = EditLancamento->text().trimmed().toLongLong(&ok);
-    if (ok && numero != 0 && m_cliente) {
+    const NumeroDigitado numero =
+        leCampoNumerico(QStringLiteral("Lançamento"), EditLancamento->text(), kColunaInteira);
+    // A number no ID holds names no entry: cut to 32 bits it would name another.
+    if (numero.situacao == SituacaoNumero::GrandeDemais) {
+        avisa(numero.recusa);
+        EditLancamento->setFocus();
+        return;
+    }
+    // Any other text that is no whole number counts as "0": nothing to delete.
+    if (numero.aceito() && numero.valor != 0 && m_cliente) {
         bool terminou = false;
         withErrorBox([&] {
-            excluiLancamento(LOGON->Logon, *m_cliente, numero);
+            excluiLancamento(LOGON->Logon, *m_cliente, qint64(numero.valor));
             terminou = true;
         });
         if (!terminou)

@@ -102,14 +102,12 @@ void TFormFicCli::montaTela() {
 
 void TFormFicCli::EditClienteExit() {
     try {
-        bool ok = false;
-        const qint64 codigo = EditCliente->text().trimmed().toLongLong(&ok);
-        // A text that is no whole number names no client.
-        if (ok) {
-            if (const std::optional<ClienteConta> cliente = localizaCliente(LOGON->Logon, codigo)) {
-                LabelNome->setText(cliente->nome);
-                return;
-            }
+        // A text that is no code a client can have (no whole number, or one no
+        // INTEGER holds) names no client.
+        if (const std::optional<ClienteConta> cliente =
+                clienteDigitado(LOGON->Logon, EditCliente->text())) {
+            LabelNome->setText(cliente->nome);
+            return;
         }
     } catch (const DatabaseError& erro) {
         showErrorBox(erro.text());

@@ -18,8 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
-
 double saldoDevedor(const Dataset& vales) {
     double saldo = 0;
     const int debito = vales.fieldIndex(QStringLiteral("DEBITO"));
@@ -91,18 +89,17 @@ void ParteFuncionario::EditCodigoExit() {
         emit fechaJanela();
         return;
     }
-    bool ok = false;
-    const qint64 numero = codigo.toLongLong(&ok);
+    // A number no professional code holds names no professional.
+    const std::optional<qint64> numero = leInteiro(codigo);
     bool achou = false;
     withErrorBox([&] {
-        achou = ok && numero <= std::numeric_limits<qint32>::max() &&
-                Tabela->TabVendedor.locate(QStringLiteral("CODIGO"), numero);
+        achou = numero && Tabela->TabVendedor.locate(QStringLiteral("CODIGO"), *numero);
         if (!achou)
             return;
-        m_codigo = numero;
+        m_codigo = *numero;
         LabelNome->setText(Tabela->TabVendedor.fieldByName(QStringLiteral("NOME")).asString());
         Table& vales = Tabela->TabVales;
-        vales.setFilter(QStringLiteral("Codigo = ") + entreAspas(QString::number(numero)));
+        vales.setFilter(QStringLiteral("Codigo = ") + entreAspas(QString::number(*numero)));
         vales.setFiltered(true);
         LabelSaldo->setText(FormataDireita(QStringLiteral("0.00"), 12, saldoDevedor(vales)));
     });

@@ -143,4 +143,19 @@ TEST_F(MalaDiretaTest, FiltroDigitadoForaDaListaNaoImprime) {
     EXPECT_NE(dialogo.result(), QDialog::Accepted);
 }
 
+// A number no client code holds names no client: cut to 32 bits, 4294967297
+// would print client 1, and fifty digits are no reason to print client 1.
+TEST_F(MalaDiretaTest, CodigoAlemDoInteiroNaoImprimeOutroCliente) {
+    cliente(1, QStringLiteral("UM"));
+    for (const QString& codigo :
+         {QStringLiteral("4294967297"), QStringLiteral("-4294967295"), QStringLiteral("2147483648"),
+          QStringLiteral("99999999999999999"), QString(50, u'9')}) {
+        SCOPED_TRACE(codigo.toStdString());
+        TFormMalaDir dialogo;
+        dialogo.ComboFiltro->setCurrentIndex(2);
+        dialogo.EditFiltro->setText(codigo);
+        EXPECT_TRUE(imprime(dialogo).linhas.isEmpty());
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "support/BancoComModulos.h"
 #include "support/ImprimeRelatorio.h"
+#include "support/Mensagens.h"
 
 #include "core/Globais.h"
 #include "payables/UnitFicMovX.h"
@@ -156,6 +157,27 @@ TEST_F(ListagensPagarTest, FichaDoFornecedorZeroNaoImprimeEFecha) {
     pressionaEnter(dialogo.BotaoImprimir);
     EXPECT_EQ(dialogo.result(), QDialog::Accepted);
     EXPECT_TRUE(respostas().exibidos().isEmpty());
+}
+
+// A number no supplier code holds names no supplier: cut to 32 bits,
+// 4294967306 and -4294967286 would print supplier 10's card.
+TEST_F(ListagensPagarTest, FichaDeNumeroAlemDoInteiroRecusadaPeloNome) {
+    for (const QString& codigo :
+         {QStringLiteral("4294967306"), QStringLiteral("-4294967286"), QStringLiteral("2147483648"),
+          QStringLiteral("99999999999999999"), QString(50, u'9')}) {
+        SCOPED_TRACE(codigo.toStdString());
+        TFormFicMovX dialogo;
+        dialogo.EditFornecedor->setText(codigo);
+        periodo(dialogo.MaskEdit1, dialogo.MaskEdit2);
+        QString recusa;
+        guardaErro(recusa);
+        pressionaEnter(dialogo.BotaoImprimir);
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(recusa, QStringLiteral("O valor de \"Codigo do  Fornecedor\" é grande demais: o "
+                                         "campo aceita até 2.147.483.647."));
+        EXPECT_EQ(respostas().exibidos().size(), 1);
+        respostas().limpa();
+    }
 }
 
 } // namespace

@@ -13,10 +13,13 @@
 #include "support/Teclado.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <memory>
 #include <thread>
@@ -471,6 +474,157 @@ TEST_F(TabelaTest, NumeroAlemDaColunaRecusadoSemDarAVolta) {
     q.setParam(QStringLiteral("TETO"), 1e17);
     q.open();
     EXPECT_EQ(nomes(q), QStringList{QStringLiteral("ANA")});
+}
+
+// A typed number beyond INTEGER never names another row: cut to its low 32
+// bits, 4294967297 would be 1 and -4294967293 would be 3. As a parameter it
+// finds nothing and deletes nothing; as a filter value it selects nothing;
+// into a field it is refused before anything is stored, an edit naming the
+// field by its label.
+TEST_F(TabelaTest, NumeroAlemDoInteiroNaoNomeiaOutraLinha) {
+    for (int id : {1, 3, 5})
+        cliente(id, id, QStringLiteral("C%1").arg(id));
+    const QString cinquenta(50, u'9');
+    const QStringList digitados = {QStringLiteral("4294967297"), QStringLiteral("-4294967293"),
+                                   QStringLiteral("2147483648"),
+                                   QStringLiteral("99999999999999999"), cinquenta};
+    const auto clientes = [this] {
+        return coluna(QStringLiteral("SELECT LIST(ID || ':' || COALESCE(VEDEDOR, 0), ' ') "
+                                     "FROM (SELECT ID, VEDEDOR FROM CLIENTES ORDER BY ID)"))
+            .toString();
+    };
+    const QString antes = clientes();
+    ASSERT_EQ(antes, QStringLiteral("1:0 3:0 5:0"));
+
+    QWidget janela;
+    auto* rotulo = new QLabel(QStringLiteral("&Vendedor"), &janela);
+    auto t = this->clientes();
+    t->open();
+    auto* vendedor = new DbEdit(*t, QStringLiteral("VEDEDOR"), &janela);
+    rotulo->setBuddy(vendedor);
+    mostra(janela);
+
+    for (const QString& digitado : digitados) {
+        SCOPED_TRACE(digitado.toStdString());
+        if (const auto numero = values::parseInteger(digitado)) {
+            Query q(*logon);
+            q.setSql(QStringLiteral("DELETE FROM CLIENTES WHERE ID = :ID"));
+            q.setParam(QStringLiteral("ID"), *numero);
+            EXPECT_EQ(q.execute(), 0);
+            q.setSql(QStringLiteral("SELECT NOME FROM CLIENTES WHERE CODIGO = :CODIGO"));
+            q.setParam(QStringLiteral("CODIGO"), *numero);
+            q.open();
+            EXPECT_TRUE(q.isEmpty());
+            // Stored, the engine refuses it as the number it is.
+            q.setSql(QStringLiteral("UPDATE CLIENTES SET VEDEDOR = :V WHERE ID = 1"));
+            q.setParam(QStringLiteral("V"), *numero);
+            EXPECT_THROW(q.execute(), DatabaseError);
+            t->first();
+            t->edit();
+            t->fieldByName(QStringLiteral("VEDEDOR")).setInteger(*numero);
+            EXPECT_THROW(t->post(), DatabaseError);
+            t->cancel();
+        }
+        t->setFilter(QStringLiteral("CODIGO = '%1' OR ID = %1").arg(digitado));
+        t->setFiltered(true);
+        EXPECT_EQ(t->recordCount(), 0);
+        t->setFiltered(false);
+
+        t->first();
+        vendedor->setFocus();
+        vendedor->selectAll();
+        digita(vendedor, digitado);
+        try {
+            vendedor->write();
+            ADD_FAILURE() << "aceito";
+        } catch (const DatabaseError& erro) {
+            EXPECT_EQ(erro.text(), QStringLiteral("O valor de \"Vendedor\" é grande demais: o "
+                                                  "campo aceita até 2.147.483.647."));
+        }
+        EXPECT_THROW(t->post(), DatabaseError);
+        t->cancel();
+        EXPECT_EQ(clientes(), antes);
+    }
+
+    // A code the column holds is stored as typed, a range as wide as the
+    // number typed selects what it says.
+    t->first();
+    vendedor->setFocus();
+    digita(vendedor, QStringLiteral("2147483647"));
+    t->post();
+    EXPECT_EQ(clientes(), QStringLiteral("1:2147483647 3:0 5:0"));
+    t->setFilter(QStringLiteral("CODIGO < '4294967297'"));
+    t->setFiltered(true);
+    EXPECT_EQ(t->recordCount(), 3);
+}
+
+// Floating-point and NUMERIC fields take no infinity, no NaN and nothing
+// beyond what the column stores; typed into an edit, a floating-point field
+// takes nothing above 1.000.000.000 and a text that is no number is named by
+// the field's label.
+TEST_F(TabelaTest, NumeroQueOCampoNaoComportaRecusadoAntesDeGravar) {
+    cliente(1, 1, QStringLiteral("ANA"));
+    auto t = clientes();
+    t->open();
+    t->edit();
+    for (const double valor : {HUGE_VAL, -HUGE_VAL, std::nan(""), 1e17}) {
+        SCOPED_TRACE(valor);
+        t->fieldByName(QStringLiteral("LIMITE")).setFloat(valor);
+        EXPECT_THROW(t->post(), DatabaseError);
+    }
+    t->cancel();
+    EXPECT_TRUE(coluna(QStringLiteral("SELECT LIMITE FROM CLIENTES WHERE ID = 1")).isNull());
+
+    Table vendedores(*logon, QStringLiteral("VENDEDOR"));
+    executaSql(salao, QStringLiteral("INSERT INTO VENDEDOR (ID, CODIGO) VALUES (1, 1)"));
+    vendedores.open();
+    vendedores.first();
+    QWidget janela;
+    auto* limite = new DbEdit(*t, QStringLiteral("LIMITE"), &janela);
+    auto* salario = new DbEdit(vendedores, QStringLiteral("SALARIO"), &janela);
+    (new QLabel(QStringLiteral("Salario"), &janela))->setBuddy(salario);
+    auto* rotulo = new QLabel(QStringLiteral("Limite"), &janela);
+    rotulo->setBuddy(limite);
+    mostra(janela);
+    const QString cinquenta(50, u'9');
+    const QString teto = QStringLiteral(" é grande demais: o campo aceita até ");
+    const struct {
+        DbEdit* edit;
+        QString digitado;
+        QString recusa;
+    } casos[] = {
+        {limite, QStringLiteral("100000000000000000"),
+         QStringLiteral("O valor de \"Limite\"") + teto + QStringLiteral("9.999.999.999.999,99.")},
+        {limite, cinquenta,
+         QStringLiteral("O valor de \"Limite\"") + teto + QStringLiteral("9.999.999.999.999,99.")},
+        {limite, QStringLiteral("inf"),
+         QStringLiteral("O valor de \"Limite\" não é um número: inf")},
+        {salario, QStringLiteral("100000000000000000"),
+         QStringLiteral("O valor de \"Salario\"") + teto + QStringLiteral("1.000.000.000.")},
+        {salario, cinquenta,
+         QStringLiteral("O valor de \"Salario\"") + teto + QStringLiteral("1.000.000.000.")},
+        {salario, QStringLiteral("-1000000001"),
+         QStringLiteral("O valor de \"Salario\"") + teto + QStringLiteral("1.000.000.000.")},
+        {salario, QStringLiteral("nan"),
+         QStringLiteral("O valor de \"Salario\" não é um número: nan")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        c.edit->setFocus();
+        c.edit->selectAll();
+        digita(c.edit, c.digitado);
+        try {
+            c.edit->write();
+            ADD_FAILURE() << "aceito";
+        } catch (const DatabaseError& erro) {
+            EXPECT_EQ(erro.text(), c.recusa);
+        }
+        Dataset& d = *c.edit->link().dataset();
+        EXPECT_THROW(d.post(), DatabaseError);
+        d.cancel();
+    }
+    EXPECT_TRUE(coluna(QStringLiteral("SELECT LIMITE FROM CLIENTES WHERE ID = 1")).isNull());
+    EXPECT_TRUE(coluna(QStringLiteral("SELECT SALARIO FROM VENDEDOR WHERE ID = 1")).isNull());
 }
 
 TEST_F(TabelaTest, OrdemDefinidaEmExecucaoEOrdemMantidaAposGravar) {

@@ -593,3 +593,44 @@ TEST_F(CadDupTest, BuscaTrazOCodigoEONomeEVoltaAoCodigo) {
 }
 
 } // namespace
+
+// A number no ID holds names no entry: cut to 32 bits 4294967297 would delete
+// entry 1 and -4294967293 entry 3. It deletes nothing; one too large for any
+// INTEGER is refused naming the field, the dialog staying for another try.
+TEST_F(CadDupTest, ExclusaoDeNumeroAlemDoInteiroNaoApagaOutraLinha) {
+    for (int id : {1, 3})
+        executaSql(bancoPrincipal(),
+                   QStringLiteral("INSERT INTO RECARQ (ID, CODIGO, NOME, VALOR) "
+                                  "VALUES (?, 12, 'ENTRADA', 10)"),
+                   {id});
+    const QString recusa = QStringLiteral(
+        "O valor de \"Lançamento\" é grande demais: o campo aceita até 2.147.483.647.");
+    for (const QString& numero :
+         {QStringLiteral("4294967297"), QStringLiteral("-4294967293"), QStringLiteral("2147483648"),
+          QStringLiteral("99999999999999999"), QString(50, u'9')}) {
+        SCOPED_TRACE(numero.toStdString());
+        TFormExcLan dialogo(12);
+        mostra(dialogo);
+        dialogo.EditLancamento->setFocus();
+        dialogo.EditLancamento->selectAll();
+        digita(dialogo.EditLancamento, numero);
+        pressionaEnter(dialogo.EditLancamento);
+        esperaMensagem(recusa, QStringLiteral("S"), kAtencao);
+        pressionaEnter(dialogo.BotaoConfirmar);
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), dialogo.EditLancamento);
+        EXPECT_EQ(dialogo.result(), 0);
+        EXPECT_EQ(recarq().size(), 2);
+    }
+    // A number the column holds deletes its entry, as before.
+    TFormExcLan dialogo(12);
+    mostra(dialogo);
+    dialogo.EditLancamento->setFocus();
+    dialogo.EditLancamento->selectAll();
+    digita(dialogo.EditLancamento, QStringLiteral("3"));
+    pressionaEnter(dialogo.EditLancamento);
+    pressionaEnter(dialogo.BotaoConfirmar);
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    ASSERT_EQ(recarq().size(), 1);
+    EXPECT_EQ(recarq()[0][QStringLiteral("ID")].toLongLong(), 1);
+}

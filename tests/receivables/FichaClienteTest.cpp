@@ -77,16 +77,23 @@ TEST_F(FichaClienteTest, AnaliticoNaOrdemDeLeitura) {
     EXPECT_EQ(linhas.at(13), QStringLiteral("Total 84,00"));
 }
 
+// A code no client has, and a number no client code holds (cut to 32 bits,
+// 4294967308 and -4294967284 would be client 12, who exists), are not found.
 TEST_F(FichaClienteTest, ClienteInexistenteAvisaAoSair) {
-    TFormFicCli dialogo;
-    mostra(dialogo);
-    dialogo.EditCliente->setFocus();
-    digita(dialogo.EditCliente, QStringLiteral("77"));
-    esperaMensagem(QStringLiteral("       Cliente não Localizado        "), QStringLiteral("S"),
-                   QStringLiteral("ATENÇÃO"));
-    pressionaEnter(dialogo.EditCliente);
-    EXPECT_EQ(respostas().pendentes(), 0);
-    EXPECT_EQ(dialogo.LabelNome->text(), QStringLiteral("*"));
+    for (const QString& codigo :
+         {QStringLiteral("77"), QStringLiteral("4294967308"), QStringLiteral("-4294967284"),
+          QStringLiteral("2147483648"), QStringLiteral("99999999999999999"), QString(50, u'9')}) {
+        SCOPED_TRACE(codigo.toStdString());
+        TFormFicCli dialogo;
+        mostra(dialogo);
+        dialogo.EditCliente->setFocus();
+        digita(dialogo.EditCliente, codigo);
+        esperaMensagem(QStringLiteral("       Cliente não Localizado        "), QStringLiteral("S"),
+                       QStringLiteral("ATENÇÃO"));
+        pressionaEnter(dialogo.EditCliente);
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(dialogo.LabelNome->text(), QStringLiteral("*"));
+    }
 }
 
 } // namespace

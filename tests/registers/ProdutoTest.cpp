@@ -15,6 +15,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
+#include "platform/ui/ErrorBox.h"
 #include "registers/UnitProd.h"
 #include "registers/UnitVerEst.h"
 
@@ -86,8 +87,6 @@ protected:
         return janela.TabProd->fieldByName(QStringLiteral("CODIGO")).asString();
     }
 };
-
-} // namespace
 
 TEST_F(ProdutoTest, NovoTomaOValorDoGeradorComoCodigoEId) {
     produto(QStringLiteral("1"), QStringLiteral("SHAMPOO"));
@@ -455,3 +454,47 @@ TEST_F(ProdutoTest, MuitosProdutosLidosPorPaginas) {
     }
     EXPECT_EQ(vistos, esperados);
 }
+
+// Cost, value and commission are NUMERIC columns: a number they cannot hold
+// and a text that is no number are refused naming the field as the window
+// shows it, never the column, and nothing is stored.
+TEST_F(ProdutoTest, ValorQueOCampoNaoComportaRecusadoPeloNome) {
+    produto(QStringLiteral("7"), QStringLiteral("ESCOVA"));
+    TFormProd janela;
+    mostra(janela);
+    const QString teto =
+        QStringLiteral(" é grande demais: o campo aceita até 9.999.999.999.999,99.");
+    const struct {
+        DbEdit* campo;
+        const char* coluna;
+        QString digitado;
+        QString recusa;
+    } casos[] = {
+        {janela.EditCusto, "CUSTO", QStringLiteral("100000000000000000"),
+         QStringLiteral("O valor de \"Custo do Produto\"") + teto},
+        {janela.EditValor, "VALOR", QString(50, u'9'),
+         QStringLiteral("O valor de \"Valor do Prod/Serv\"") + teto},
+        {janela.EditComissao, "PESO", QStringLiteral("abc"),
+         QStringLiteral("O valor de \"Comissao do serviço (func)\" não é um número: abc")},
+        {janela.EditComissao, "PESO", QStringLiteral("inf"),
+         QStringLiteral("O valor de \"Comissao do serviço (func)\" não é um número: inf")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        c.campo->setFocus();
+        digita(c.campo, c.digitado);
+        QString recusa;
+        respostas().responde<ErrorBox>([&recusa](ErrorBox& erro) {
+            recusa = erro.text();
+            erro.accept();
+        });
+        janela.ConfirmaClick();
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(recusa, c.recusa);
+        EXPECT_TRUE(
+            linhaProduto(QStringLiteral("7")).value(QString::fromLatin1(c.coluna)).isNull());
+        janela.TabProd->cancel();
+    }
+}
+
+} // namespace

@@ -326,8 +326,6 @@ TEST_F(VendedorTest, ExcluirProfissionalApagaSuaFoto) {
     EXPECT_EQ(fotosDaChave(QStringLiteral("1000005")).size(), 1);
 }
 
-} // namespace
-
 // A start-up that found no cheques file stops connecting there: the pictures and
 // the history stay closed. Each connects when a window first uses it; the
 // cheques keep failing, with the reason, while their file is missing.
@@ -378,3 +376,71 @@ TEST_F(VendedorTest, BancosQueNaoAbriramNaPartidaConectamNoPrimeiroUso) {
     EXPECT_NO_THROW(q.open());
     EXPECT_TRUE(LOGON->LogCheque.isConnected());
 }
+
+// Salary and materials are floating-point columns: a number no salon means
+// (above 1.000.000.000, or one no double holds) and a text that is no number
+// are refused naming the field as the window shows it, before anything is
+// stored and without "Arquivo Atualizado"; an amount stays stored as typed.
+TEST_F(VendedorTest, ValorQueOCampoNaoComportaRecusadoPeloNome) {
+    insere(QStringLiteral("VENDEDOR"), QStringLiteral("CODIGO"), 1, QStringLiteral("ANA"));
+    const auto gravado = [this](const char* coluna) {
+        return linha(QStringLiteral("VENDEDOR"), QStringLiteral("CODIGO"), 1)
+            .value(QString::fromLatin1(coluna));
+    };
+    TFormVendedor janela;
+    mostra(janela);
+    const QString cinquenta(50, u'9');
+    struct Caso {
+        const char* coluna;
+        QString digitado;
+        QString recusa;
+    };
+    const QList<Caso> casos = {
+        {"SALARIO", QStringLiteral("100000000000000000"),
+         QStringLiteral("O valor de \"Salario\" é grande demais: o campo aceita até "
+                        "1.000.000.000.")},
+        {"SALARIO", cinquenta,
+         QStringLiteral("O valor de \"Salario\" é grande demais: o campo aceita até "
+                        "1.000.000.000.")},
+        {"SALARIO", QStringLiteral("inf"),
+         QStringLiteral("O valor de \"Salario\" não é um número: inf")},
+        {"ALUGUEL", QStringLiteral("1000000000,01"),
+         QStringLiteral("O valor de \"Total Materiais\" é grande demais: o campo aceita até "
+                        "1.000.000.000.")},
+        {"ALUGUEL", QStringLiteral("nan"),
+         QStringLiteral("O valor de \"Total Materiais\" não é um número: NAN")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        QLineEdit* edit = QString::fromLatin1(c.coluna) == u"ALUGUEL"
+                              ? janela.EditAluguel
+                              : janela.campo(QString::fromLatin1(c.coluna));
+        edit->setFocus();
+        edit->selectAll();
+        digita(edit, c.digitado);
+        QString recusa;
+        respostas().responde<ErrorBox>([&recusa](ErrorBox& erro) {
+            recusa = erro.text();
+            erro.accept();
+        });
+        janela.BotaoConfirma->click();
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(recusa, c.recusa);
+        EXPECT_TRUE(gravado(c.coluna).isNull());
+        Tabela->TabVendedor.cancel();
+    }
+
+    // What the columns hold is stored as before.
+    QLineEdit* salario = janela.campo(QStringLiteral("SALARIO"));
+    salario->setFocus();
+    digita(salario, QStringLiteral("1500,25"));
+    janela.EditAluguel->setFocus();
+    digita(janela.EditAluguel, QStringLiteral("1000000000"));
+    esperaMensagem(kAtualizado, QStringLiteral("S"), kAtencao);
+    janela.BotaoConfirma->click();
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_DOUBLE_EQ(gravado("SALARIO").toDouble(), 1500.25);
+    EXPECT_DOUBLE_EQ(gravado("ALUGUEL").toDouble(), 1e9);
+}
+
+} // namespace

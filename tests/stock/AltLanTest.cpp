@@ -322,3 +322,43 @@ TEST_F(AltLanTest, CodigoInexistenteAvisa) {
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_EQ(QApplication::focusWidget(), selecao.EditCodigo);
 }
+
+// Entry and exit are NUMERIC(15,3) columns: a number they cannot hold or a
+// text that is no number is refused naming the field as the window shows it,
+// never the table nor in the engine's English; nothing is stored.
+TEST_F(AltLanTest, ValorQueOCampoNaoComportaRecusadoPeloNome) {
+    const QString teto =
+        QStringLiteral(" é grande demais: o campo aceita até 999.999.999.999,999.");
+    const struct {
+        bool entrada;
+        QString digitado;
+        QString recusa;
+    } casos[] = {
+        {true, QStringLiteral("100000000000000000"),
+         QStringLiteral("O valor de \"Entrada\"") + teto},
+        {false, QString(50, u'9'), QStringLiteral("O valor de \"Saida\"") + teto},
+        {true, QStringLiteral("nan"),
+         QStringLiteral("O valor de \"Entrada\" não é um número: nan")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        corrige([&](TFormAltLan2& e) {
+            e.PrimeiroClick();
+            pressionaEnter(e.BotaoAlterar);
+            QLineEdit* campo = c.entrada ? e.EditEntrada : e.EditSaida;
+            campo->setFocus();
+            campo->selectAll();
+            digita(campo, c.digitado);
+            // Leaving the edit shows the refusal; confirming, why nothing was stored.
+            QString aoSair;
+            guardaErro(aoSair);
+            QString aoConfirmar;
+            guardaMensagem(aoConfirmar);
+            e.BotaoConfirmaClick();
+            EXPECT_EQ(aoSair, c.recusa);
+            EXPECT_EQ(aoConfirmar, QStringLiteral("A correção não foi gravada: ") + c.recusa);
+        });
+        EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")), 20);
+        EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QStringLiteral("10/0 0/2 4/0 5/0"));
+    }
+}

@@ -68,7 +68,8 @@ public:
                 m_busy = 0;
                 for (int f = 0; f < m_query->fieldCount(); ++f)
                     result.columns
-                        << StatementColumn{m_query->field(f).name(), m_query->field(f).type()};
+                        << StatementColumn{m_query->field(f).name(), m_query->field(f).type(),
+                                           m_query->field(f).range()};
                 result.rows = rowsFrom(*m_query, 0);
                 result.more = m_query->hasRowsAfter();
                 return result;

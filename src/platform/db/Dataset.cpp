@@ -191,6 +191,7 @@ void Dataset::setDataFields(const QList<ColumnSpec>& columns) {
             f = newField(c.name, c.type, c.size, FieldKind::Data);
         f->m_type = c.type;
         f->m_size = c.size;
+        f->m_range = c.range;
         f->m_required = f->m_required || c.required;
         data.push_back(std::move(f));
     }
@@ -1306,6 +1307,11 @@ void Dataset::post() {
                     .arg(label(), f.m_name)
                     .arg(f.m_size)
                     .arg(v.toString().size()));
+        // A number beyond its column would be cut by the driver into another
+        // one (4294967297 into an INTEGER is 1) or refused by the engine.
+        if (!values::fits(v, f.m_range))
+            throw DatabaseError(QStringLiteral("%1: o valor %2 não cabe no campo %3")
+                                    .arg(label(), values::toText(v, f.m_type), f.m_name));
     }
     if (beforePost)
         beforePost(*this);

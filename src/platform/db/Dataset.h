@@ -235,6 +235,7 @@ protected:
         FieldType type = FieldType::Unknown;
         int size = 0;
         bool required = false;
+        NumberRange range;
     };
 
     // The rows for open() and refresh(), one value per data field. May call

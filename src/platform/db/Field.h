@@ -32,6 +32,8 @@ public:
     bool isCalculated() const { return m_kind != FieldKind::Data; }
     // Characters of a text column (0: not checked).
     int size() const { return m_size; }
+    // What a number column holds (not known for a field of no table column).
+    const NumberRange& range() const { return m_range; }
     bool isRequired() const { return m_required; }
     void setRequired(bool required) { m_required = required; }
     int index() const { return m_index; }
@@ -71,6 +73,7 @@ private:
     FieldType m_type = FieldType::Unknown;
     FieldKind m_kind = FieldKind::Data;
     int m_size = 0;
+    NumberRange m_range;
     bool m_required = false;
     QString m_displayFormat;
     // Calculated: the value for one row of the dataset.

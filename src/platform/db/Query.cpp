@@ -152,6 +152,7 @@ void Query::useColumns(const QList<StatementColumn>& described) {
         ColumnSpec c;
         c.name = d.name;
         c.type = d.type;
+        c.range = d.range;
         columns << c;
         m_types << c.type;
     }
@@ -182,7 +183,7 @@ QList<QVariantList> Query::loadRows() {
         const QSqlRecord rec = q->record();
         described.emplace();
         for (int i = 0; i < rec.count(); ++i)
-            *described << StatementColumn{rec.fieldName(i), typeOf(rec.field(i).metaType())};
+            *described << StatementColumn{rec.fieldName(i), typeOf(rec.field(i).metaType()), {}};
     }
     useColumns(*described);
     m_cursor = std::move(q);

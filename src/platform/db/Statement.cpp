@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 QSqlDatabase openDatabase(const Connection& connection, const QString& who) {
@@ -86,30 +87,62 @@ int textParameterLength(const XSQLVAR& p) {
     return -1;
 }
 
-// True when a number bound to a scaled integer parameter (NUMERIC(15,2) and the
-// like) would not fit its storage: the driver scales it into the integer
-// unchecked and stores a wrapped-around amount. Cast to a double, the engine
-// converts it and refuses it as out of range.
-bool overflowsScaledInteger(const QVariant& value, const XSQLVAR& p) {
-    if (p.sqlscale >= 0 ||
-        (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float))
-        return false;
-    double limit = 0;
-    switch (p.sqltype & ~1) {
-    case SQL_SHORT:
-        limit = 32767.0;
-        break;
-    case SQL_LONG:
-        limit = 2147483647.0;
-        break;
-    case SQL_INT64:
-        limit = 9223372036854775807.0;
-        break;
+bool isWholeNumber(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
     default:
         return false;
     }
-    const double scaled = std::abs(value.toDouble()) * std::pow(10.0, -p.sqlscale);
-    return !std::isfinite(scaled) || scaled >= limit;
+}
+
+bool isNumber(const QVariant& value) {
+    return isWholeNumber(value) || value.typeId() == QMetaType::Double ||
+           value.typeId() == QMetaType::Float;
+}
+
+// The bytes of the integer a parameter or column is held in (SMALLINT,
+// INTEGER, BIGINT, and the NUMERICs held scaled in them); 0 for any other.
+int integerBytes(const XSQLVAR& p) {
+    switch (p.sqltype & ~1) {
+    case SQL_SHORT:
+        return 2;
+    case SQL_LONG:
+        return 4;
+    case SQL_INT64:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+// The type a number is cast to when its integer parameter (INTEGER, SMALLINT,
+// BIGINT, or NUMERIC(15,2) and the like, held scaled in one) would not hold
+// it; empty when it would. Qt's driver stores the number into the
+// parameter's integer unchecked: 4294967297 bound to an INTEGER is 1, an
+// amount too large for a NUMERIC wraps around. Cast to a wider type the
+// engine compares it as the number it is (a code that names no row finds
+// none, deletes none) and refuses to store it as out of range.
+QString widerType(const QVariant& value, const XSQLVAR& p) {
+    const int bytes = integerBytes(p);
+    if (!bytes || !isNumber(value))
+        return {};
+    const QString wider = QStringLiteral("DOUBLE PRECISION");
+    if (isWholeNumber(value) && p.sqlscale >= 0) {
+        if (values::fits(value, NumberRange::integer(bytes)))
+            return {};
+        return bytes == 8 || value.typeId() == QMetaType::ULongLong ? wider
+                                                                    : QStringLiteral("BIGINT");
+    }
+    const double scaled =
+        std::abs(value.toDouble()) * std::pow(10.0, -std::min<int>(p.sqlscale, 0));
+    return !std::isfinite(scaled) || scaled >= NumberRange::integer(bytes).maximum ? wider
+                                                                                   : QString();
 }
 
 // The SQL with the placeholders of `casts` (by position) cast to the type given
@@ -148,16 +181,15 @@ bool runStatement(QSqlQuery& query, const QString& sql, const QVariantList& valu
     // it selects what matches: nothing that the column could hold, when it is
     // longer than the column. Stored, it is still refused as too long.
     const bool anyTextOrNumber = std::any_of(values.cbegin(), values.cend(), [](const QVariant& v) {
-        return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::Double ||
-               v.typeId() == QMetaType::Float;
+        return v.typeId() == QMetaType::QString || isNumber(v);
     });
     const QList<XSQLVAR> described =
         anyTextOrNumber ? describe(query, int(values.size()), true) : QList<XSQLVAR>();
     QVariantList bound = values;
     QHash<int, QString> casts;
     for (int i = 0; i < described.size(); ++i) {
-        if (overflowsScaledInteger(values[i], described[i])) {
-            casts.insert(i, QStringLiteral("DOUBLE PRECISION"));
+        if (const QString wider = widerType(values[i], described[i]); !wider.isEmpty()) {
+            casts.insert(i, wider);
             continue;
         }
         const int parameterLength = textParameterLength(described[i]);
@@ -214,6 +246,22 @@ FieldType typeOfColumn(const XSQLVAR& column) {
     }
 }
 
+// What a column of this description holds: its storage, the declared
+// precision of a NUMERIC being no part of the description.
+NumberRange rangeOfColumn(const XSQLVAR& column) {
+    switch (column.sqltype & ~1) {
+    case SQL_FLOAT:
+        return NumberRange::floatingPoint(std::numeric_limits<float>::max());
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return NumberRange::floatingPoint(std::numeric_limits<double>::max());
+    default:
+        break;
+    }
+    const int bytes = integerBytes(column);
+    return bytes ? NumberRange::stored(bytes, column.sqlscale) : NumberRange();
+}
+
 } // namespace
 
 std::optional<QList<StatementColumn>> describeColumns(const QSqlQuery& query) {
@@ -228,7 +276,7 @@ std::optional<QList<StatementColumn>> describeColumns(const QSqlQuery& query) {
     for (const XSQLVAR& column : std::as_const(described)) {
         columns << StatementColumn{
             QString::fromUtf8(column.aliasname, column.aliasname_length).simplified(),
-            typeOfColumn(column)};
+            typeOfColumn(column), rangeOfColumn(column)};
     }
     return columns;
 }

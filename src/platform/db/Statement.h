@@ -23,7 +23,11 @@ class QSqlQuery;
 QSqlDatabase openDatabase(const Connection& connection, const QString& who);
 
 // Prepares the statement, binds the values in order and runs it; false when
-// the database refuses either step (the query's lastError() says why).
+// the database refuses either step (the query's lastError() says why). A
+// number its integer parameter cannot hold (4294967297 against an INTEGER
+// column) is compared as the number it is, so it names no row, and is refused
+// by the engine where it would be stored; a text longer than its parameter is
+// compared at its own length.
 bool runStatement(QSqlQuery& query, const QString& sql, const QVariantList& values);
 
 // The engine's own message of an error, or Qt's when the engine gave none.
@@ -33,6 +37,7 @@ QString errorText(const QSqlError& error);
 struct StatementColumn {
     QString name; // the alias, as Qt's driver names the column
     FieldType type = FieldType::Unknown;
+    NumberRange range;
 };
 
 // The columns of a prepared statement from the engine's own description of

@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace {
 
 QString quoted(const QString& name) {
@@ -41,6 +43,26 @@ FieldType typeOf(int type, int subType, int scale) {
         return FieldType::Integer;
     default:
         return FieldType::Unknown;
+    }
+}
+
+// What a number column holds, from its declared type; `precision` is the
+// declared one of NUMERIC and DECIMAL (0 when the column names none).
+NumberRange rangeOf(int type, int scale, int precision) {
+    switch (type) {
+    case 7: // SMALLINT
+        return NumberRange::stored(2, scale, precision);
+    case 8: // INTEGER
+        return NumberRange::stored(4, scale, precision);
+    case 16: // BIGINT
+        return NumberRange::stored(8, scale, precision);
+    case 10: // FLOAT
+        return NumberRange::floatingPoint(std::numeric_limits<float>::max());
+    case 11: // D_FLOAT
+    case 27: // DOUBLE PRECISION
+        return NumberRange::floatingPoint(std::numeric_limits<double>::max());
+    default:
+        return {};
     }
 }
 
@@ -78,7 +100,8 @@ void Table::readSchema() {
             q,
             QStringLiteral(
                 "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
-                "F.RDB$FIELD_SCALE, F.RDB$CHARACTER_LENGTH, RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG "
+                "F.RDB$FIELD_SCALE, F.RDB$CHARACTER_LENGTH, RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, "
+                "F.RDB$FIELD_PRECISION "
                 "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F "
                 "ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
                 "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION"),
@@ -95,6 +118,7 @@ void Table::readSchema() {
         c.type = typeOf(q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt());
         c.size = c.type == FieldType::Text ? q.value(4).toInt() : 0;
         c.required = q.value(5).toInt() == 1 || q.value(6).toInt() == 1;
+        c.range = rangeOf(q.value(1).toInt(), q.value(3).toInt(), q.value(7).toInt());
         m_schema << c;
     }
     if (m_schema.isEmpty())
@@ -125,6 +149,7 @@ void Table::readSchema() {
             s.type = m_schema[found].type;
             s.size = m_schema[found].size;
             s.required = m_schema[found].required;
+            s.range = m_schema[found].range;
         }
         specs << s;
         m_fieldColumn << found;

@@ -87,6 +87,7 @@ private:
         FieldType type = FieldType::Unknown;
         int size = 0;
         bool required = false;
+        NumberRange range;
     };
 
     void readSchema();

@@ -5,9 +5,132 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+
+NumberRange NumberRange::integer(int bytes) {
+    NumberRange r;
+    r.whole = true;
+    const double half = std::ldexp(1.0, bytes * 8 - 1);
+    r.minimum = -half;
+    // 2^63 - 1 is no double: the largest one below 2^63 stands for it.
+    r.maximum = bytes >= 8 ? std::nextafter(half, 0.0) : half - 1;
+    return r;
+}
+
+NumberRange NumberRange::numeric(int precision, int scale) {
+    NumberRange r;
+    r.decimals = scale;
+    // 10^(p-s) less one unit of the last place: NUMERIC(15,2) holds 9999999999999,99.
+    r.maximum = std::pow(10.0, precision - scale) - std::pow(10.0, -scale);
+    r.minimum = -r.maximum;
+    return r;
+}
+
+NumberRange NumberRange::floatingPoint(double largest) {
+    NumberRange r;
+    r.floating = true;
+    r.minimum = -largest;
+    r.maximum = largest;
+    return r;
+}
+
+NumberRange NumberRange::stored(int bytes, int scale, int precision) {
+    if (scale >= 0)
+        return integer(bytes);
+    const int digits = precision > 0 ? precision : (bytes == 2 ? 4 : bytes == 4 ? 9 : 18);
+    return numeric(digits, -scale);
+}
+
+NumberRange NumberRange::capped(double largest) const {
+    NumberRange r = *this;
+    r.minimum = std::max(r.minimum, -largest);
+    r.maximum = std::min(r.maximum, largest);
+    return r;
+}
 
 namespace values {
+
+std::optional<double> readTypedNumber(const QString& text) {
+    const QString t = text.trimmed();
+    if (const std::optional<double> lido = parseNumber(t))
+        return lido;
+    // Digits alone that the reader gave up on are a number no double holds.
+    const bool sign = !t.isEmpty() && (t.front() == u'-' || t.front() == u'+');
+    const QStringView digits = QStringView(t).mid(sign ? 1 : 0);
+    if (!digits.isEmpty() &&
+        std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return t.front() == u'-' ? -HUGE_VAL : HUGE_VAL;
+    return std::nullopt;
+}
+
+NumberCheck checkNumber(const QString& caption, double value, const NumberRange& range) {
+    NumberCheck n;
+    if (!range.known()) {
+        n.value = value;
+        return n;
+    }
+    const auto refused = [&](NumberCheck::Result result, QString refusal) {
+        n.result = result;
+        n.refusal = std::move(refusal);
+        return n;
+    };
+    const auto tooLarge = [&] {
+        QString mask = QStringLiteral("#,##0");
+        if (range.decimals > 0 && !range.floating)
+            mask += u'.' + QString(range.decimals, u'0');
+        return refused(NumberCheck::Result::TooLarge,
+                       QStringLiteral("O valor de \"%1\" é grande demais: o campo aceita até %2.")
+                           .arg(caption, NumberFormat::format(range.maximum, mask)));
+    };
+    // Every test runs on the double, before any conversion to an integer type.
+    if (!std::isfinite(value) || value > range.maximum + 1 || value < range.minimum - 1)
+        return tooLarge();
+    if (range.whole && value != std::floor(value))
+        return refused(
+            NumberCheck::Result::NotWhole,
+            QStringLiteral("O valor de \"%1\" deve ser um número inteiro.").arg(caption));
+    const double rounded =
+        range.floating ? value : NumberFormat::roundHalfAway(value, range.decimals);
+    if (rounded > range.maximum || rounded < range.minimum)
+        return tooLarge();
+    n.value = rounded == 0 ? 0 : rounded; // no "-0"
+    return n;
+}
+
+QString notANumber(const QString& caption, const QString& text) {
+    const QString t = text.trimmed();
+    const QString shown = t.size() > 30 ? t.left(30) + QStringLiteral("…") : t;
+    return QStringLiteral("O valor de \"%1\" não é um número: %2").arg(caption, shown);
+}
+
+bool fits(const QVariant& value, const NumberRange& range) {
+    if (!range.known() || isNull(value))
+        return true;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return checkNumber(QString(), value.toDouble(), range).fits();
+    case QMetaType::ULongLong:
+        if (value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+            return false;
+        [[fallthrough]];
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort: {
+        const qint64 n = value.toLongLong();
+        // Every 64-bit number fits a BIGINT; the double of its largest would not.
+        if (range.whole && range.maximum >= 9.2e18)
+            return true;
+        return checkNumber(QString(), double(n), range).fits();
+    }
+    default:
+        return true;
+    }
+}
 
 std::optional<QDate> parseDate(const QString& text, const QDate& today) {
     return DateFormat::parse(text, today);
@@ -57,8 +180,13 @@ std::optional<QVariant> toFieldType(const QVariant& value, FieldType type) {
                 return std::nullopt;
             return QVariant(*n);
         }
-        if (id == QMetaType::Double || id == QMetaType::Float)
-            return QVariant(qint64(std::llround(value.toDouble())));
+        if (id == QMetaType::Double || id == QMetaType::Float) {
+            // Beyond 64 bits no whole number holds it (llround would not say so).
+            const double d = value.toDouble();
+            if (!std::isfinite(d) || std::abs(d) >= 9.2e18)
+                return std::nullopt;
+            return QVariant(qint64(std::llround(d)));
+        }
         bool ok = false;
         const qint64 n = value.toLongLong(&ok);
         if (!ok)

@@ -11,6 +11,45 @@
 // Blob a binary one.
 enum class FieldType { Unknown, Text, Integer, Float, Date, Time, DateTime, Memo, Blob };
 
+// What a number column holds, from its declared SQL type: SMALLINT, INTEGER
+// and BIGINT whole numbers of 16, 32 and 64 bits; NUMERIC(p,s) and DECIMAL p
+// digits, s of them after the comma (the engine would store more in its 64
+// bits, and then wrap); FLOAT and DOUBLE PRECISION any finite value. A field
+// that is no column of a table (an in-memory row set) has no known range.
+struct NumberRange {
+    double minimum = 0;
+    double maximum = 0;
+    int decimals = 0;      // places kept; more are rounded half away from zero
+    bool whole = false;    // a value with decimals is refused, not rounded
+    bool floating = false; // any places, nothing rounded
+
+    bool known() const { return maximum > minimum; }
+    static NumberRange integer(int bytes);
+    static NumberRange numeric(int precision, int scale);
+    static NumberRange floatingPoint(double largest);
+    // A column held in an integer of `bytes`: whole numbers, or with a
+    // negative `scale` that many places (NUMERIC(p,s) keeps p digits; without
+    // a declared precision, the digits the integer always holds).
+    static NumberRange stored(int bytes, int scale, int precision = 0);
+    // The same range, no value beyond `largest` either way.
+    NumberRange capped(double largest) const;
+};
+
+// The cap of a typed amount in a floating-point column (FLOAT, DOUBLE
+// PRECISION): such a column would take 1e300, which no salon means and no
+// report can print.
+inline constexpr double kLargestTypedFloat = 1000000000.0;
+
+// A number checked against a range: the value as the column keeps it, or the
+// refusal the operator reads, naming the field.
+struct NumberCheck {
+    enum class Result { Fits, NotWhole, TooLarge };
+    Result result = Result::Fits;
+    double value = 0;
+    QString refusal;
+    bool fits() const { return result == Result::Fits; }
+};
+
 // Conversions between typed text and field values, in the program's fixed
 // Brazilian forms: decimal comma, dates "dd/mm/yy".
 namespace values {
@@ -35,6 +74,25 @@ std::optional<double> parseNumber(const QString& text);
 
 // A whole number ("03" is 3); blanks around it allowed.
 std::optional<qint64> parseInteger(const QString& text);
+
+// A number typed into a field, read as parseNumber reads it; digits alone that
+// no double holds are read as infinity (too large, not "no number"), so that
+// any text gets an answer. nullopt: no number at all ("inf", "12,3,4").
+std::optional<double> readTypedNumber(const QString& text);
+
+// `value` tested against `range` before it is converted to anything narrower:
+// too large (or not finite), not whole where the column wants whole numbers,
+// or the value rounded to the column's places. `caption` is the field as the
+// window shows it ("O valor de "Quant." é grande demais: o campo aceita até
+// 999.999.999.999,999.").
+NumberCheck checkNumber(const QString& caption, double value, const NumberRange& range);
+
+// The refusal of a text that is no number, naming the field.
+QString notANumber(const QString& caption, const QString& text);
+
+// Whether a value a field holds (a whole number or a double) fits the range;
+// anything fits a range that is not known, and null fits every range.
+bool fits(const QVariant& value, const NumberRange& range);
 
 // The value as a field of the given type would hold it, converting text on the
 // way; nullopt when it does not convert. A null value converts to null.

@@ -4,6 +4,7 @@
 
 DbEdit::DbEdit(QWidget* parent) : QLineEdit(parent) {
     m_link.writer = [this] { write(); };
+    m_link.setControl(this);
     connect(&m_link, &FieldLink::refresh, this, &DbEdit::showField);
     connect(this, &QLineEdit::textEdited, &m_link, &FieldLink::beginTyping);
 }

@@ -12,8 +12,10 @@
 // the text is written into the field when the edit loses the focus or the
 // dataset posts or moves. An empty text writes NULL. In a number field a typed
 // "." becomes "," (the decimal comma). A text the field cannot take (letters
-// in a number field) shows the error box on leaving the edit and stops the
-// post until it is mended.
+// in a number field, a number its column cannot hold) shows the error box on
+// leaving the edit and stops the post until it is mended; the refusal names
+// the field by its caption (setCaption, else the label whose buddy the edit
+// is).
 class DbEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -24,6 +26,7 @@ public:
 
     void bind(Dataset& dataset, const QString& fieldName);
     FieldLink& link() { return m_link; }
+    void setCaption(const QString& caption) { m_link.setCaption(caption); }
 
     // Letters typed are turned into capitals (or small letters) as they are typed.
     void setLetterCase(LetterCase letterCase);

@@ -3,6 +3,11 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/ErrorBox.h"
 
+#include <QLabel>
+#include <QWidget>
+
+#include <cmath>
+
 FieldLink::FieldLink(QObject* parent) : QObject(parent) {}
 
 FieldLink::~FieldLink() {
@@ -121,12 +126,56 @@ void FieldLink::beginTyping() {
     }
 }
 
+QString FieldLink::caption() const {
+    if (!m_caption.isEmpty())
+        return m_caption;
+    if (m_control) {
+        const auto labels = m_control->window()->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            if (label->buddy() != m_control)
+                continue;
+            // "&Nome" shows as "Nome"; "&&" is one "&".
+            QString text = label->text().simplified();
+            text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+            text.remove(u'&');
+            text.replace(u'\x01', u'&');
+            if (!text.isEmpty())
+                return text;
+        }
+    }
+    return {};
+}
+
+QVariant FieldLink::checkedNumber(const QVariant& typed) const {
+    const Field* f = field();
+    if (!f || typed.typeId() != QMetaType::QString ||
+        (f->type() != FieldType::Integer && f->type() != FieldType::Float))
+        return typed;
+    const QString text = typed.toString();
+    const QString shown = caption().isEmpty() ? m_fieldName : caption();
+    const std::optional<double> number = values::readTypedNumber(text);
+    if (!number)
+        throw DatabaseError(values::notANumber(shown, text));
+    NumberRange range = f->range();
+    if (!range.known())
+        range = f->type() == FieldType::Integer ? NumberRange::integer(8)
+                                                : NumberRange::floatingPoint(HUGE_VAL);
+    if (range.floating)
+        range = range.capped(kLargestTypedFloat);
+    const NumberCheck checked = values::checkNumber(shown, *number, range);
+    if (!checked.fits())
+        throw DatabaseError(checked.refusal);
+    // A whole number may be typed "1.234" or "12,0"; an amount goes as typed,
+    // the column rounding it as it always did.
+    return f->type() == FieldType::Integer ? QVariant(qint64(checked.value)) : typed;
+}
+
 void FieldLink::writeTyped(const QVariant& value) {
     if (!m_dirty)
         return;
     m_dirty = false;
     try {
-        setValue(value);
+        setValue(checkedNumber(value));
     } catch (...) {
         m_dirty = true;
         throw;

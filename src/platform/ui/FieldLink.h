@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // Ties a control to one field of a dataset: tells the control when to show the
 // field again (a move, a post or cancel, a reopen) and lets it write what was
 // typed. The control marks itself dirty while it holds typed text; the dataset
@@ -51,6 +53,13 @@ public:
     // On leaving the control: writes it, a refusal going to the error box.
     void writeOnLeave();
 
+    // The field as the window shows it, for the refusals that name it: the
+    // caption set here, else the text of the label whose buddy the control is
+    // (empty when there is none: the refusals then name the field itself).
+    void setControl(QWidget* control) { m_control = control; }
+    void setCaption(const QString& caption) { m_caption = caption; }
+    QString caption() const;
+
     bool isDirty() const { return m_dirty; }
     void setDirty(bool dirty) { m_dirty = dirty; }
     // What the control runs to write its text; may throw DatabaseError.
@@ -62,9 +71,16 @@ signals:
 
 private:
     void detach();
+    // What a typed text becomes in the field: a number field takes only a
+    // number its column holds (a floating-point one no more than
+    // kLargestTypedFloat either way); anything else throws DatabaseError
+    // naming the caption, before the row is touched.
+    QVariant checkedNumber(const QVariant& typed) const;
 
     QPointer<Dataset> m_dataset;
     QString m_fieldName;
+    QString m_caption;
+    QPointer<QWidget> m_control;
     bool m_dirty = false;
     int m_writerId = 0;
     QList<QMetaObject::Connection> m_connections;
