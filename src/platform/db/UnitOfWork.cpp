@@ -94,7 +94,7 @@ void Attempts::begin() {
         throw DatabaseError(QStringLiteral("Início da gravação: %1").arg(m_connection.lastError()),
                             m_connection.lastError());
     m_open = true;
-    m_timer = new Timer(m_connection.engineHandle(), left);
+    m_timer = std::make_unique<Timer>(m_connection.engineHandle(), left);
 }
 
 void Attempts::commit() {
@@ -106,20 +106,15 @@ void Attempts::commit() {
 }
 
 void Attempts::stopTimer() {
-    delete m_timer;
-    m_timer = nullptr;
+    m_timer.reset();
 }
 
 void Attempts::rollback() {
-    const bool cancelled = m_timer && m_timer->fired;
     stopTimer();
     if (!m_open)
         return;
     m_open = false;
-    // A cancel that came between two statements fails the next call on the
-    // attachment instead: the rollback then runs once more.
-    if (!m_connection.rollback() && cancelled && m_connection.beginTransaction(0))
-        m_connection.rollback();
+    m_connection.rollback();
 }
 
 void Attempts::failed(const DatabaseError& error) {
@@ -139,6 +134,9 @@ void Attempts::failed(const DatabaseError& error) {
 
 std::optional<QVariantMap> lockRow(Connection& connection, const QString& selectWithLock,
                                    const QVariantMap& params) {
+    // Inside a transaction opened by other means, the lock's own tries are
+    // bounded all the same.
+    const WaitBudget budget;
     return runTransaction(connection, [&]() -> std::optional<QVariantMap> {
         Query q(connection);
         q.setSql(selectWithLock);

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -91,7 +92,7 @@ private:
     Connection& m_connection;
     WaitBudget m_budget;
     struct Timer;
-    Timer* m_timer = nullptr;
+    std::unique_ptr<Timer> m_timer;
     bool m_open = false;
     int m_pause = 5;
 };
