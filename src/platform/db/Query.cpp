@@ -251,9 +251,9 @@ int Query::execute() {
         QSqlQuery q(openDatabase(m_connection, label()));
         if (!runStatement(q, sql, values)) {
             const QString dbText = errorText(q.lastError());
-            throw DatabaseError(QStringLiteral("%1: comando recusado pelo banco de dados: %2")
-                                    .arg(label(), dbText),
-                                dbText);
+            throw DatabaseError(
+                QStringLiteral("%1: comando recusado pelo banco de dados: %2").arg(label(), dbText),
+                dbText);
         }
         return q.numRowsAffected();
     });
