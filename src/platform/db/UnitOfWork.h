@@ -14,7 +14,7 @@
 // The one way the program writes while other workstations write the same rows.
 //
 //   runTransaction(logon, [&] {
-//       const auto caixa = lockRow(logon, "SELECT ... FROM CONTCAI WHERE ... WITH LOCK", {...});
+//       const auto caixa = lockRow(logon, "SELECT ... FROM CONTCAIXA ... WITH LOCK", {...});
 //       ...statements...
 //   });
 //
