@@ -6,6 +6,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 
@@ -695,12 +696,11 @@ TEST_F(TabelaTest, TransacaoEsperaAOutraEGravaSobreOQueElaConfirmou) {
     });
     somou.get_future().wait();
 
-    Transaction segunda(*logon); // begun before the first one commits
-    ASSERT_TRUE(segunda.isActive());
-    EXPECT_TRUE(logon->readCommitted());
-    EXPECT_NO_THROW(
-        retryWhileConflicting(*logon, [&] { soma(*logon); })); // waits for the first one
-    EXPECT_TRUE(segunda.commit());
+    // Begun before the first one commits; waits for it.
+    EXPECT_NO_THROW(runTransaction(*logon, [&] {
+        EXPECT_TRUE(logon->readCommitted());
+        soma(*logon);
+    }));
     primeira.join();
     EXPECT_EQ(coluna(QStringLiteral("SELECT NUMERADOR FROM EMPRESA")).toInt(), 12);
 }

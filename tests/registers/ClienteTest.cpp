@@ -2,6 +2,7 @@
 // birthday fields and the photo files.
 
 #include "BancoCadastros.h"
+#include "support/EstacoesNoServidor.h"
 
 #include "core/Globais.h"
 #include "dialogs/UnitBusca.h"
@@ -25,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <future>
 
 namespace {
 
@@ -331,4 +334,39 @@ TEST_F(ClienteTest, LocalizarMostraOClienteEscolhido) {
     EXPECT_EQ(CodigoEscolhido, QStringLiteral("9"));
     EXPECT_EQ(janela.EditCodigo->text(), QStringLiteral("000009"));
     EXPECT_EQ(janela.campo(QStringLiteral("NOME"))->text(), QStringLiteral("BEATRIZ"));
+}
+
+// A sale at another workstation writes the client's last-sale date while the
+// register saves the client: the save waits for it and, refused when the sale
+// commits, runs again over what it committed. Each keeps the column it
+// changed; the operator sees nothing of it.
+TEST_F(ClienteTest, GravacaoRodaDeNovoDepoisDaVendaQueGravouOMesmoCliente) {
+    cliente(12, QStringLiteral("MARIA"));
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    TFormCliente janela;
+    mostra(janela);
+    QLineEdit* cidade = janela.campo(QStringLiteral("CIDADE"));
+    cidade->setFocus();
+    digita(cidade, QStringLiteral("CAMPINAS"));
+
+    std::promise<void> vendaGravou;
+    Estacao venda(servidor.banco(), [&](Connection& c) {
+        Transaction transacao(c);
+        Query::run(c, QStringLiteral("UPDATE CLIENTES SET ULTFATURA = '2026-03-14' "
+                                     "WHERE CODIGO = 12"));
+        vendaGravou.set_value();
+        if (!servidor.esperaEmEspera(1))
+            ADD_FAILURE() << "a gravação do cadastro não esperou pela venda";
+        transacao.commit();
+    });
+    vendaGravou.get_future().wait();
+    janela.PrimeiroClick(); // posts what was typed
+    venda.termina();
+    EXPECT_EQ(venda.erro(), QString());
+    EXPECT_EQ(respostas().pendentes(), 0);
+    const QVariantMap gravado = linhaCliente(12);
+    EXPECT_EQ(gravado.value(QStringLiteral("CIDADE")).toString(), QStringLiteral("CAMPINAS"));
+    EXPECT_EQ(gravado.value(QStringLiteral("ULTFATURA")).toDate(), QDate(2026, 3, 14));
+    EXPECT_FALSE(janela.tabela().isEditing());
 }

@@ -49,8 +49,11 @@ public:
     // together. While one is open every statement on this connection belongs to it.
     // They are read committed: a statement sees what other workstations
     // committed up to its start, and one that meets a row another open
-    // transaction changed waits for it (up to ten seconds).
-    bool beginTransaction();
+    // transaction changed waits for it, up to `lockTimeoutSeconds` (0: the
+    // statement is refused at once). Writers go through runTransaction
+    // (UnitOfWork.h), which gives it what is left of the action's wait budget.
+    static constexpr int defaultLockTimeoutSeconds = 10;
+    bool beginTransaction(int lockTimeoutSeconds = defaultLockTimeoutSeconds);
     bool commit();
     bool rollback();
     bool inTransaction() const { return m_inTransaction; }
@@ -97,6 +100,10 @@ void onEngineSignalShutdown(std::function<void()> handler);
 // committed transaction it is run again, for up to `limit`. Any other error,
 // and a conflict past the limit, is thrown. Put first in a transaction, such a
 // statement makes concurrent ones queue up behind it.
+//
+// Writers take locks through lockRow and run through runTransaction
+// (UnitOfWork.h), whose waits count against the action's budget; this one's
+// own limit does not. It goes once its last caller has moved to them.
 template <class Statement>
 auto retryWhileConflicting(const Connection& connection, Statement statement,
                            std::chrono::milliseconds limit = std::chrono::seconds(10)) {
@@ -116,27 +123,6 @@ auto retryWhileConflicting(const Connection& connection, Statement statement,
 // Waits a random time between `milliseconds` and twice as long: after a
 // conflict, out of step with the writer that won, so as not to meet it again.
 void pauseAfterConflict(int milliseconds);
-
-// Runs `work`, a whole unit of writing (a transaction from its start, or one
-// statement that a refusal leaves harmless), again from a fresh read when it
-// meets a concurrent writer of the same rows (another workstation), for up to
-// `limit`, pausing between tries a little longer each time. Each conflict
-// means the other write went through, so the operator never sees a refusal
-// that one more try would have avoided. Any other error, and a conflict past
-// the limit, is thrown. Every money writer reruns through this one loop.
-template <class Work>
-auto repeatWorkOnConflict(Work work, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    for (int pause = 5;; pause = std::min(2 * pause, 200)) {
-        try {
-            return work();
-        } catch (const DatabaseError& error) {
-            if (!error.isConcurrencyConflict() || std::chrono::steady_clock::now() >= end)
-                throw;
-        }
-        pauseAfterConflict(pause);
-    }
-}
 
 // Scope guard over Connection's transaction: rolled back unless commit() was
 // called and succeeded, so an early return or an exception leaves nothing half

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Statement.h"
+#include "platform/db/UnitOfWork.h"
 
 #include <QSqlError>
 #include <QSqlField>
@@ -242,14 +243,19 @@ QList<QVariantList> Query::readCursor(int count, bool keepOpen) {
 
 int Query::execute() {
     close();
-    QSqlQuery q(openDatabase(m_connection, label()));
     QVariantList values;
     const QString sql = positional(values);
-    if (!runStatement(q, sql, values)) {
-        const QString dbText = errorText(q.lastError());
-        throw DatabaseError(
-            QStringLiteral("%1: comando recusado pelo banco de dados: %2").arg(label(), dbText),
-            dbText);
-    }
-    return q.numRowsAffected();
+    // A statement outside any unit of the caller is a unit of its own: it
+    // waits for another workstation within the action's budget and runs again
+    // past it, as every writer does.
+    return runTransaction(m_connection, [&] {
+        QSqlQuery q(openDatabase(m_connection, label()));
+        if (!runStatement(q, sql, values)) {
+            const QString dbText = errorText(q.lastError());
+            throw DatabaseError(
+                QStringLiteral("%1: comando recusado pelo banco de dados: %2").arg(label(), dbText),
+                dbText);
+        }
+        return q.numRowsAffected();
+    });
 }

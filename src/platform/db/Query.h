@@ -54,6 +54,8 @@ public:
 
     // Runs a statement that returns no rows (insert, update, delete, DDL);
     // returns the rows it touched (-1 when the database does not say).
+    // Outside a transaction of the caller it is a unit of work of its own
+    // (runTransaction, UnitOfWork.h).
     int execute();
     // One statement run on the connection with its parameters bound; the rows
     // it touched (-1 when the database does not say).
