@@ -87,6 +87,18 @@ void conferaBaixa(qint64 id, const QDate& mostrada) {
         throw BaixadaEmOutraEstacao{agora};
 }
 
+// The title's settlement date as stored now; nothing when the title is gone.
+std::optional<QDate> baixaGravada(qint64 id) {
+    Query consulta(LOGON->Logon);
+    consulta.setSql(QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE ID = :ID"));
+    consulta.setParam(QStringLiteral("ID"), id);
+    consulta.open();
+    if (consulta.isEmpty())
+        return std::nullopt;
+    const Field& baixa = consulta.fieldByName(QStringLiteral("BAIXA"));
+    return baixa.isNull() ? QDate() : baixa.asDate();
+}
+
 QString baixaMudou(const QString& duplicata, const QDate& agora) {
     return agora.isNull() ? QStringLiteral("A baixa da duplicata %1 foi extornada em outra "
                                            "estação: nada foi gravado.")
@@ -308,6 +320,10 @@ void TFormCadDupX::montaTela() {
         PainelAjuda->hide();
         EditDuplicata->setFocus();
     });
+    // No default button: Enter in a box moves on, and presses only the
+    // button it was sent to.
+    for (QPushButton* botao : findChildren<QPushButton*>())
+        botao->setAutoDefault(false);
     resize(640, 350);
 }
 
@@ -559,9 +575,37 @@ bool TFormCadDupX::tituloNaCaixa() {
 // ---------------------------------------------------------------- writing
 
 void TFormCadDupX::BaixarClick() {
+    // A title settled already may be settled again (after "Limpar Baixa" that
+    // is how it is done), but never without a word: another workstation may
+    // have settled it since it was shown.
+    if (m_atual && m_atual->duplicata.trimmed() == EditDuplicata->text().trimmed()) {
+        std::optional<QDate> gravada;
+        try {
+            gravada = baixaGravada(m_atual->id);
+        } catch (const DatabaseError& erro) {
+            showErrorBox(erro.text());
+            return;
+        }
+        if (gravada && gravada->isValid()) {
+            if (Mensagem(kAtencao,
+                         QStringLiteral("A duplicata %1 já foi baixada em %2. Baixar novamente?")
+                             .arg(m_atual->duplicata.trimmed(), formataData(*gravada)),
+                         QStringLiteral("2")) != QLatin1String("S"))
+                return;
+            // The operator settles again knowing the stored date: the
+            // confirmation checks against it, and the box shows it to be
+            // typed over unless a date was typed there already.
+            if (MaskBaixa->isBlank() || leData(MaskBaixa->maskedText()) == m_atual->baixa)
+                MaskBaixa->setDate(*gravada);
+            m_atual->baixa = *gravada;
+        }
+    }
     NovoTitulo = QStringLiteral("N");
     BaixaPendente = QStringLiteral("S");
     MaskBaixa->setFocus();
+    // A date already in the box is typed over.
+    if (!MaskBaixa->isBlank())
+        MaskBaixa->selectAll();
 }
 
 std::optional<TFormCadDupX::Valores> TFormCadDupX::leCaixas() {
@@ -639,6 +683,12 @@ void TFormCadDupX::ConfirmarClick() {
     const std::optional<Valores> valores = leCaixas();
     if (!valores)
         return;
+    // A debt of no amount is no debt: a new title needs its value.
+    if (NovoTitulo == QLatin1String("S") && !valores->valor) {
+        avisa(QStringLiteral("O campo \"Valor\" precisa de um valor"));
+        EditValor->setFocus();
+        return;
+    }
     if (BaixaPendente == QLatin1String("S") && !valores->baixa) {
         avisa(QStringLiteral("|     Informe a data da baixa     |"));
         MaskBaixa->setFocus();
@@ -779,13 +829,8 @@ void TFormCadDupX::LimparBaixaClick() {
     if (!tituloNaCaixa())
         return;
     withErrorBox([this] {
-        Query consulta(LOGON->Logon);
-        consulta.setSql(QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE ID = :ID"));
-        consulta.setParam(QStringLiteral("ID"), m_atual->id);
-        consulta.open();
         // The date shown is the one the reversal may replace.
-        m_atual->baixa =
-            consulta.isEmpty() ? QDate() : consulta.fieldByName(QStringLiteral("BAIXA")).asDate();
+        m_atual->baixa = baixaGravada(m_atual->id).value_or(QDate());
         EditEstorno->setDate(m_atual->baixa);
     });
     EditEstorno->show();

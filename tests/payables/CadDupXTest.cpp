@@ -239,6 +239,48 @@ TEST_F(CadDupXTest, CadaOperacaoGravaSoOQueDeve) {
          },
          {},
          {}},
+        {"titulo novo sem valor recusado, caixas mantidas",
+         [](TFormCadDupX& j) {
+             esperaMensagem(QStringLiteral("Dupolicata nao Localizada, Cadastra?"));
+             procura(j, QStringLiteral("NF201"));
+             digita(j.EditCodigo, QStringLiteral("10"));
+             pressionaEnter(j.EditCodigo);
+             esperaMensagem(QStringLiteral("O campo \"Valor\" precisa de um valor"));
+             pressionaNaJanela(j, Qt::Key_F7);
+             EXPECT_EQ(j.EditDuplicata->text(), QStringLiteral("NF201"));
+             EXPECT_EQ(j.EditCodigo->text(), QStringLiteral("10"));
+             EXPECT_EQ(j.NovoTitulo, QStringLiteral("S"));
+             EXPECT_EQ(QApplication::focusWidget(), j.EditValor);
+         },
+         {},
+         {}},
+        {"F6 num titulo ja baixado, respondido Nao",
+         [](TFormCadDupX& j) {
+             procura(j, QStringLiteral("ENER022024"));
+             esperaMensagem(QStringLiteral("A duplicata ENER022024 já foi baixada em 10/02/24. "
+                                           "Baixar novamente?"),
+                            QStringLiteral("N"));
+             pressionaNaJanela(j, Qt::Key_F6);
+             EXPECT_EQ(j.BaixaPendente, QStringLiteral("N"));
+             pressionaNaJanela(j, Qt::Key_F7);
+         },
+         {},
+         {}},
+        {"F6 num titulo ja baixado, respondido Sim, baixa de novo",
+         [](TFormCadDupX& j) {
+             procura(j, QStringLiteral("ENER022024"));
+             esperaMensagem(QStringLiteral("A duplicata ENER022024 já foi baixada em 10/02/24. "
+                                           "Baixar novamente?"));
+             pressionaNaJanela(j, Qt::Key_F6);
+             EXPECT_EQ(j.BaixaPendente, QStringLiteral("S"));
+             ASSERT_EQ(QApplication::focusWidget(), j.MaskBaixa);
+             digita(j.MaskBaixa, QStringLiteral("200224"));
+             pressionaNaJanela(j, Qt::Key_F7);
+         },
+         {"20/02/24|ITAU|20|ENER022024|01/02/24|0.00|FORNECEDOR|1|80.00|10/02/24",
+          "-|ITAU|10|NF100-A|01/03/24|0.00|FORNECEDOR|-|100.00|31/03/24",
+          "-|ITAU|10|NF100-B|01/03/24|0.00|FORNECEDOR|-|100.00|30/04/24"},
+         kRazaoInicial + QStringList{"20|20/02/24|C|ENER022024|0.00|80.00|10/02/24"}},
         {"valor que nao e numero",
          [](TFormCadDupX& j) {
              procura(j, QStringLiteral("NF100-A"));
@@ -489,6 +531,7 @@ TEST_F(CadDupXTest, NumeroJaCadastradoRecusado) {
     esperaMensagem(QStringLiteral("Dupolicata nao Localizada, Cadastra?"));
     procura(janela, QStringLiteral("NF600"));
     digita(janela.EditCodigo, QStringLiteral("20"));
+    preenche(janela.EditValor, QStringLiteral("10"));
     janela.EditDuplicata->setText(QStringLiteral("NF100-A"));
     esperaMensagem(QStringLiteral("|     Duplicata já cadastrada: NF100-A     |"));
     pressionaNaJanela(janela, Qt::Key_F7);
@@ -627,40 +670,91 @@ TEST_F(CadDupXEmDuasEstacoes, MesmoTituloNovoGravadoUmaVez) {
     EXPECT_EQ(conta("SELECT COUNT(*) FROM PAGFIC WHERE DUPLICATA = 'NF900'"), 1);
 }
 
+// The same title settled at two workstations. In the losing order (the title
+// shown open here, settled and committed there, then F6 and F7 here) F6 asks
+// before settling again; settled there between F6 and F7, the confirmation
+// finds it under its lock and writes nothing. Either way one "C" row.
 TEST_F(CadDupXEmDuasEstacoes, MesmoTituloBaixadoUmaVez) {
     EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
     ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
-    TFormCadDupX janela;
-    mostra(janela);
-    procura(janela, QStringLiteral("NF100-A"));
-    pressionaNaJanela(janela, Qt::Key_F6);
-    digita(janela.MaskBaixa, QStringLiteral("150324"));
-
     // The other workstation settles NF100-A on 14/03/24.
-    const auto outra = outraEstacao(servidor, [](Connection& c) {
+    const auto baixaLa = [](Connection& c) {
         Query::run(c, QStringLiteral("UPDATE PAGARQ SET BAIXA = '2024-03-14' "
                                      "WHERE DUPLICATA = 'NF100-A'"));
         Query::run(c, QStringLiteral("INSERT INTO PAGFIC (ID, DUPLICATA, CODIGO, DATA, VALOR, DC) "
                                      "VALUES (GEN_ID(PAGFIC, 1), 'NF100-A', 10, '2024-03-14', "
                                      "100, 'C')"));
-    });
-    esperaMensagem(QStringLiteral("A duplicata NF100-A foi baixada em outra estação em 14/03/24: "
-                                  "nada foi gravado."));
-    pressionaNaJanela(janela, Qt::Key_F7);
-    outra->termina();
-    EXPECT_EQ(outra->erro(), QString());
-    EXPECT_EQ(respostas().pendentes(), 0);
-    EXPECT_EQ(janela.MaskBaixa->maskedText(), QStringLiteral("14/03/24"));
+    };
+    const auto confere = [&] {
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(valorSql(servidor.banco(),
+                           QStringLiteral("SELECT COUNT(*) FROM PAGFIC WHERE DUPLICATA = "
+                                          "'NF100-A' AND DC = 'C'"))
+                      .toInt(),
+                  1);
+        EXPECT_EQ(valorSql(servidor.banco(),
+                           QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE DUPLICATA = 'NF100-A'"))
+                      .toDate(),
+                  QDate(2024, 3, 14));
+    };
+    {
+        SCOPED_TRACE("baixada la antes do F6");
+        TFormCadDupX janela;
+        mostra(janela);
+        procura(janela, QStringLiteral("NF100-A"));
+        ASSERT_TRUE(janela.MaskBaixa->isBlank());
+        Estacao(servidor.banco(), [&](Connection& c) {
+            Transaction transacao(c);
+            baixaLa(c);
+            transacao.commit();
+        }).termina();
+        esperaMensagem(QStringLiteral("A duplicata NF100-A já foi baixada em 14/03/24. "
+                                      "Baixar novamente?"),
+                       QStringLiteral("N"));
+        pressionaNaJanela(janela, Qt::Key_F6);
+        digita(janela.MaskBaixa, QStringLiteral("150324"));
+        pressionaNaJanela(janela, Qt::Key_F7);
+        confere();
+    }
+    respostas().limpa();
+    sql(QStringLiteral("UPDATE PAGARQ SET BAIXA = NULL WHERE DUPLICATA = 'NF100-A'"));
+    sql(QStringLiteral("DELETE FROM PAGFIC WHERE DUPLICATA = 'NF100-A' AND DC = 'C'"));
+    {
+        SCOPED_TRACE("baixada la entre o F6 e o F7");
+        TFormCadDupX janela;
+        mostra(janela);
+        procura(janela, QStringLiteral("NF100-A"));
+        pressionaNaJanela(janela, Qt::Key_F6);
+        digita(janela.MaskBaixa, QStringLiteral("150324"));
+        const auto outra = outraEstacao(servidor, baixaLa);
+        esperaMensagem(QStringLiteral("A duplicata NF100-A foi baixada em outra estação em "
+                                      "14/03/24: nada foi gravado."));
+        pressionaNaJanela(janela, Qt::Key_F7);
+        outra->termina();
+        EXPECT_EQ(outra->erro(), QString());
+        EXPECT_EQ(janela.MaskBaixa->maskedText(), QStringLiteral("14/03/24"));
+        EXPECT_EQ(janela.BaixaPendente, QStringLiteral("N"));
+        confere();
+    }
+}
+
+// Enter in a box moves on and never presses a button: none is drawn as the
+// default one while the focus is in the boxes.
+TEST_F(CadDupXTest, NenhumBotaoPadraoNasCaixas) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-A"));
+    for (QWidget* caixa : std::initializer_list<QWidget*>{
+             janela.EditCodigo, janela.EditFornecedor, janela.MaskEmissao, janela.MaskBaixa,
+             janela.EditTipo, janela.EditValor, janela.EditJuros}) {
+        caixa->setFocus();
+        for (QPushButton* botao : janela.findChildren<QPushButton*>())
+            EXPECT_FALSE(botao->isDefault()) << botao->text().toStdString();
+    }
+    pressionaEnter(janela.EditValor);
+    EXPECT_EQ(QApplication::focusWidget(), janela.EditJuros);
     EXPECT_EQ(janela.BaixaPendente, QStringLiteral("N"));
-    EXPECT_EQ(valorSql(servidor.banco(),
-                       QStringLiteral("SELECT COUNT(*) FROM PAGFIC WHERE DUPLICATA = 'NF100-A' "
-                                      "AND DC = 'C'"))
-                  .toInt(),
-              1);
-    EXPECT_EQ(valorSql(servidor.banco(),
-                       QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE DUPLICATA = 'NF100-A'"))
-                  .toDate(),
-              QDate(2024, 3, 14));
+    EXPECT_EQ(respostas().pendentes(), 0);
 }
 
 // F7 in a window opened from the register writes nothing; F3 opens one
