@@ -738,6 +738,87 @@ TEST_F(CadDupXEmDuasEstacoes, MesmoTituloBaixadoUmaVez) {
     }
 }
 
+// An edit of a title another workstation changed since it was shown here:
+// only the columns changed here are written, so the other's change of the
+// others survives; one changed at both is not written over (a message, the
+// boxes show the title as stored); a settlement's "C" row carries the stored
+// value. The other change is committed before F7, or still held by the other
+// workstation when F7 comes (the edit waits, then runs again; no error box).
+TEST_F(CadDupXEmDuasEstacoes, EdicaoNaoGravaPorCimaDaOutraEstacao) {
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    const QString valorLa = QStringLiteral("UPDATE PAGARQ SET VALOR = 150 WHERE DUPLICATA = "
+                                           "'NF100-A'");
+    const struct {
+        const char* caso;
+        std::function<void(TFormCadDupX&)> aqui; // typed here before the other's change
+        bool presaDuranteOF7;
+        const char* mensagem; // nullptr: none
+        const char* titulo;
+        const char* razaoC; // the "C" row written, or nullptr
+    } casos[] = {
+        {"juros aqui, valor la",
+         [](TFormCadDupX& j) { preenche(j.EditJuros, QStringLiteral("2")); }, false, nullptr,
+         "-|ITAU|10|NF100-A|01/03/24|2.00|FORNECEDOR|-|150.00|31/03/24", nullptr},
+        {"nada mudado aqui", [](TFormCadDupX&) {}, false, nullptr,
+         "-|ITAU|10|NF100-A|01/03/24|0.00|FORNECEDOR|-|150.00|31/03/24", nullptr},
+        {"valor aqui e la",
+         [](TFormCadDupX& j) {
+             preenche(j.EditValor, QStringLiteral("120"));
+             preenche(j.EditJuros, QStringLiteral("2"));
+         },
+         false,
+         "A duplicata NF100-A foi alterada em outra estação: nada foi gravado. A tela mostra "
+         "agora a duplicata como está gravada.",
+         "-|ITAU|10|NF100-A|01/03/24|0.00|FORNECEDOR|-|150.00|31/03/24", nullptr},
+        {"baixa aqui, valor la",
+         [](TFormCadDupX& j) {
+             pressionaNaJanela(j, Qt::Key_F6);
+             digita(j.MaskBaixa, QStringLiteral("150324"));
+         },
+         false, nullptr, "15/03/24|ITAU|10|NF100-A|01/03/24|0.00|FORNECEDOR|-|150.00|31/03/24",
+         "10|15/03/24|C|NF100-A|0.00|150.00|31/03/24"},
+        {"juros aqui, valor la com a linha presa durante o F7",
+         [](TFormCadDupX& j) { preenche(j.EditJuros, QStringLiteral("2")); }, true, nullptr,
+         "-|ITAU|10|NF100-A|01/03/24|2.00|FORNECEDOR|-|150.00|31/03/24", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        sql(QStringLiteral("UPDATE PAGARQ SET VALOR = 100, JUROS = 0, BAIXA = NULL WHERE "
+                           "DUPLICATA = 'NF100-A'"));
+        sql(QStringLiteral("DELETE FROM PAGFIC WHERE DC = 'C' AND DUPLICATA = 'NF100-A'"));
+        {
+            TFormCadDupX janela;
+            mostra(janela);
+            procura(janela, QStringLiteral("NF100-A"));
+            c.aqui(janela);
+            std::unique_ptr<Estacao> outra;
+            if (c.presaDuranteOF7)
+                outra = outraEstacao(servidor, [&](Connection& con) { Query::run(con, valorLa); });
+            else
+                Estacao(servidor.banco(), [&](Connection& con) {
+                    Query::run(con, valorLa);
+                }).termina();
+            if (c.mensagem)
+                esperaMensagem(QString::fromUtf8(c.mensagem));
+            pressionaNaJanela(janela, Qt::Key_F7);
+            if (outra) {
+                outra->termina();
+                EXPECT_EQ(outra->erro(), QString());
+            }
+            EXPECT_EQ(respostas().pendentes(), 0);
+            respostas().limpa();
+            if (c.mensagem)
+                EXPECT_EQ(janela.EditValor->text(), QStringLiteral("150,00"));
+            else
+                EXPECT_TRUE(janela.EditDuplicata->text().isEmpty());
+        }
+        EXPECT_EQ(titulos().value(1), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(razao(), c.razaoC ? kRazaoInicial + QStringList{QString::fromUtf8(c.razaoC)}
+                                    : kRazaoInicial);
+    }
+}
+
 // Enter in a box moves on and never presses a button: none is drawn as the
 // default one while the focus is in the boxes.
 TEST_F(CadDupXTest, NenhumBotaoPadraoNasCaixas) {
