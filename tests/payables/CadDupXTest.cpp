@@ -2,6 +2,7 @@
 // deleting titles, each unit of work in one transaction, and its keys.
 
 #include "support/BancoComModulos.h"
+#include "support/EscritaPresa.h"
 #include "support/EstacoesNoServidor.h"
 #include "support/Mensagens.h"
 #include "support/RespondeSupervisor.h"
@@ -24,12 +25,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -611,33 +609,8 @@ TEST_F(CadDupXTest, NumeroGravadoComBrancosEOMesmoTitulo) {
     EXPECT_EQ(janela.NovoTitulo, QStringLiteral("N"));
 }
 
-// Two workstations racing on one title through the server: the second one
-// runs while the first one's transaction is still open.
-class CadDupXEmDuasEstacoes : public CadDupXTest {
-protected:
-    // Another workstation's writing of `escrita`, held open until this one's
-    // statement waits for it, then committed. Returns once it is written.
-    std::unique_ptr<Estacao> outraEstacao(const EstacoesNoServidor& servidor,
-                                          std::function<void(Connection&)> escrita) {
-        m_escrita = false;
-        auto estacao =
-            std::make_unique<Estacao>(servidor.banco(), [this, &servidor, escrita](Connection& c) {
-                Transaction transacao(c);
-                {
-                    const auto escrito = qScopeGuard([this] { m_escrita = true; });
-                    escrita(c);
-                }
-                servidor.esperaEmEspera(1);
-                transacao.commit();
-            });
-        while (!m_escrita)
-            QThread::msleep(5);
-        return estacao;
-    }
-
-private:
-    std::atomic<bool> m_escrita = false;
-};
+// Two workstations racing on one title through the server.
+using CadDupXEmDuasEstacoes = CadDupXTest;
 
 TEST_F(CadDupXEmDuasEstacoes, MesmoTituloNovoGravadoUmaVez) {
     EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
@@ -651,7 +624,7 @@ TEST_F(CadDupXEmDuasEstacoes, MesmoTituloNovoGravadoUmaVez) {
 
     // The other workstation registers NF900 as this register does: the lock,
     // the check, the title and its "D" row.
-    const auto outra = outraEstacao(servidor, [](Connection& c) {
+    const auto outra = escritaPresaAteAEspera(servidor, [](Connection& c) {
         TTabela::travaGeraId(c);
         Query::run(c, QStringLiteral("INSERT INTO PAGARQ (ID, DUPLICATA, CODIGO, NOME, VALOR) "
                                      "VALUES (GEN_ID(PAGARQ, 1), 'NF900', 20, 'ENERGIA', 30)"));
@@ -726,7 +699,7 @@ TEST_F(CadDupXEmDuasEstacoes, MesmoTituloBaixadoUmaVez) {
         procura(janela, QStringLiteral("NF100-A"));
         pressionaNaJanela(janela, Qt::Key_F6);
         digita(janela.MaskBaixa, QStringLiteral("150324"));
-        const auto outra = outraEstacao(servidor, baixaLa);
+        const auto outra = escritaPresaAteAEspera(servidor, baixaLa);
         esperaMensagem(QStringLiteral("A duplicata NF100-A foi baixada em outra estação em "
                                       "14/03/24: nada foi gravado."));
         pressionaNaJanela(janela, Qt::Key_F7);
@@ -794,7 +767,8 @@ TEST_F(CadDupXEmDuasEstacoes, EdicaoNaoGravaPorCimaDaOutraEstacao) {
             c.aqui(janela);
             std::unique_ptr<Estacao> outra;
             if (c.presaDuranteOF7)
-                outra = outraEstacao(servidor, [&](Connection& con) { Query::run(con, valorLa); });
+                outra = escritaPresaAteAEspera(servidor,
+                                               [&](Connection& con) { Query::run(con, valorLa); });
             else
                 Estacao(servidor.banco(), [&](Connection& con) {
                     Query::run(con, valorLa);
