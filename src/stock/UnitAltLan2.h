@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QVariantMap>
 
 class DateEdit;
 class DbEdit;
 class DbGrid;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 
@@ -56,6 +58,12 @@ protected:
 private:
     void montaTela();
     void habilitaCampos(bool habilita);
+    // Whether the box holds typed text the row refused (shown when it was left).
+    bool valorRecusado(QLineEdit* caixa);
+    // Puts the typed values, kept in the row in memory, back as a pending change.
+    void repoeDigitado();
 
     bool m_alterando = false;
+    // The typed columns as the row showed them at "&Alterar Lanc.".
+    QVariantMap m_mostrado;
 };
