@@ -48,6 +48,18 @@ protected:
                             saida ? QVariant(saida) : QVariant(), QStringLiteral("MOV"));
     }
 
+    // Product 1's rows as the fixture writes them, and its stock on hand.
+    void refazLivro(double estoqueDoProduto) {
+        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM ESTFIC WHERE CODIGO = '1'"));
+        ficha(QStringLiteral("1"), QDate(2025, 1, 5), 10, 0);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 9), 0, 2);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 12), 4, 0);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 20), 5, 0);
+        executaSql(bancoPrincipal(),
+                   QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ? WHERE CODIGO = '1'"),
+                   {estoqueDoProduto});
+    }
+
     // Entry and exit of product 1's rows, in date order, as "entry/exit".
     QStringList linhasDoProduto() const {
         QStringList lista;
@@ -149,14 +161,7 @@ TEST_F(AltLanTest, CorrecaoMoveOEstoquePelaDiferenca) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linha);
-        executaSql(bancoPrincipal(),
-                   QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 20 WHERE CODIGO = '1'"));
-        // Back to the fixture's rows.
-        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM ESTFIC"));
-        ficha(QStringLiteral("1"), QDate(2025, 1, 5), 10, 0);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 9), 0, 2);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 12), 4, 0);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 20), 5, 0);
+        refazLivro(20);
         corrige([&](TFormAltLan2& e) {
             altera(e, c.linha, QString::fromLatin1(c.entrada), QString::fromLatin1(c.saida));
             pressionaEnter(e.BotaoConfirma);
@@ -193,13 +198,7 @@ TEST_F(AltLanTest, EstoqueSegueOLivroEmQualquerSequencia) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.passos);
-        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM ESTFIC WHERE CODIGO = '1'"));
-        ficha(QStringLiteral("1"), QDate(2025, 1, 5), 10, 0);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 9), 0, 2);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 12), 4, 0);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 20), 5, 0);
-        executaSql(bancoPrincipal(),
-                   QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 17 WHERE CODIGO = '1'"));
+        refazLivro(17);
         corrige([&](TFormAltLan2& e) {
             const QStringList palavras = QString::fromLatin1(c.passos).split(QLatin1Char(' '));
             for (qsizetype i = 0; i < palavras.size(); ++i) {
@@ -382,13 +381,7 @@ TEST_F(AltLanTest, CorrecaoSobreADeOutraEstacaoDeixaOEstoqueIgualAoLivro) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM ESTFIC WHERE CODIGO = '1'"));
-        ficha(QStringLiteral("1"), QDate(2025, 1, 5), 10, 0);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 9), 0, 2);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 12), 4, 0);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 20), 5, 0);
-        executaSql(bancoPrincipal(),
-                   QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 17 WHERE CODIGO = '1'"));
+        refazLivro(17);
         corrige([&](TFormAltLan2& e) {
             altera(e, 0, QString::fromLatin1(c.entrada), QString());
             if (*c.historico) {
