@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/EngineError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 
@@ -160,7 +161,7 @@ TEST_F(ErroDoBancoTest, NumeroGrandeDemaisNomeiaATabela) {
         1);
 }
 
-TEST_F(ErroDoBancoTest, TextoLongoEConflitoNomeiamATabela) {
+TEST_F(ErroDoBancoTest, TextoLongoNomeiaATabelaEConflitoGravaDeNovo) {
     Connection logon(QStringLiteral("teste-erro-do-banco"));
     conectaComUmCliente(logon);
 
@@ -181,8 +182,9 @@ TEST_F(ErroDoBancoTest, TextoLongoEConflitoNomeiamATabela) {
         EXPECT_TRUE(erro.databaseText().startsWith(QLatin1String("arithmetic exception")));
     }
 
-    // A row another workstation changes meanwhile, through the register's table
-    // (a post commits by itself, in the engine's default mode).
+    // A row another workstation changes meanwhile, through the register's table:
+    // the post waits for it and, refused when the other commits, runs again
+    // over what it committed; each keeps the column it changed.
     Table clientes(logon, QStringLiteral("CLIENTES"));
     clientes.setObjectName(QStringLiteral("TabCliente"));
     clientes.open();
@@ -203,18 +205,21 @@ TEST_F(ErroDoBancoTest, TextoLongoEConflitoNomeiamATabela) {
         transacao.commit();
     });
     travou.get_future().wait();
-    try {
-        clientes.post();
-        ADD_FAILURE() << "a gravação concorrente foi aceita";
-    } catch (const DatabaseError& erro) {
-        EXPECT_TRUE(erro.isConcurrencyConflict());
-        esperaFrase(erro.text(),
-                    QStringLiteral("Outra estação estava gravando os mesmos dados (tabela "
-                                   "CLIENTES) e não terminou a tempo. Nada foi gravado: aguarde "
-                                   "alguns segundos e tente outra vez."),
-                    "update conflicts");
-    }
+    EXPECT_NO_THROW(clientes.post());
     outraEstacao.join();
+    EXPECT_EQ(
+        valorSql(salao, QStringLiteral("SELECT NOME || '/' || CIDADE FROM CLIENTES")).toString(),
+        "BIA/X");
+
+    // Past the wait, the operator reads Portuguese alone: the engine's words
+    // about transaction numbers help nobody at the counter.
+    const QString engine = QStringLiteral("deadlock - update conflicts with concurrent update - "
+                                          "concurrent transaction number is 12");
+    DatabaseError recusa(QStringLiteral("TabCliente: alteração recusada pelo banco de dados: ") +
+                             engine,
+                         engine, QStringLiteral("tabela CLIENTES"));
+    EXPECT_TRUE(recusa.isConcurrencyConflict());
+    EXPECT_EQ(recusa.text(), busyDataText());
 }
 
 } // namespace

@@ -45,12 +45,14 @@ bool EstacoesNoServidor::esperaEmEspera(int quantas) const {
         return false;
     for (int tentativa = 0; tentativa < 200; ++tentativa) {
         Query q(olhar);
-        // A statement still running after a fifth of a second is waiting for
-        // a row: the work of these tests takes milliseconds otherwise.
-        q.setSql(QStringLiteral(
-            "SELECT COUNT(*) AS N FROM MON$STATEMENTS WHERE MON$STATE = 1 "
-            "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-            "AND DATEDIFF(MILLISECOND FROM MON$TIMESTAMP TO CURRENT_TIMESTAMP) >= 200"));
+        // The engine counts a statement's waits for a record another
+        // transaction holds as it starts each one: a running statement with a
+        // wait is waiting, however slowly the machine runs.
+        q.setSql(
+            QStringLiteral("SELECT COUNT(*) AS N FROM MON$STATEMENTS S "
+                           "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = S.MON$STAT_ID "
+                           "WHERE S.MON$STATE = 1 AND S.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                           "AND R.MON$RECORD_WAITS > 0"));
         q.open();
         if (q.fieldByName(QStringLiteral("N")).asInteger() >= quantas)
             return true;
@@ -95,6 +97,12 @@ LinhaPresa::LinhaPresa(const QString& banco, const QString& sql) : m_conexao(nom
 
 LinhaPresa::~LinhaPresa() {
     solta();
+}
+
+void LinhaPresa::confirma() {
+    if (m_transacao && !m_transacao->commit())
+        throw DatabaseError(m_conexao.lastError());
+    m_transacao.reset();
 }
 
 void LinhaPresa::solta() {

@@ -24,8 +24,8 @@ public:
     const QString& banco() const { return m_banco; }
 
     // Waits (up to ten seconds) until `quantas` statements of other
-    // workstations are waiting for a row another one holds (running for a
-    // fifth of a second or more); false when they never are.
+    // workstations are waiting for a row another one holds, as the engine's
+    // monitoring tables say; false when they never are.
     bool esperaEmEspera(int quantas) const;
 
 private:
@@ -60,6 +60,8 @@ public:
     // `sql` takes the row (an update of the row to itself, say).
     LinhaPresa(const QString& banco, const QString& sql);
     ~LinhaPresa();
+    // Commits what `sql` wrote, as a writer that ends its work.
+    void confirma();
     void solta();
 
 private:

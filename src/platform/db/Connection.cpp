@@ -91,11 +91,6 @@ bool Connection::isConnected() const {
 
 namespace {
 
-// How long a writer waits for another one holding the same row before the
-// engine refuses it: far beyond any closing (tens of milliseconds), short
-// enough for an operator to hear about a workstation that stopped mid-write.
-constexpr ISC_LONG kLockTimeoutSeconds = 10;
-
 struct ObjectAccess : QObject {
     using QObject::d_ptr;
 };
@@ -183,7 +178,7 @@ FB_API_HANDLE* transactionSlot(QSqlDriver& driver) {
 // control number or move the same stock queue instead of refusing each other.
 enum class Started { Yes, No, NotAvailable };
 
-Started startReadCommitted(QSqlDatabase& d, QString& error) {
+Started startReadCommitted(QSqlDatabase& d, ISC_LONG lockTimeoutSeconds, QString& error) {
     QSqlDriver* driver = d.driver();
     if (!driver || driver->dbmsType() != QSqlDriver::Interbase || !d.isOpen())
         return Started::NotAvailable;
@@ -191,19 +186,25 @@ Started startReadCommitted(QSqlDatabase& d, QString& error) {
     if (!slot || *slot != 0)
         return Started::NotAvailable;
     FB_API_HANDLE attachment = attachmentHandle(*driver);
-    const char tpb[] = {isc_tpb_version3,
-                        isc_tpb_write,
-                        isc_tpb_read_committed,
-                        isc_tpb_rec_version,
-                        isc_tpb_wait,
-                        isc_tpb_lock_timeout,
-                        sizeof(ISC_LONG),
-                        char(kLockTimeoutSeconds & 0xFF),
-                        char((kLockTimeoutSeconds >> 8) & 0xFF),
-                        char((kLockTimeoutSeconds >> 16) & 0xFF),
-                        char((kLockTimeoutSeconds >> 24) & 0xFF)};
+    // The engine takes no lock timeout of zero: not waiting at all is a mode of its own.
+    const char waiting[] = {isc_tpb_version3,
+                            isc_tpb_write,
+                            isc_tpb_read_committed,
+                            isc_tpb_rec_version,
+                            isc_tpb_wait,
+                            isc_tpb_lock_timeout,
+                            sizeof(ISC_LONG),
+                            char(lockTimeoutSeconds & 0xFF),
+                            char((lockTimeoutSeconds >> 8) & 0xFF),
+                            char((lockTimeoutSeconds >> 16) & 0xFF),
+                            char((lockTimeoutSeconds >> 24) & 0xFF)};
+    const char refusing[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                             isc_tpb_rec_version, isc_tpb_nowait};
+    const bool waits = lockTimeoutSeconds > 0;
     ISC_STATUS_ARRAY status;
-    if (isc_start_transaction(status, slot, 1, &attachment, short(sizeof tpb), tpb) != 0) {
+    if (isc_start_transaction(status, slot, 1, &attachment,
+                              short(waits ? sizeof waiting : sizeof refusing),
+                              waits ? waiting : refusing) != 0) {
         *slot = 0;
         char buffer[512];
         const ISC_STATUS* s = status;
@@ -219,13 +220,13 @@ Started startReadCommitted(QSqlDatabase& d, QString& error) {
 
 } // namespace
 
-bool Connection::beginTransaction() {
+bool Connection::beginTransaction(int lockTimeoutSeconds) {
     if (m_inTransaction)
         return false;
     QSqlDatabase d = db();
     QString error;
     m_readCommitted = false;
-    switch (startReadCommitted(d, error)) {
+    switch (startReadCommitted(d, std::max(lockTimeoutSeconds, 0), error)) {
     case Started::Yes:
         m_readCommitted = true;
         break;

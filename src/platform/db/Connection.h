@@ -49,8 +49,11 @@ public:
     // together. While one is open every statement on this connection belongs to it.
     // They are read committed: a statement sees what other workstations
     // committed up to its start, and one that meets a row another open
-    // transaction changed waits for it (up to ten seconds).
-    bool beginTransaction();
+    // transaction changed waits for it, up to `lockTimeoutSeconds` (0: the
+    // statement is refused at once). Writers go through runTransaction
+    // (UnitOfWork.h), which gives it what is left of the action's wait budget.
+    static constexpr int defaultLockTimeoutSeconds = 10;
+    bool beginTransaction(int lockTimeoutSeconds = defaultLockTimeoutSeconds);
     bool commit();
     bool rollback();
     bool inTransaction() const { return m_inTransaction; }

@@ -30,6 +30,15 @@ public:
                            text),
               databaseText, Explained{}) {}
 
+    // The error of a unit of work that another workstation kept from writing
+    // past the action's wait budget: `text` is what the operator reads as it
+    // stands, `databaseText` the engine's last refusal (for support).
+    static DatabaseError busy(const QString& text, const QString& databaseText) {
+        DatabaseError error(text, databaseText, Explained{});
+        error.m_busy = true;
+        return error;
+    }
+
     const QString& text() const { return m_text; }
     const QString& databaseText() const { return m_databaseText; }
 
@@ -38,7 +47,8 @@ public:
     // lock conflict): nothing is merged, and the work may be tried again from
     // a fresh read.
     bool isConcurrencyConflict() const {
-        return mentions("update conflicts") || mentions("deadlock") || mentions("lock conflict");
+        return m_busy || mentions("update conflicts") || mentions("deadlock") ||
+               mentions("lock conflict");
     }
     // The engine refused a row whose primary or unique key another row holds
     // (for a row created at the same moment on another workstation, a
@@ -57,4 +67,5 @@ private:
 
     QString m_text;
     QString m_databaseText;
+    bool m_busy = false;
 };

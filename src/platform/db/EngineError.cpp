@@ -64,11 +64,6 @@ QString sentence(const QString& engine, const QString& subject) {
                               "desta estação chega até ele; depois tente outra vez.")
             .arg(host.isEmpty() ? subject : host);
     }
-    if (mentions(engine, "update conflicts") || mentions(engine, "deadlock") ||
-        mentions(engine, "lock conflict") || mentions(engine, "lock time-out"))
-        return QStringLiteral("Outra estação estava gravando os mesmos dados%1 e não terminou a "
-                              "tempo. Nada foi gravado: aguarde alguns segundos e tente outra vez.")
-            .arg(inParentheses(subject));
     if (mentions(engine, "string right truncation"))
         return QStringLiteral("Um texto é maior do que o campo comporta%1. Nada foi gravado: "
                               "encurte o texto e grave outra vez.")
@@ -83,13 +78,29 @@ QString sentence(const QString& engine, const QString& subject) {
     return {};
 }
 
+bool isConflict(const QString& engine) {
+    return mentions(engine, "update conflicts") || mentions(engine, "deadlock") ||
+           mentions(engine, "lock conflict") || mentions(engine, "lock time-out");
+}
+
 } // namespace
+
+QString busyDataText() {
+    return QStringLiteral("Outra estação está usando os mesmos dados neste momento: nada foi "
+                          "gravado. Aguarde alguns segundos e tente outra vez.");
+}
 
 QString explainEngineError(const QString& engineText, const QString& subject) {
     // The engine's text is the last line of a text already explained.
     const QString engine = engineText.section(QLatin1Char('\n'), -1).trimmed();
     if (engine.isEmpty())
         return {};
+    if (engine == busyDataText())
+        return engine;
+    // The engine's words about another transaction (transaction numbers, the
+    // lock) tell the operator nothing the sentence does not.
+    if (isConflict(engine))
+        return busyDataText();
     const QString said = sentence(engine, subject);
     return said.isEmpty() ? QString() : said + QLatin1Char('\n') + engine;
 }

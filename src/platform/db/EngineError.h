@@ -11,7 +11,13 @@
 // file, the server or `subject` (the table or the operation) and says what to
 // do, then the engine's own text on a line of its own, for support. Empty for
 // any other error. A text already explained comes back as it is.
+//
+// A row another workstation holds or changed is busyDataText() alone.
 QString explainEngineError(const QString& engineText, const QString& subject = {});
+
+// What the operator reads when another workstation kept the same rows past
+// the action's wait budget (the writers, UnitOfWork.h).
+QString busyDataText();
 
 // The explained text of an engine error, or `fallback` when it is of no kind
 // explainEngineError knows.

@@ -4,6 +4,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Filter.h"
 #include "platform/db/Statement.h"
+#include "platform/db/UnitOfWork.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -59,16 +60,21 @@ void Table::setColumns(const QStringList& columns) {
 
 void Table::execute(const QString& sql, const QVariantList& params, const QString& what,
                     int* rowsAffected) const {
-    QSqlQuery q(openDatabase(m_connection, label()));
-    q.setForwardOnly(true);
-    if (!runStatement(q, sql, params)) {
-        const QString dbText = errorText(q.lastError());
-        throw DatabaseError(
-            QStringLiteral("%1: %2 recusada pelo banco de dados: %3").arg(label(), what, dbText),
-            dbText, QStringLiteral("tabela %1").arg(m_tableName));
-    }
-    if (rowsAffected)
-        *rowsAffected = q.numRowsAffected();
+    // A register's save, outside any unit of the caller, is a unit of its own:
+    // it waits for a sale writing the same row and is run again past it (it
+    // writes only the columns changed, so the last writer wins per column).
+    runTransaction(m_connection, [&] {
+        QSqlQuery q(openDatabase(m_connection, label()));
+        q.setForwardOnly(true);
+        if (!runStatement(q, sql, params)) {
+            const QString dbText = errorText(q.lastError());
+            throw DatabaseError(QStringLiteral("%1: %2 recusada pelo banco de dados: %3")
+                                    .arg(label(), what, dbText),
+                                dbText, QStringLiteral("tabela %1").arg(m_tableName));
+        }
+        if (rowsAffected)
+            *rowsAffected = q.numRowsAffected();
+    });
 }
 
 void Table::readSchema() {
