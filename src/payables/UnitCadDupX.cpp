@@ -16,6 +16,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/system/Calculator.h"
 #include "platform/ui/CaptionKeys.h"
 #include "platform/ui/DateEdit.h"
@@ -53,34 +54,13 @@ QVariant nulo(QMetaType::Type tipo) {
     return QVariant(QMetaType(tipo));
 }
 
-// Runs one unit of work in one transaction, all of it or nothing, and again
-// from a fresh start when it meets another workstation's write of the same
-// rows.
-template <class Escrita> void numaTransacao(const QString& oQue, Escrita&& escrita) {
-    repeatWorkOnConflict([&] {
-        Transaction transacao(LOGON->Logon);
-        if (!transacao.isActive())
-            throw DatabaseError(oQue, transacao.lastError());
-        escrita();
-        if (!transacao.commit())
-            throw DatabaseError(oQue, transacao.lastError());
-    });
-}
-
-// The title as stored, read again and held by the open transaction until it
+// The title as stored, read again and held by the open unit of work until it
 // ends; nothing when it is gone (deleted at another workstation).
 std::optional<QVariantMap> travaTitulo(qint64 id) {
-    Query trava(LOGON->Logon);
-    trava.setSql(QStringLiteral("SELECT ") + kColunas +
-                 QStringLiteral(" FROM PAGARQ WHERE ID = :ID WITH LOCK"));
-    trava.setParam(QStringLiteral("ID"), id);
-    trava.open();
-    if (trava.isEmpty())
-        return std::nullopt;
-    QVariantMap linha;
-    for (const QString& coluna : kColunas.split(QStringLiteral(", ")))
-        linha.insert(coluna, trava.fieldByName(coluna).value());
-    return linha;
+    return lockRow(LOGON->Logon,
+                   QStringLiteral("SELECT ") + kColunas +
+                       QStringLiteral(" FROM PAGARQ WHERE ID = :ID WITH LOCK"),
+                   {{QStringLiteral("ID"), id}});
 }
 
 // A new title whose number is already stored: nothing is written.
@@ -736,6 +716,8 @@ std::optional<TFormCadDupX::Valores> TFormCadDupX::leCaixas() {
 }
 
 void TFormCadDupX::ConfirmarClick() {
+    // The reversal and the title written by one F7 wait within one budget.
+    const WaitBudget espera;
     if (EditDuplicata->text().trimmed().isEmpty()) {
         EditDuplicata->setFocus();
         return;
@@ -850,7 +832,7 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
                     {QStringLiteral("DC"), dc}});
     };
 
-    numaTransacao(QStringLiteral("Gravar a duplicata"), [&] {
+    runTransaction(LOGON->Logon, [&] {
         qint64 id = 0;
         if (NovoTitulo == QLatin1String("S")) {
             // Two workstations registering one number take turns here: the
@@ -948,7 +930,7 @@ bool TFormCadDupX::gravaEstorno() {
         }
     }
     try {
-        numaTransacao(QStringLiteral("Extornar a baixa"), [&] {
+        runTransaction(LOGON->Logon, [&] {
             const std::optional<QVariantMap> gravado = travaTitulo(m_atual->id);
             if (!gravado)
                 throw DatabaseError(tituloExcluido(m_atual->duplicata));
@@ -988,7 +970,7 @@ void TFormCadDupX::ExcluirClick() {
                  QStringLiteral("1")) != QLatin1String("S"))
         return;
     withErrorBox([&] {
-        numaTransacao(QStringLiteral("Excluir a duplicata"), [&] {
+        runTransaction(LOGON->Logon, [&] {
             // Deleted meanwhile at another workstation (and perhaps registered
             // again there), the title's number may name another title's rows.
             const std::optional<QVariantMap> gravado = travaTitulo(titulo.id);

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
@@ -48,35 +49,6 @@ QPushButton* botao(const QString& legenda, const QIcon& icone, QWidget* pai) {
 
 // The columns "&Alterar Lanc." opens for typing.
 const char* const kColunasDigitadas[] = {"DATA", "HISTORICO", "ENTRADA", "SAIDA"};
-
-// Runs one unit of work in one transaction, all of it or nothing, and again
-// from a fresh start when it meets another workstation's write of the same
-// rows.
-template <class Escrita> void numaTransacao(Connection& conexao, Escrita&& escrita) {
-    repeatWorkOnConflict([&] {
-        Transaction transacao(conexao);
-        if (!transacao.isActive())
-            throw DatabaseError(conexao.lastError(), conexao.lastError());
-        escrita();
-        if (!transacao.commit())
-            throw DatabaseError(conexao.lastError(), conexao.lastError());
-    });
-}
-
-// Entry less exit of the ledger row as stored; nothing when the row is gone
-// (deleted at another workstation). With `trava` the row stays locked until
-// the transaction ends.
-std::optional<double> saldoGravado(Connection& conexao, qint64 id, bool trava) {
-    Query q(conexao);
-    q.setSql(QStringLiteral("SELECT ENTRADA, SAIDA FROM ESTFIC WHERE ID = :ID") +
-             (trava ? QStringLiteral(" WITH LOCK") : QString()));
-    q.setParam(QStringLiteral("ID"), id);
-    q.open();
-    if (q.isEmpty())
-        return std::nullopt;
-    return q.fieldByName(QStringLiteral("ENTRADA")).asFloat() -
-           q.fieldByName(QStringLiteral("SAIDA")).asFloat();
-}
 
 } // namespace
 
@@ -252,8 +224,12 @@ void TFormAltLan2::BotaoConfirmaClick() {
         // a lock before the post and again after it. Values on screen may
         // already be typed over (a second "&Alterar Lanc."), and another
         // workstation may have corrected the row since it was shown.
-        numaTransacao(conexao, [&] {
-            const std::optional<double> antes = saldoGravado(conexao, id, true);
+        runTransaction(conexao, [&] {
+            const QString linha =
+                QStringLiteral("SELECT ENTRADA, SAIDA FROM ESTFIC WHERE ID = :ID");
+            const QVariantMap chave{{QStringLiteral("ID"), id}};
+            const std::optional<QVariantMap> antes =
+                lockRow(conexao, linha + QStringLiteral(" WITH LOCK"), chave);
             if (!antes) {
                 releia = true;
                 throw DatabaseError(QStringLiteral("o lançamento foi excluído em outro terminal."));
@@ -264,7 +240,14 @@ void TFormAltLan2::BotaoConfirmaClick() {
                 repoeDigitado();
             lancamentos.post();
             releia = true; // a failure from here on is rolled back
-            const double diferenca = saldoGravado(conexao, id, false).value_or(*antes) - *antes;
+            Query depois(conexao);
+            depois.setSql(linha);
+            depois.setParams(chave);
+            depois.open();
+            const double diferenca = depois.fieldByName(QStringLiteral("ENTRADA")).asFloat() -
+                                     depois.fieldByName(QStringLiteral("SAIDA")).asFloat() -
+                                     (antes->value(QStringLiteral("ENTRADA")).toDouble() -
+                                      antes->value(QStringLiteral("SAIDA")).toDouble());
             somaEstoquePorCodigo(conexao, codigo, diferenca);
         });
     } catch (const DatabaseError& erro) {
