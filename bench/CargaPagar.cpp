@@ -23,7 +23,6 @@
 #include <QRandomGenerator>
 #include <QThread>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <thread>
@@ -43,7 +42,7 @@ struct Estacao {
     int acoes = 0;
     int recusas = 0;
     int caixas = 0;
-    double maisLonga = 0; // ms
+    QList<double> tempos; // ms, each action
     QStringList textos;   // the first few things the operator read
 
     void le(const QString& texto) {
@@ -91,7 +90,7 @@ void trabalhaAte(const QString& banco, const QString& nome, const QDeadlineTimer
         const double ms = relogio.nsecsElapsed() / 1e6;
         const QMutexLocker guarda(&trava);
         ++estacao.acoes;
-        estacao.maisLonga = std::max(estacao.maisLonga, ms);
+        estacao.tempos << ms;
         if (!recusa.isEmpty()) {
             ++estacao.recusas;
             estacao.le(recusa);
@@ -182,12 +181,13 @@ int janelaDePagar(const QString& banco, double segundos, const QString& papel) {
             janela->EditValor->setText(centavos);
         }
         janela->ConfirmarClick();
-        r.maisLonga = std::max(r.maisLonga, relogio.nsecsElapsed() / 1e6);
+        r.tempos << relogio.nsecsElapsed() / 1e6;
         ++r.acoes;
         QCoreApplication::processEvents();
     }
     delete janela;
-    std::printf("%d %d %d %.1f %d\n", r.acoes, r.recusas, r.caixas, r.maisLonga, perguntas);
+    std::printf("%d %d %d %.1f %.1f %d\n", r.acoes, r.recusas, r.caixas, percentil(r.tempos, 50),
+                percentil(r.tempos, 100), perguntas);
     for (const QString& t : std::as_const(r.textos))
         std::fprintf(stderr, "  %s\n", qPrintable(t));
     delete Tabela;
@@ -259,26 +259,29 @@ int rodaCargaComPagar(const QString& banco, double segundos, int vendedores) {
         processo->waitForFinished(int(segundos * 1000) + 60000);
         const QStringList contas =
             QString::fromUtf8(processo->readAllStandardOutput()).simplified().split(u' ');
-        if (contas.size() < 4) {
+        if (contas.size() < 5) {
             e.caixas = 1;
             e.le(QStringLiteral("a janela não terminou"));
         } else {
             e.acoes = contas[0].toInt();
             e.recusas = contas[1].toInt();
             e.caixas = contas[2].toInt();
-            e.maisLonga = contas[3].toDouble();
+            // The window's median and longest action stand for its times
+            // (the nearest-rank median of the two is the first).
+            e.tempos = {contas[3].toDouble(), contas[4].toDouble()};
         }
         estacoes.push_back(e);
         delete processo;
     }
 
     const double minutos = segundos / 60;
-    std::printf("| workstation | actions | refusals/min | error boxes/min | longest wait |\n"
-                "|---|---|---|---|---|\n");
+    std::printf("| workstation | actions | refusals/min | error boxes/min | median action | "
+                "longest wait |\n|---|---|---|---|---|---|\n");
     bool limpo = true;
     for (const Estacao& e : estacoes) {
-        std::printf("| %s | %d | %.1f | %.1f | %.0f ms |\n", qPrintable(e.nome), e.acoes,
-                    e.recusas / minutos, e.caixas / minutos, e.maisLonga);
+        std::printf("| %s | %d | %.1f | %.1f | %.0f ms | %.0f ms |\n", qPrintable(e.nome), e.acoes,
+                    e.recusas / minutos, e.caixas / minutos, percentil(e.tempos, 50),
+                    percentil(e.tempos, 100));
         for (const QString& t : e.textos)
             std::fprintf(stderr, "  %s: %s\n", qPrintable(e.nome), qPrintable(t));
         limpo = limpo && e.recusas == 0 && e.caixas == 0;
