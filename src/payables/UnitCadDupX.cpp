@@ -716,8 +716,6 @@ std::optional<TFormCadDupX::Valores> TFormCadDupX::leCaixas() {
 }
 
 void TFormCadDupX::ConfirmarClick() {
-    // The reversal and the title written by one F7 wait within one budget.
-    const WaitBudget espera;
     if (EditDuplicata->text().trimmed().isEmpty()) {
         EditDuplicata->setFocus();
         return;
@@ -728,6 +726,8 @@ void TFormCadDupX::ConfirmarClick() {
         NovoTitulo = QStringLiteral("S");
     if (NovoTitulo != QLatin1String("S") && !tituloNaCaixa())
         return;
+    // The reversal and the title written by one F7 wait within one budget.
+    const WaitBudget espera;
     // F7 typed in the reversal box, which is not left by it: the reversal is
     // written first, as leaving the box does, and the confirmation keeps it.
     if (EditEstorno->hasFocus() && !gravaEstorno())
