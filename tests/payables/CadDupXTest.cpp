@@ -793,6 +793,28 @@ TEST_F(CadDupXEmDuasEstacoes, EdicaoNaoGravaPorCimaDaOutraEstacao) {
     }
 }
 
+// "&Excluir" while another workstation writes the same title: the deletion
+// waits for it, then runs again from the start; no error box, and the title
+// goes with its ledger rows.
+TEST_F(CadDupXEmDuasEstacoes, ExclusaoEsperaAOutraEstacao) {
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-A"));
+    passaNoPrompt();
+    esperaMensagem(QStringLiteral("Deseja Excluir Este Titulo ?"));
+    const auto outra = escritaPresaAteAEspera(servidor, [](Connection& c) {
+        Query::run(c, QStringLiteral("UPDATE PAGARQ SET JUROS = 3 WHERE DUPLICATA = 'NF100-A'"));
+    });
+    pressionaEnter(janela.BotaoExcluir);
+    outra->termina();
+    EXPECT_EQ(outra->erro(), QString());
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(titulos(), (QStringList{kTitulosIniciais[0], kTitulosIniciais[2]}));
+    EXPECT_EQ(razao(), (QStringList{kRazaoInicial[1], kRazaoInicial[2], kRazaoInicial[3]}));
+}
+
 // Enter in a box moves on and never presses a button: none is drawn as the
 // default one while the focus is in the boxes.
 TEST_F(CadDupXTest, NenhumBotaoPadraoNasCaixas) {
