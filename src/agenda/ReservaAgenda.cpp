@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 
 namespace {
 
@@ -83,41 +84,29 @@ std::optional<DadosAgendamento> leAgendamento(Connection& agenda, const HorarioA
 ResultadoAgendamento confirmaAgendamento(Connection& agenda, const HorarioAgenda& horario,
                                          const DadosAgendamento& dados, bool novo,
                                          qint64* idAgendado) {
-    return repeatWorkOnConflict([&] {
-        Transaction transacao(agenda);
-        if (!transacao.isActive())
-            throw DatabaseError(QStringLiteral("Agenda: não foi possível iniciar a transação: %1")
-                                    .arg(agenda.lastError()),
-                                agenda.lastError());
-        // Every confirmation takes the one row of GeraId first, so the
-        // check below and the write after it are never interleaved with
-        // another workstation's.
-        TTabela::travaGeraId(agenda);
+    const auto [resultado, id] =
+        runTransaction(agenda, [&]() -> std::pair<ResultadoAgendamento, qint64> {
+            // Every confirmation takes the one row of GeraId first, so the
+            // check below and the write after it are never interleaved with
+            // another workstation's.
+            TTabela::travaGeraId(agenda);
 
-        ResultadoAgendamento resultado;
-        qint64 id = 0;
-        if (novo) {
-            if (horarioOcupado(agenda, horario))
-                return ResultadoAgendamento::JaAgendado; // the guard rolls back
-            id = insere(agenda, horario, dados);
-            resultado = ResultadoAgendamento::Agendado;
-        } else {
+            if (novo) {
+                if (horarioOcupado(agenda, horario))
+                    return {ResultadoAgendamento::JaAgendado, 0};
+                return {ResultadoAgendamento::Agendado, insere(agenda, horario, dados)};
+            }
             // The booking read may have been deleted and the slot booked
             // again for another client: that one is not to be written over.
             if (dados.id != 0 && !horarioOcupado(agenda, horario, dados.id))
-                return ResultadoAgendamento::NaoExisteMais;
+                return {ResultadoAgendamento::NaoExisteMais, 0};
             if (altera(agenda, horario, dados) == 0)
-                return ResultadoAgendamento::NaoExisteMais;
-            resultado = ResultadoAgendamento::Alterado;
-        }
-        if (!transacao.commit())
-            throw DatabaseError(
-                QStringLiteral("Agenda: a gravação não foi confirmada: %1").arg(agenda.lastError()),
-                agenda.lastError());
-        if (idAgendado && id != 0)
-            *idAgendado = id;
-        return resultado;
-    });
+                return {ResultadoAgendamento::NaoExisteMais, 0};
+            return {ResultadoAgendamento::Alterado, 0};
+        });
+    if (idAgendado && id != 0)
+        *idAgendado = id;
+    return resultado;
 }
 
 bool excluiAgendamento(Connection& agenda, const HorarioAgenda& horario, qint64 id) {

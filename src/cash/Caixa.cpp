@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 
 #include <QVariant>
 
@@ -20,19 +21,28 @@ struct LinhaControle {
 // by it). The table is meant to hold one row; should it hold more, the first
 // one created is the one kept.
 LinhaControle leControle(Connection& conexao, bool travada = false) {
-    Query q(conexao);
-    q.setSql(QStringLiteral("SELECT FIRST 1 ID, CAIXA, NUMEDADOR FROM CONTCAIXA ORDER BY ID") +
-             (travada ? QStringLiteral(" WITH LOCK") : QString()));
-    // Taken after another workstation held it, the row is read again as that
-    // one left it.
-    retryWhileConflicting(conexao, [&] { q.open(); });
+    const QString sql =
+        QStringLiteral("SELECT FIRST 1 ID, CAIXA, NUMEDADOR FROM CONTCAIXA ORDER BY ID");
+    std::optional<QVariantMap> lida;
+    if (travada) {
+        lida = lockRow(conexao, sql + QStringLiteral(" WITH LOCK"));
+    } else {
+        Query q(conexao);
+        q.setSql(sql);
+        q.open();
+        if (!q.isEmpty())
+            lida = QVariantMap{
+                {QStringLiteral("ID"), q.fieldByName(QStringLiteral("ID")).value()},
+                {QStringLiteral("CAIXA"), q.fieldByName(QStringLiteral("CAIXA")).value()},
+                {QStringLiteral("NUMEDADOR"), q.fieldByName(QStringLiteral("NUMEDADOR")).value()}};
+    }
     LinhaControle linha;
-    if (q.isEmpty())
+    if (!lida)
         return linha;
     linha.existe = true;
-    linha.id = q.fieldByName(QStringLiteral("ID")).value();
-    linha.caixa = int(q.fieldByName(QStringLiteral("CAIXA")).asInteger());
-    linha.numerador = int(q.fieldByName(QStringLiteral("NUMEDADOR")).asInteger());
+    linha.id = lida->value(QStringLiteral("ID"));
+    linha.caixa = lida->value(QStringLiteral("CAIXA")).toInt();
+    linha.numerador = lida->value(QStringLiteral("NUMEDADOR")).toInt();
     return linha;
 }
 
@@ -50,36 +60,25 @@ void executa(Connection& conexao, const QString& sql, const QVariantMap& paramet
         throw LinhaMudou();
 }
 
-// Runs `passo` in one transaction and commits it. A concurrent change of the
-// control row rolls everything back and answers what the row says now, through
-// `depoisDaConcorrencia`.
+// Runs `passo` as one unit of work: a conflict with another workstation runs
+// it again, from the row as that one left it. `depoisDaConcorrencia` answers
+// from what the row says now when a statement found the row changed although
+// it was read under the lock (the engine's snapshot mode, where the lock is not
+// taken).
 template <class Passo, class Depois>
 ResultadoCaixa emTransacao(Connection& conexao, Passo passo, Depois depoisDaConcorrencia) {
-    {
-        Transaction transacao(conexao);
-        if (!transacao.isActive())
-            throw DatabaseError(
-                QStringLiteral("Controle de caixa: não foi possível iniciar a transação: %1")
-                    .arg(conexao.lastError()),
-                conexao.lastError());
+    for (bool primeira = true;; primeira = false) {
         try {
-            const ResultadoCaixa resultado = passo();
-            if (resultado != ResultadoCaixa::Feito)
-                return resultado; // nothing written; the guard rolls back
-            if (!transacao.commit())
-                throw DatabaseError(
-                    QStringLiteral("Controle de caixa: a gravação não foi confirmada: %1")
-                        .arg(conexao.lastError()),
-                    conexao.lastError());
-            return resultado;
+            return runTransaction(conexao, passo);
         } catch (const LinhaMudou&) {
+            return depoisDaConcorrencia(leEstadoCaixa(conexao));
         } catch (const DatabaseError& erro) {
-            // Another workstation changed, or created, the same row first.
-            if (!erro.isConcurrencyConflict() && !erro.isDuplicateKey())
+            // Two workstations creating the first control row at once: the one
+            // that lost finds the row there the second time.
+            if (!primeira || !erro.isDuplicateKey())
                 throw;
         }
     }
-    return depoisDaConcorrencia(leEstadoCaixa(conexao));
 }
 
 } // namespace
@@ -92,6 +91,14 @@ EstadoCaixa leEstadoCaixa(Connection& conexao) {
 EstadoCaixa travaCaixa(Connection& conexao) {
     const LinhaControle linha = leControle(conexao, true);
     return EstadoCaixa{linha.caixa, linha.numerador};
+}
+
+QDate dataDoCaixa(Connection& conexao, int numero) {
+    Query q(conexao);
+    q.setSql(QStringLiteral("SELECT FIRST 1 DATA FROM CONTDATA WHERE CAIXA = :CAIXA ORDER BY ID"));
+    q.setParam(QStringLiteral("CAIXA"), numero);
+    q.open();
+    return q.isEmpty() ? QDate() : q.fieldByName(QStringLiteral("DATA")).asDate();
 }
 
 AberturaCaixa abreCaixa(Connection& conexao, const QDate& data, double abertura) {

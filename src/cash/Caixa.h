@@ -33,6 +33,10 @@ EstadoCaixa leEstadoCaixa(Connection& conexao);
 // DatabaseError.
 EstadoCaixa travaCaixa(Connection& conexao);
 
+// The opening date of cash `numero` (its CONTDATA row); invalid for a number
+// without one. Throws DatabaseError.
+QDate dataDoCaixa(Connection& conexao, int numero);
+
 enum class ResultadoCaixa {
     Feito,
     JaAberto,       // a cash is open: nothing to open or reopen

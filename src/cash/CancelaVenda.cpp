@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 
 #include <QHash>
 #include <QMap>
@@ -48,10 +49,7 @@ void travaVenda(Connection& conexao, qint64 controle) {
          {QStringLiteral("SELECT ID FROM FATURA WHERE NOTA = :CONTROLE WITH LOCK"),
           QStringLiteral("SELECT ID FROM ESTFIC WHERE NFISCAL = :CONTROLE WITH LOCK"),
           QStringLiteral("SELECT ID FROM RECARQ WHERE NFISCAL = :CONTROLE WITH LOCK")}) {
-        Query q(conexao);
-        q.setSql(sql);
-        q.setParam(kControle, controle);
-        retryWhileConflicting(conexao, [&] { q.open(); });
+        lockRow(conexao, sql, {{kControle, controle}});
     }
 }
 
@@ -75,9 +73,6 @@ QMap<qint64, double> estoquePorProduto(Connection& conexao, const QHash<QString,
 }
 
 ResultadoCancelamento cancelaUmaVez(Connection& conexao, qint64 controle) {
-    Transaction transacao(conexao);
-    if (!transacao.isActive())
-        throw DatabaseError(QStringLiteral("Cancelar venda"), transacao.lastError());
     travaVenda(conexao, controle);
     if (!vendaExiste(conexao, controle))
         return ResultadoCancelamento::NaoLocalizada;
@@ -87,20 +82,16 @@ ResultadoCancelamento cancelaUmaVez(Connection& conexao, qint64 controle) {
     const QMap<qint64, double> estoque =
         estoquePorProduto(conexao, estoqueDaVenda(conexao, controle));
     for (auto p = estoque.cbegin(); p != estoque.cend(); ++p)
-        retryWhileConflicting(conexao, [&] {
-            Query::run(conexao,
-                       QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + "
-                                      ":QUANT WHERE ID = :ID"),
-                       {{QStringLiteral("QUANT"), p.value()}, {QStringLiteral("ID"), p.key()}});
-        });
+        Query::run(conexao,
+                   QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + "
+                                  ":QUANT WHERE ID = :ID"),
+                   {{QStringLiteral("QUANT"), p.value()}, {QStringLiteral("ID"), p.key()}});
 
     const QVariantMap numero{{kControle, controle}};
     Query::run(conexao, QStringLiteral("DELETE FROM RECARQ WHERE NFISCAL = :CONTROLE"), numero);
     Query::run(conexao, QStringLiteral("DELETE FROM ESTFIC WHERE NFISCAL = :CONTROLE"), numero);
     Query::run(conexao, QStringLiteral("DELETE FROM FATURA WHERE NOTA = :CONTROLE"), numero);
     Query::run(conexao, QStringLiteral("DELETE FROM SERVICO WHERE CONTROLE = :CONTROLE"), numero);
-    if (!transacao.commit())
-        throw DatabaseError(QStringLiteral("Cancelar venda"), transacao.lastError());
     return ResultadoCancelamento::Cancelada;
 }
 
@@ -142,7 +133,7 @@ bool vendaExiste(Connection& conexao, qint64 controle) {
 }
 
 ResultadoCancelamento cancelaVenda(Connection& conexao, qint64 controle) {
-    return repeatWorkOnConflict([&] { return cancelaUmaVez(conexao, controle); });
+    return runTransaction(conexao, [&] { return cancelaUmaVez(conexao, controle); });
 }
 
 QString linhaDoMemo(const LinhaVendaLocalizada& linha) {

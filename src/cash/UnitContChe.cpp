@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/DbEdit.h"
@@ -226,10 +227,10 @@ void TFormContChe::BotaoExcluirBaixadosClick() {
         if (exclui) {
             Connection& conexao = LOGON->LogCheque;
             try {
-                Transaction transacao(conexao);
-                Query::run(conexao, QStringLiteral("DELETE FROM CHEQUES WHERE BAIXA IS NOT NULL"));
-                if (!transacao.commit())
-                    throw DatabaseError(transacao.lastError());
+                runTransaction(conexao, [&] {
+                    Query::run(conexao,
+                               QStringLiteral("DELETE FROM CHEQUES WHERE BAIXA IS NOT NULL"));
+                });
             } catch (const DatabaseError& erro) {
                 showErrorBox(QStringLiteral("Nenhum cheque foi excluído.\n") + erro.text());
             }

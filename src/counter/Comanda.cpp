@@ -7,6 +7,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/db/UnitOfWork.h"
 
 #include <limits>
 
@@ -126,33 +127,23 @@ void gravaItem(Table& mesa, const ItemComanda& item) {
 }
 
 bool travaCabecalho(Connection& conexao, qint64 idCabecalho, int mesa) {
-    Query trava(conexao);
-    trava.setSql(
-        QStringLiteral("SELECT ID FROM CABMESA WHERE ID = :ID AND MESA = :MESA WITH LOCK"));
-    trava.setParam(QStringLiteral("ID"), idCabecalho);
-    trava.setParam(kMesa, mesa);
     // Taken after a closing that held it, the header is read again as that
     // one left it: gone.
-    retryWhileConflicting(conexao, [&] { trava.open(); });
-    return !trava.isEmpty();
+    return lockRow(
+               conexao,
+               QStringLiteral("SELECT ID FROM CABMESA WHERE ID = :ID AND MESA = :MESA WITH LOCK"),
+               {{QStringLiteral("ID"), idCabecalho}, {kMesa, mesa}})
+        .has_value();
 }
 
 bool gravaItemNaComanda(Connection& conexao, Table& mesa, qint64 idCabecalho,
                         const ItemComanda& item) {
-    Transaction transacao(conexao);
-    if (!transacao.isActive())
-        throw DatabaseError(QStringLiteral("Item do serviço: não foi possível iniciar a "
-                                           "transação: %1")
-                                .arg(conexao.lastError()),
-                            conexao.lastError());
-    if (!travaCabecalho(conexao, idCabecalho, item.mesa))
-        return false; // nothing written; the guard rolls back
-    gravaItem(mesa, item);
-    if (!transacao.commit())
-        throw DatabaseError(QStringLiteral("Item do serviço: a gravação não foi confirmada: %1")
-                                .arg(conexao.lastError()),
-                            conexao.lastError());
-    return true;
+    return runTransaction(conexao, [&] {
+        if (!travaCabecalho(conexao, idCabecalho, item.mesa))
+            return false; // nothing written
+        gravaItem(mesa, item);
+        return true;
+    });
 }
 
 QString comandaNaoMaisAberta(int mesa) {
@@ -164,13 +155,7 @@ QString comandaNaoMaisAberta(int mesa) {
 AberturaComanda abreComanda(Connection& conexao, int mesa, qint64 cliente, qint64 atendente) {
     // A workstation that waited for the lock finds, on its next try, the
     // header the other one wrote.
-    return repeatWorkOnConflict([&] {
-        Transaction transacao(conexao);
-        if (!transacao.isActive())
-            throw DatabaseError(
-                QStringLiteral("Abertura do serviço: não foi possível iniciar a transação: %1")
-                    .arg(conexao.lastError()),
-                conexao.lastError());
+    return runTransaction(conexao, [&] {
         // Every opening locks the one row of GERAID first, so two openings
         // never check and insert side by side. Drawing IDs only reads that
         // row and is not held up.
@@ -181,7 +166,7 @@ AberturaComanda abreComanda(Connection& conexao, int mesa, qint64 cliente, qint6
         existe.setParam(kMesa, mesa);
         existe.open();
         if (!existe.isEmpty())
-            return AberturaComanda::JaExistia; // nothing written; the guard rolls back
+            return AberturaComanda::JaExistia; // nothing written
 
         Query insere(conexao);
         insere.setSql(QStringLiteral("INSERT INTO CABMESA (ID, MESA, CLIENTE, VENDEDOR) "
@@ -190,11 +175,6 @@ AberturaComanda abreComanda(Connection& conexao, int mesa, qint64 cliente, qint6
         insere.setParam(QStringLiteral("CLIENTE"), cliente);
         insere.setParam(QStringLiteral("VENDEDOR"), atendente);
         insere.execute();
-        if (!transacao.commit())
-            throw DatabaseError(
-                QStringLiteral("Abertura do serviço: a gravação não foi confirmada: %1")
-                    .arg(conexao.lastError()),
-                conexao.lastError());
         return AberturaComanda::Aberta;
     });
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 
 #include <QMap>
 #include <QSet>
@@ -103,7 +104,7 @@ public:
         // The control number first: every closing raises it, so closings at
         // several workstations queue up on that one row and none of them meets
         // another's product rows half written.
-        m_controle = retryWhileConflicting(m_conexao, [this] { return sobeNumerador(); });
+        m_controle = sobeNumerador();
         tomaComanda();
         conferItens();
         m_caixa = leCaixa();
@@ -120,7 +121,7 @@ public:
             baixaEstoque(m_g, baixa.key(), baixa.value());
         m_g.executa(QStringLiteral("DELETE FROM MESA WHERE MESA = :MESA"),
                     {{QStringLiteral("MESA"), m_comanda.numero}});
-        return {m_controle, m_caixa};
+        return {m_controle, m_caixa, m_data};
     }
 
 private:
@@ -166,6 +167,8 @@ private:
 
     // The open cash, held until the sale commits: a closing at another
     // workstation waits for this sale, which is then in the cash it closes.
+    // The sale is dated with that cash's opening date, read under the same
+    // lock: the counter's own copy may be of a cash closed since it opened.
     int leCaixa() {
         const int caixa = travaCaixa(m_conexao).caixa;
         // A sale outside a cash period would be in no cash report: when another
@@ -173,6 +176,9 @@ private:
         if (caixa == 0)
             throw VendaNaoGravada(
                 QStringLiteral("Não há caixa aberto: abra o caixa e feche o serviço outra vez."));
+        const QDate aberto = dataDoCaixa(m_conexao, caixa);
+        // A cash reopened by number has no opening row to date it.
+        m_data = aberto.isValid() ? aberto : m_venda.data;
         return caixa;
     }
 
@@ -187,7 +193,7 @@ private:
             QVariantMap p{{QStringLiteral("DUPLICATA"), duplicataDoTitulo(titulo.cd, m_controle)},
                           {QStringLiteral("CODIGO"), m_venda.cliente},
                           {QStringLiteral("NOME"), nomeGravado(m_venda.nomeCliente)},
-                          {QStringLiteral("DATA"), m_venda.data},
+                          {QStringLiteral("DATA"), m_data},
                           {QStringLiteral("VENDEDOR"), m_comanda.vendedor},
                           {QStringLiteral("NFISCAL"), m_controle},
                           {QStringLiteral("CAIXA"), m_caixa},
@@ -214,7 +220,7 @@ private:
                                    ":DATA, :CLIENTE, :VALOR, :VENDEDOR, :COMANDA)"),
                     {{QStringLiteral("NOTA"), m_controle},
                      {QStringLiteral("CAIXA"), m_caixa},
-                     {QStringLiteral("DATA"), m_venda.data},
+                     {QStringLiteral("DATA"), m_data},
                      {QStringLiteral("CLIENTE"), nomeGravado(m_venda.nomeCliente)},
                      {QStringLiteral("VALOR"), m_plano.devido},
                      {QStringLiteral("VENDEDOR"), m_comanda.vendedor},
@@ -227,7 +233,7 @@ private:
         m_g.executa(QStringLiteral("INSERT INTO SERVICO (ID, DATA, TIPO, VALOR, CONTROLE, CODIGO, "
                                    "COMANDA, CLIENTE) VALUES (GEN_ID(SERVICO, 1), :DATA, :TIPO, "
                                    ":VALOR, :CONTROLE, 0, :COMANDA, :CLIENTE)"),
-                    {{QStringLiteral("DATA"), m_venda.data},
+                    {{QStringLiteral("DATA"), m_data},
                      {QStringLiteral("TIPO"), TipoServico::Venda},
                      {QStringLiteral("VALOR"), m_plano.valorVenda},
                      {QStringLiteral("CONTROLE"), m_controle},
@@ -237,7 +243,7 @@ private:
             m_g.executa(QStringLiteral("INSERT INTO SERVICO (ID, DATA, TIPO, VALOR, CONTROLE, "
                                        "COMANDA, CAIXA) VALUES (GEN_ID(SERVICO, 1), :DATA, :TIPO, "
                                        ":VALOR, :CONTROLE, :COMANDA, :CAIXA)"),
-                        {{QStringLiteral("DATA"), m_venda.data},
+                        {{QStringLiteral("DATA"), m_data},
                          {QStringLiteral("TIPO"), TipoServico::Desconto},
                          {QStringLiteral("VALOR"), m_plano.desconto},
                          {QStringLiteral("CONTROLE"), m_controle},
@@ -247,7 +253,7 @@ private:
 
     // The columns every stock exit of the sale shares.
     QVariantMap saida(const QString& historico, double quantidade, double preco) const {
-        return {{QStringLiteral("DATA"), m_venda.data},
+        return {{QStringLiteral("DATA"), m_data},
                 {QStringLiteral("HISTORICO"), historico},
                 {QStringLiteral("SAIDA"), quantidade},
                 {QStringLiteral("VENDEDOR"), m_comanda.vendedor},
@@ -288,7 +294,7 @@ private:
                                    "VALUES (GEN_ID(SERVICO, 1), :DATA, :TIPO, :CAIXA, :VALOR, "
                                    ":COMANDA, :CLIENTE, :FUNC, :NOME, :SERVICO, :CONTROLE, "
                                    ":COMISSAO)"),
-                    {{QStringLiteral("DATA"), m_venda.data},
+                    {{QStringLiteral("DATA"), m_data},
                      {QStringLiteral("TIPO"), linha.tipo},
                      {QStringLiteral("CAIXA"), m_caixa},
                      {QStringLiteral("VALOR"), linha.valor},
@@ -357,7 +363,7 @@ private:
                                    "COMANDA, CLIENTE, CAIXA, SERVICONOME, COMISSAO) VALUES "
                                    "(GEN_ID(SERVICO, 1), :DATA, :TIPO, :VALOR, :CONTROLE, :FUNC, "
                                    ":COMANDA, :CLIENTE, :CAIXA, :NOME, :COMISSAO)"),
-                    {{QStringLiteral("DATA"), m_venda.data},
+                    {{QStringLiteral("DATA"), m_data},
                      {QStringLiteral("TIPO"), linha.tipo},
                      {QStringLiteral("VALOR"), linha.valor},
                      {QStringLiteral("CONTROLE"), m_controle},
@@ -376,21 +382,9 @@ private:
     const ComandaVenda& m_comanda;
     int m_controle = 0;
     int m_caixa = 0;
+    QDate m_data;                  // the opening date of m_caixa
     QMap<qint64, double> m_baixas; // stock going out, by product ID
 };
-
-VendaGravada gravaUmaVez(Connection& conexao, const DadosVenda& venda, const PlanoVenda& plano) {
-    Transaction transacao(conexao);
-    if (!transacao.isActive())
-        throw VendaNaoGravada(QStringLiteral("Não foi possível iniciar a gravação da venda: %1")
-                                  .arg(conexao.lastError()));
-    const VendaGravada gravada = Escrita(conexao, venda, plano).grava();
-    if (!transacao.commit())
-        throw DatabaseError(QStringLiteral("Fechamento: a gravação da venda não foi confirmada: %1")
-                                .arg(conexao.lastError()),
-                            conexao.lastError());
-    return gravada;
-}
 
 } // namespace
 
@@ -436,7 +430,7 @@ VendaGravada gravaVenda(Connection& conexao, const DadosVenda& venda, const Plan
     // A closing refused because another writer held one of its rows (a
     // register saving the product, say) starts again from nothing.
     try {
-        return repeatWorkOnConflict([&] { return gravaUmaVez(conexao, venda, plano); });
+        return runTransaction(conexao, [&] { return Escrita(conexao, venda, plano).grava(); });
     } catch (const DatabaseError& erro) {
         throw VendaNaoGravada(QStringLiteral("Erro do banco de dados: %1").arg(erro.text()));
     }

@@ -31,9 +31,12 @@ class Connection;
 //   closing at another workstation waits for the sale, which lands in the cash
 //   it closes; a sale that comes after the closing finds no open cash and
 //   writes nothing, the ticket left open.
+// - the sale is dated with the opening date of the cash it books into, read
+//   under that lock: a counter that opened before another workstation closed
+//   one cash and opened the next books into the new cash with its date.
 // A closing that meets another concurrent change to the same rows is started
 // again from nothing (the engine refuses the conflicting write, never merges
-// it), through repeatWorkOnConflict, for up to ten seconds.
+// it), through runTransaction, within the action's wait budget.
 
 // The ticket as the closing window holds it from the moment it opened: the
 // closing never asks the shared tables or the picker globals which ticket it is.
@@ -55,13 +58,14 @@ struct DadosVenda {
     ComandaVenda comanda;
     qint64 cliente = 0;  // K, the client the sale is written for
     QString nomeCliente; // KN
-    QDate data;          // D, the sale date (the opening date of the open cash)
+    QDate data;          // D, the counter's cash date, for a cash without an opening row
     QDate hoje;          // the client's last-sale date
 };
 
 struct VendaGravada {
     int controle = 0; // N, the control number the sale took
     int caixa = 0;    // C, the cash number it was written in
+    QDate data;       // the date it was written with: that cash's opening date
 };
 
 // Why a sale was not written; nothing of it was.

@@ -1278,6 +1278,8 @@ void TFormBalcao::BitBtn1Click() {
             fechamento.Label24->setText(Edit1->text() + QStringLiteral(" - ") + Label13->text());
             exibeModal(fechamento);
         }
+        // The sale may have gone into a cash another workstation opened meanwhile.
+        leCaixa();
         abreOuAtualiza(cab);
         abreOuAtualiza(itens());
         carregaComanda(Legenda::A);

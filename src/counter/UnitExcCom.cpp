@@ -6,6 +6,8 @@
 #include "data/UnitTabela.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/ui/ErrorBox.h"
 
 #include <QEvent>
@@ -98,34 +100,30 @@ void TFormExcCom::BotaoConfirmarClick() {
         mesa.setFilter(QStringLiteral(" Mesa = '") + numero + u'\'');
         mesa.setFiltered(true);
 
-        Transaction transacao(conexao);
-        if (!transacao.isActive())
-            throw DatabaseError(QStringLiteral("Excluir Serviço: não foi possível iniciar a "
-                                               "transação: %1")
-                                    .arg(conexao.lastError()),
-                                conexao.lastError());
         // The header first, held to the commit, as the closing of a ticket
         // takes it: a closing and a deletion of one ticket at two
         // workstations wait for each other in turn instead of each holding
         // what the other needs. Gone meanwhile, the ticket is not deleted.
+        // The rows go by statements, not through the tables' cursors, so that
+        // a run again after a conflict deletes the same ticket.
         const int numeroMesa = int(cab.fieldByName(QStringLiteral("MESA")).asInteger());
-        if (!travaCabecalho(conexao, cab.fieldByName(QStringLiteral("ID")).asInteger(),
-                            numeroMesa)) {
-            transacao.rollback();
+        const qint64 idCabecalho = cab.fieldByName(QStringLiteral("ID")).asInteger();
+        const bool excluida = runTransaction(conexao, [&] {
+            if (!travaCabecalho(conexao, idCabecalho, numeroMesa))
+                return false;
+            Query::run(conexao, QStringLiteral("DELETE FROM MESA WHERE MESA = :MESA"),
+                       {{QStringLiteral("MESA"), numeroMesa}});
+            Query::run(conexao, QStringLiteral("DELETE FROM CABMESA WHERE ID = :ID"),
+                       {{QStringLiteral("ID"), idCabecalho}});
+            return true;
+        });
+        mesa.refresh();
+        cab.refresh();
+        if (!excluida) {
             avisa(comandaNaoMaisAberta(numeroMesa));
-            mesa.refresh();
-            cab.refresh();
             accept();
             return;
         }
-        mesa.first();
-        while (!mesa.isEmpty())
-            mesa.remove();
-        cab.remove();
-        if (!transacao.commit())
-            throw DatabaseError(QStringLiteral("Excluir Serviço: a exclusão não foi confirmada: %1")
-                                    .arg(conexao.lastError()),
-                                conexao.lastError());
     } catch (const DatabaseError& erro) {
         // What was taken off the screen is still in the database.
         try {

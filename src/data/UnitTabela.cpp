@@ -3,6 +3,7 @@
 #include "data/UnitLogon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/UnitOfWork.h"
 
 #include <QSqlQuery>
 
@@ -169,9 +170,7 @@ int TTabela::GeraNovoID(Query& consulta, const QString& gerador, const QString& 
 }
 
 void TTabela::travaGeraId(Connection& conexao) {
-    Query trava(conexao);
-    trava.setSql(QStringLiteral("SELECT ID FROM GeraId WHERE ID = 1 WITH LOCK"));
-    retryWhileConflicting(conexao, [&] { trava.open(); });
+    lockRow(conexao, QStringLiteral("SELECT ID FROM GeraId WHERE ID = 1 WITH LOCK"));
 }
 
 QString TTabela::nomeDoCliente(const QVariant& codigo) const {

@@ -8,6 +8,7 @@
 #include "data/UnitTabela.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/EnterChain.h"
@@ -45,19 +46,12 @@ bool semValor(const Field& valor) {
 // it commits, so that a closing at another workstation waits for it. False
 // (nothing written) when the cash was closed meanwhile.
 bool noCaixaDaJanela(int caixa, const std::function<void()>& escrita) {
-    Transaction transacao(LOGON->Logon);
-    if (!transacao.isActive())
-        throw DatabaseError(QStringLiteral("Despesas: não foi possível iniciar a gravação: %1")
-                                .arg(transacao.lastError()),
-                            transacao.lastError());
-    if (travaCaixa(LOGON->Logon).caixa != caixa)
-        return false;
-    escrita();
-    if (!transacao.commit())
-        throw DatabaseError(QStringLiteral("Despesas: a gravação não foi confirmada: %1")
-                                .arg(LOGON->Logon.lastError()),
-                            LOGON->Logon.lastError());
-    return true;
+    return runTransaction(LOGON->Logon, [&] {
+        if (travaCaixa(LOGON->Logon).caixa != caixa)
+            return false;
+        escrita();
+        return true;
+    });
 }
 
 } // namespace
@@ -275,9 +269,11 @@ bool TFormDesp::grava() {
         EditValor->write();
         if (!noCaixaDaJanela(m_caixa, [&despesas] { despesas.post(); })) {
             avisa(kCaixaMudou.arg(m_caixa));
+            m_caixaFechou = true;
             habilitaEdicao(true);
             return false;
         }
+        m_caixaFechou = false;
         return true;
     } catch (const DatabaseError& erro) {
         showErrorBox(erro.text());
@@ -302,8 +298,9 @@ void TFormDesp::done(int resultado) {
         m_encerrado = true;
         Table& despesas = Tabela->TabDespesas;
         // Leaving the window keeps what was typed when it can be kept; a row the
-        // database refuses is dropped after its error was shown.
-        if (despesas.isEditing() && !grava())
+        // database refuses is dropped after its error was shown. A row the
+        // closed cash refused was told of already: it goes without a word.
+        if (despesas.isEditing() && (m_caixaFechou || !grava()))
             despesas.cancel();
         withErrorBox([this] { apagaSemValor(); });
         withErrorBox([] {

@@ -58,4 +58,6 @@ private:
 
     int m_caixa = 0;
     bool m_encerrado = false;
+    // The row in edit was refused because another workstation closed the cash.
+    bool m_caixaFechou = false;
 };

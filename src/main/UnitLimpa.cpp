@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/UpperCaseEdit.h"
 
@@ -158,38 +159,35 @@ void TFormLimpa::BotaoConfirmarClick() {
 }
 
 bool TFormLimpa::inicializa(bool produtos) {
-    Transaction transacao(LOGON->Logon);
     try {
-        if (!transacao.isActive())
-            throw DatabaseError(transacao.lastError());
-        if (produtos)
-            esvazia({"PRODUTOS", "ESTFIC", "KITMASTER", "KITPROD"});
-        if (marcado(EditFicha)) {
-            esvazia({"ESTFIC"});
-            executa(QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 0"));
-        }
-        if (marcado(EditReceber))
-            esvazia({"RECARQ", "RECFIC"});
-        if (marcado(EditPagar))
-            esvazia({"PAGARQ", "PAGFIC"});
-        if (marcado(EditServicos))
-            esvazia({"SERVICO"});
-        if (marcado(EditCaixa)) {
-            esvazia({"DESPLOJA", "FATURA", "VALES", "CONTDATA", "CONTCAIXA"});
-            // The cash control starts again: the next cash opened is number 1.
-            Table& caixa = Tabela->TabContCaixa;
-            caixa.open();
-            caixa.append();
-            caixa.fieldByName(QStringLiteral("CAIXA")).setInteger(0);
-            caixa.fieldByName(QStringLiteral("NUMEDADOR")).setInteger(0);
-            caixa.post();
-            caixa.close();
-        }
-        if (!transacao.commit())
-            throw DatabaseError(transacao.lastError());
+        runTransaction(LOGON->Logon, [&] {
+            if (produtos)
+                esvazia({"PRODUTOS", "ESTFIC", "KITMASTER", "KITPROD"});
+            if (marcado(EditFicha)) {
+                esvazia({"ESTFIC"});
+                executa(QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 0"));
+            }
+            if (marcado(EditReceber))
+                esvazia({"RECARQ", "RECFIC"});
+            if (marcado(EditPagar))
+                esvazia({"PAGARQ", "PAGFIC"});
+            if (marcado(EditServicos))
+                esvazia({"SERVICO"});
+            if (marcado(EditCaixa)) {
+                esvazia({"DESPLOJA", "FATURA", "VALES", "CONTDATA", "CONTCAIXA"});
+                // The cash control starts again: the next cash opened is number 1.
+                Table& caixa = Tabela->TabContCaixa;
+                // Read again at each try: a try that failed leaves no row behind.
+                caixa.close();
+                caixa.open();
+                caixa.append();
+                caixa.fieldByName(QStringLiteral("CAIXA")).setInteger(0);
+                caixa.fieldByName(QStringLiteral("NUMEDADOR")).setInteger(0);
+                caixa.post();
+                caixa.close();
+            }
+        });
     } catch (const DatabaseError& erro) {
-        // Undone before the operator reads the message, which may take a while.
-        transacao.rollback();
         Tabela->TabContCaixa.close();
         Mensagem(
             kAtencao,

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 
 #include <QVariant>
 
@@ -18,12 +19,6 @@ QDate data(const Dataset& q, const char* campo) {
 }
 
 LancamentoGravado gravaUmaVez(Connection& conexao, const LancamentoConta& lancamento) {
-    Transaction transacao(conexao);
-    if (!transacao.isActive())
-        throw DatabaseError(QStringLiteral("Contas a Receber: não foi possível iniciar a "
-                                           "transação: %1")
-                                .arg(conexao.lastError()),
-                            conexao.lastError());
     LancamentoGravado gravado;
     // The cash as it is now, held to the commit: the window may have been open
     // since before the cash was closed or another one opened, and a closing at
@@ -31,7 +26,7 @@ LancamentoGravado gravaUmaVez(Connection& conexao, const LancamentoConta& lancam
     const EstadoCaixa caixa = travaCaixa(conexao);
     if (!caixa.aberto()) {
         gravado.caixaFechado = true;
-        return gravado; // nothing written; the guard rolls back
+        return gravado; // nothing written
     }
     gravado.caixa = caixa.caixa;
 
@@ -62,11 +57,6 @@ LancamentoGravado gravaUmaVez(Connection& conexao, const LancamentoConta& lancam
                 {QStringLiteral("CAIXABAIXA"), lancamento.credito ? QVariant(caixa.caixa) : nulo},
                 {QStringLiteral("VALOR3"), lancamento.credito ? QVariant(valor) : nulo},
                 {QStringLiteral("VALOR1"), valor}});
-
-    if (!transacao.commit())
-        throw DatabaseError(QStringLiteral("Contas a Receber: a gravação não foi confirmada: %1")
-                                .arg(conexao.lastError()),
-                            conexao.lastError());
     return gravado;
 }
 
@@ -119,7 +109,7 @@ QList<LinhaRecebimento> leRecebimentos(Connection& conexao, qint64 cliente) {
 }
 
 LancamentoGravado gravaLancamento(Connection& conexao, const LancamentoConta& lancamento) {
-    return repeatWorkOnConflict([&] { return gravaUmaVez(conexao, lancamento); });
+    return runTransaction(conexao, [&] { return gravaUmaVez(conexao, lancamento); });
 }
 
 bool excluiLancamento(Connection& conexao, qint64 cliente, qint64 id) {

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 #include "receivables/ExtratoConta.h"
 
 #include <QHash>
@@ -16,13 +17,7 @@ namespace {
 
 constexpr qsizetype kPorBloco = 100;
 
-void gravaUmaVez(Connection& conexao, const QList<SaldoCliente>& saldos) {
-    Transaction transacao(conexao);
-    if (!transacao.isActive())
-        throw DatabaseError(QStringLiteral("Listagem de Debito: não foi possível iniciar a "
-                                           "transação: %1")
-                                .arg(conexao.lastError()),
-                            conexao.lastError());
+void gravaEmBlocos(Connection& conexao, const QList<SaldoCliente>& saldos) {
     // One statement for each hundred clients instead of one for each client
     // (the first print after an installation writes them all).
     QList<const SaldoCliente*> mudados;
@@ -44,10 +39,6 @@ void gravaUmaVez(Connection& conexao, const QList<SaldoCliente>& saldos) {
                      .arg(casos.join(u' '), ids.join(QStringLiteral(", "))));
         q.execute();
     }
-    if (!transacao.commit())
-        throw DatabaseError(QStringLiteral("Listagem de Debito: a gravação não foi confirmada: %1")
-                                .arg(conexao.lastError()),
-                            conexao.lastError());
 }
 
 } // namespace
@@ -121,5 +112,5 @@ QList<SaldoCliente> calculaSaldos(Connection& conexao) {
 }
 
 void gravaSaldos(Connection& conexao, const QList<SaldoCliente>& saldos) {
-    repeatWorkOnConflict([&] { gravaUmaVez(conexao, saldos); });
+    runTransaction(conexao, [&] { gravaEmBlocos(conexao, saldos); });
 }

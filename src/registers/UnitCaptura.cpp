@@ -5,6 +5,7 @@
 #include "data/UnitTabela.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/db/Values.h"
 #include "platform/system/DataFolder.h"
 #include "platform/ui/ModalRunner.h"
@@ -154,25 +155,25 @@ bool TFormCaptura::grava(const QImage& foto, QString* erro) {
 
     const QString chave = EditChave->text().trimmed();
     Table& fotos = Tabela->TabFoto;
-    Transaction transacao(LOGON->Fotos);
     try {
-        if (!transacao.isActive())
-            throw DatabaseError(transacao.lastError());
-        // Every row of the key goes, older duplicates included: one picture per key.
-        fotos.close();
-        fotos.open();
-        while (fotos.locate(QStringLiteral("CODIGO"), chave))
-            fotos.remove();
-        fotos.append();
-        fotos.fieldByName(QStringLiteral("CODIGO")).setString(chave);
-        fotos.fieldByName(QStringLiteral("FOTO")).setBlob(bitmap);
-        fotos.post();
-        if (!transacao.commit())
-            throw DatabaseError(transacao.lastError());
+        runTransaction(LOGON->Fotos, [&] {
+            try {
+                // Every row of the key goes, older duplicates included: one picture per key.
+                fotos.close();
+                fotos.open();
+                while (fotos.locate(QStringLiteral("CODIGO"), chave))
+                    fotos.remove();
+                fotos.append();
+                fotos.fieldByName(QStringLiteral("CODIGO")).setString(chave);
+                fotos.fieldByName(QStringLiteral("FOTO")).setBlob(bitmap);
+                fotos.post();
+            } catch (...) {
+                if (fotos.isEditing())
+                    fotos.cancel();
+                throw;
+            }
+        });
     } catch (const DatabaseError& e) {
-        transacao.rollback();
-        if (fotos.isEditing())
-            fotos.cancel();
         // The rows in memory may show what was rolled back.
         fotos.close();
         *erro = e.text();

@@ -13,6 +13,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
@@ -67,18 +68,11 @@ bool existeComposicao(const QString& codigo) {
 // fails leaves both as they were.
 void excluiComposicao(Table& composicoes, const QString& codigo) {
     Connection& conexao = composicoes.connection();
-    const QString falha =
-        QStringLiteral("A composição %1 não foi excluída: ").arg(codigo.trimmed());
-    Transaction transacao(conexao);
-    if (!transacao.isActive())
-        throw DatabaseError(falha + transacao.lastError(), transacao.lastError());
-    Query componentes(conexao);
-    componentes.setSql(QStringLiteral("DELETE FROM KITPROD WHERE CODIGO = :CODIGO"));
-    componentes.setParam(kCodigo, codigo);
-    componentes.execute();
-    composicoes.remove();
-    if (!transacao.commit())
-        throw DatabaseError(falha + transacao.lastError(), transacao.lastError());
+    runTransaction(conexao, [&] {
+        Query::run(conexao, QStringLiteral("DELETE FROM KITPROD WHERE CODIGO = :CODIGO"),
+                   {{kCodigo, codigo}});
+        composicoes.remove();
+    });
 }
 
 QPushButton* botao(const QString& legenda, const QIcon& icone, QWidget* pai) {

@@ -10,6 +10,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/EnterChain.h"
@@ -53,19 +54,11 @@ const QString kNome = QStringLiteral("NOME");
 // fails leaves both the product and its ledger as they were.
 void excluiProduto(Table& produtos, const QString& codigo) {
     Connection& conexao = produtos.connection();
-    const QString falha = QStringLiteral("O produto %1 não foi excluído").arg(codigo.trimmed());
-    Transaction transacao(conexao);
-    if (!transacao.isActive())
-        throw DatabaseError(falha + QStringLiteral(": ") + transacao.lastError(),
-                            transacao.lastError());
-    Query razao(conexao);
-    razao.setSql(QStringLiteral("DELETE FROM ESTFIC WHERE CODIGO = :CODIGO"));
-    razao.setParam(kCodigo, codigo);
-    razao.execute();
-    produtos.remove();
-    if (!transacao.commit())
-        throw DatabaseError(falha + QStringLiteral(": ") + transacao.lastError(),
-                            transacao.lastError());
+    runTransaction(conexao, [&] {
+        Query::run(conexao, QStringLiteral("DELETE FROM ESTFIC WHERE CODIGO = :CODIGO"),
+                   {{kCodigo, codigo}});
+        produtos.remove();
+    });
 }
 
 // The initial stock of a product: its stock on hand replaced and the entry
@@ -79,26 +72,32 @@ bool gravaEstoqueInicial(const QString& codigo, double quantidade) {
         return false;
     if (!razao.isOpen())
         razao.open();
-    Transaction transacao(produtos.connection());
-    if (!transacao.isActive())
-        throw DatabaseError(transacao.lastError(), transacao.lastError());
-    try {
-        produtos.edit();
-        produtos.fieldByName(QStringLiteral("ESTGERAL")).setFloat(quantidade);
-        produtos.post();
-        razao.append();
-        razao.fieldByName(kCodigo).setString(produtos.fieldByName(kCodigo).asString());
-        razao.fieldByName(QStringLiteral("DATA")).setDate(QDate::currentDate());
-        razao.fieldByName(QStringLiteral("HISTORICO")).setString(QStringLiteral("Estoque Inicial"));
-        razao.fieldByName(QStringLiteral("ENTRADA")).setFloat(quantidade);
-        razao.post();
-        if (!transacao.commit())
-            throw DatabaseError(transacao.lastError(), transacao.lastError());
-    } catch (const DatabaseError&) {
+    const auto desfazEdicao = [&] {
         for (Table* t : {&produtos, &razao})
             if (t->isEditing())
                 t->cancel();
-        transacao.rollback();
+    };
+    try {
+        // A try that did not go through leaves no row in edit: the next one
+        // (after a conflict) starts both rows again.
+        runTransaction(produtos.connection(), [&] {
+            try {
+                produtos.edit();
+                produtos.fieldByName(QStringLiteral("ESTGERAL")).setFloat(quantidade);
+                produtos.post();
+                razao.append();
+                razao.fieldByName(kCodigo).setString(produtos.fieldByName(kCodigo).asString());
+                razao.fieldByName(QStringLiteral("DATA")).setDate(QDate::currentDate());
+                razao.fieldByName(QStringLiteral("HISTORICO"))
+                    .setString(QStringLiteral("Estoque Inicial"));
+                razao.fieldByName(QStringLiteral("ENTRADA")).setFloat(quantidade);
+                razao.post();
+            } catch (...) {
+                desfazEdicao();
+                throw;
+            }
+        });
+    } catch (const DatabaseError&) {
         produtos.refresh();
         razao.refresh();
         throw;

@@ -4,29 +4,21 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 
 #include <QVariantMap>
 
 #include <cmath>
-#include <functional>
 
 namespace {
 
 constexpr double kPrecoMaximo = 1000000000.0;
 
-// Runs the work in one transaction and commits it; a work refused for a
-// concurrent change is rolled back and run again from nothing. `falha` opens
-// the reason the operator reads.
-void numaTransacao(Connection& conexao, const QString& falha, const std::function<void()>& obra) {
+// Runs the work as one unit (runTransaction); `falha` opens the reason the
+// operator reads.
+template <class Obra> void gravaOuExplica(Connection& conexao, const QString& falha, Obra obra) {
     try {
-        repeatWorkOnConflict([&] {
-            Transaction transacao(conexao);
-            if (!transacao.isActive())
-                throw EstoqueNaoGravado(falha + conexao.lastError());
-            obra();
-            if (!transacao.commit())
-                throw DatabaseError(conexao.lastError(), conexao.lastError());
-        });
+        runTransaction(conexao, obra);
     } catch (const DatabaseError& erro) {
         throw EstoqueNaoGravado(falha + erro.text());
     }
@@ -49,7 +41,7 @@ QVariant talvez(const std::optional<double>& valor) {
 void gravaMovimento(Connection& conexao, const MovimentoEstoque& m) {
     const QString falha =
         QStringLiteral("A movimentação do produto %1 não foi gravada: ").arg(m.codigo.trimmed());
-    numaTransacao(conexao, falha, [&] {
+    gravaOuExplica(conexao, falha, [&] {
         executa(conexao,
                 QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, VALOR, DATA, HISTORICO, ENTRADA, "
                                "SAIDA) VALUES (GEN_ID(ESTFIC, 1), :CODIGO, :VALOR, :DATA, "
@@ -77,9 +69,9 @@ void gravaMovimento(Connection& conexao, const MovimentoEstoque& m) {
 }
 
 void somaEstoquePorCodigo(Connection& conexao, const QString& codigo, double diferenca) {
-    // A refused statement leaves the transaction usable; once the other
-    // writer has committed, the update applies to its result.
-    repeatWorkOnConflict([&] {
+    // Relative: once the other writer has committed, the update applies to
+    // its result.
+    runTransaction(conexao, [&] {
         executa(conexao,
                 QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = COALESCE(ESTGERAL, 0) + :DIF "
                                "WHERE ID = (SELECT FIRST 1 ID FROM PRODUTOS WHERE CODIGO = "
@@ -104,7 +96,7 @@ QList<PrecoMantido> atualizaPrecos(Connection& conexao, PrecoAtualizado qual, in
                               ? QStringLiteral("Os preços de venda não foram atualizados: ")
                               : QStringLiteral("Os preços de custo não foram atualizados: ");
     QList<PrecoMantido> mantidos;
-    numaTransacao(conexao, falha, [&] {
+    gravaOuExplica(conexao, falha, [&] {
         mantidos.clear();
         Query produtos(conexao);
         produtos.setObjectName(QStringLiteral("Estoque"));

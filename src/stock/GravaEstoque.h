@@ -52,8 +52,8 @@ void gravaMovimento(Connection& conexao, const MovimentoEstoque& movimento);
 // Inside a transaction the caller holds: moves the stock on hand of the
 // product with this code (the first by ID) by the difference. No product with
 // the code, nothing moves. A change of the same product at another workstation
-// is waited for and the statement run again; other refusals throw
-// DatabaseError.
+// is waited for; refused when that one commits, the caller's unit of work runs
+// again (runTransaction). Throws DatabaseError.
 void somaEstoquePorCodigo(Connection& conexao, const QString& codigo, double diferenca);
 
 // The price update.

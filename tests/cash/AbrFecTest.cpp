@@ -2,14 +2,20 @@
 
 #include "cash/CampoValor.h"
 #include "cash/UnitAbrFec.h"
+#include "platform/db/EngineError.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/ui/DateEdit.h"
+#include "support/EstacoesNoServidor.h"
 #include "support/Mensagens.h"
+#include "support/RespostasModais.h"
 #include "support/Teclado.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <chrono>
 
 namespace {
 
@@ -141,6 +147,32 @@ TEST_F(AbrFecTest, FechaOCaixaEFicaAberta) {
     esperaMensagem(kJaFechado, QStringLiteral("S"), kAtencao);
     janela.BotaoFecharClick();
     EXPECT_EQ(controle(), std::make_pair(0, 42));
+}
+
+// A seller stalled in the middle of its sale holds the cash row: the close
+// waits no longer than an action's budget, then says in Portuguese that
+// another workstation is using the data, without blaming a change of the cash
+// that nobody made; the cash stays open.
+TEST_F(AbrFecTest, FechamentoComCaixaPresoEmOutraEstacaoTerminaNoLimite) {
+    defineControle(42, 42);
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    TFormAbrFec janela;
+    const std::chrono::milliseconds limite(2000);
+    const ScopedWaitLimit curto(limite);
+    LinhaPresa venda(servidor.banco(), QStringLiteral("UPDATE CONTCAIXA SET CAIXA = CAIXA"));
+
+    QString erro;
+    guardaErro(erro);
+    const auto inicio = std::chrono::steady_clock::now();
+    janela.BotaoFecharClick();
+    const auto durou = std::chrono::steady_clock::now() - inicio;
+    EXPECT_EQ(respostas().pendentes(), 0);
+    EXPECT_EQ(erro, busyDataText());
+    EXPECT_LT(durou, limite + std::chrono::milliseconds(900));
+    venda.solta();
+    EXPECT_EQ(controle(), std::make_pair(42, 42));
+    EXPECT_EQ(janela.LabelEstado->text(), QStringLiteral("Caixa Aberto"));
 }
 
 TEST_F(AbrFecTest, ReabreSomenteUmCaixaJaAberto) {

@@ -549,9 +549,11 @@ TEST_F(FecComTest, FechamentoQueFalhaAvisaEDeixaAComandaAberta) {
     EXPECT_FALSE(janela->BitBtn1->isEnabled());
 }
 
-// An empty ticket closes for 0,00; a cash date that is no date dates the sale today.
+// An empty ticket closes for 0,00; a cash without an opening row (reopened by
+// number) and a counter's cash date that is no date date the sale today.
 TEST_F(FecComTest, ComandaSemItensFechaComZeroNaDataDeHoje) {
     abreComanda(30, 12, 5, {});
+    grava(QStringLiteral("DELETE FROM CONTDATA"));
     DataCaixa.clear();
     auto janela = abreFechamento(30);
     EXPECT_EQ(janela->LabelTotalConta->text(), naTela("0,00"));

@@ -112,31 +112,35 @@ TEST_F(DespesasTest, DespesaDigitadaEmMinusculasGravaMaiusculasNoCaixaAberto) {
 }
 
 // The window read the cash when it opened; closed meanwhile at another
-// workstation, the cash takes no expense: what was typed stays on screen.
-TEST_F(DespesasTest, CaixaFechadoEmOutraEstacaoNaoRecebeADespesa) {
+// workstation, the cash takes no expense: the operator is told once, at
+// "Confirme", what was typed stays on screen, and "&Retornar" leaves without
+// telling again.
+TEST_F(DespesasTest, CaixaFechadoEmOutraEstacaoRecusaUmaVezEMantemODigitado) {
     EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
     ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
     const QString recusa = QStringLiteral("O caixa 7 foi fechado em outra estação: a despesa não "
                                           "foi gravada. Abra o caixa e lance a despesa outra vez.");
     auto janela = std::make_unique<TFormDesp>();
     mostra(*janela);
-    {
-        Estacao outra(servidor.banco(), [](Connection& c) { fechaCaixa(c); });
-    }
     janela->BotaoNovo->setFocus();
     pressionaEnter(janela->BotaoNovo);
     digita(janela->EditHistorico, QStringLiteral("CAFE"));
     pressionaEnter(janela->EditHistorico);
     digita(janela->EditValor, QStringLiteral("12.5"));
+    {
+        Estacao outra(servidor.banco(), [](Connection& c) { fechaCaixa(c); });
+    }
+    janela->BotaoConfirme->setFocus();
     esperaMensagem(recusa, QStringLiteral("S"), kAtencao);
-    pressionaEnter(janela->EditValor);
+    pressionaEnter(janela->BotaoConfirme);
     EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_EQ(janela->EditHistorico->text(), QStringLiteral("CAFE"));
+    EXPECT_EQ(janela->EditValor->text(), QStringLiteral("12,50"));
     EXPECT_TRUE(janela->EditValor->isEnabled());
-    // Leaving the window tries once more, and says so again.
-    esperaMensagem(recusa, QStringLiteral("S"), kAtencao);
+    janela->BotaoRetornar->setFocus();
+    pressionaEnter(janela->BotaoRetornar); // a box shown here has no answer: it fails the test
+    EXPECT_TRUE(janela->isHidden());
     janela.reset();
-    EXPECT_EQ(respostas().pendentes(), 0);
     EXPECT_EQ(valorSql(servidor.banco(), QStringLiteral("SELECT COUNT(*) FROM DESPLOJA")).toInt(),
               0);
 }

@@ -131,9 +131,10 @@ std::invoke_result_t<Work&> runTransaction(Connection& connection, Work&& work) 
     }
 }
 
-// Runs `selectWithLock` (a SELECT … WITH LOCK of one row) in the unit of work
-// open on `connection` (in one of its own when none is) and answers the locked
-// row's values by column name, upper case; nullopt when no row matched. A
+// Runs `selectWithLock` (a SELECT … WITH LOCK) in the unit of work open on
+// `connection` (in one of its own when none is), locking every row it selects,
+// and answers the first row's values by column name, upper case; nullopt when
+// no row matched. A
 // decision read from a row is taken through it, in the transaction that
 // writes on the row: no other workstation can change the row until this one
 // commits. A lock that waited for a writer who then committed is taken again
