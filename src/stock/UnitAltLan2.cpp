@@ -50,6 +50,19 @@ QPushButton* botao(const QString& legenda, const QIcon& icone, QWidget* pai) {
 // The columns "&Alterar Lanc." opens for typing.
 const char* const kColunasDigitadas[] = {"DATA", "HISTORICO", "ENTRADA", "SAIDA"};
 
+// Whether the box holds typed text its field refused (the refusal was shown
+// as the box was left).
+bool valorRecusado(FieldLink& ligacao) {
+    if (!ligacao.isDirty() || !ligacao.writer)
+        return false;
+    try {
+        ligacao.writer();
+    } catch (const DatabaseError&) {
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TFormAltLan2::TFormAltLan2(QWidget* parent) : QDialog(parent) {
@@ -203,10 +216,12 @@ void TFormAltLan2::BotaoConfirmaClick() {
     Table& lancamentos = Tabela->TabEstFic;
     // A typed value the row refused has been shown as it was left: it is not
     // shown again; the focus goes back to it, the alteration still pending.
-    for (QLineEdit* caixa :
-         {static_cast<QLineEdit*>(EditData), static_cast<QLineEdit*>(EditHistorico),
-          static_cast<QLineEdit*>(EditEntrada), static_cast<QLineEdit*>(EditSaida)}) {
-        if (!valorRecusado(caixa))
+    const std::pair<QLineEdit*, FieldLink*> caixas[] = {{EditData, &EditData->link()},
+                                                        {EditHistorico, &EditHistorico->link()},
+                                                        {EditEntrada, &EditEntrada->link()},
+                                                        {EditSaida, &EditSaida->link()}};
+    for (const auto& [caixa, ligacao] : caixas) {
+        if (!valorRecusado(*ligacao))
             continue;
         habilitaCampos(true);
         caixa->setFocus();
@@ -268,21 +283,6 @@ void TFormAltLan2::BotaoConfirmaClick() {
         lancamentos.refresh();
         lancamentos.locate(QStringLiteral("ID"), id);
     });
-}
-
-bool TFormAltLan2::valorRecusado(QLineEdit* caixa) {
-    FieldLink& ligacao = caixa == EditData ? EditData->link() : static_cast<DbEdit*>(caixa)->link();
-    if (!ligacao.isDirty())
-        return false;
-    try {
-        if (caixa == EditData)
-            EditData->write();
-        else
-            static_cast<DbEdit*>(caixa)->write();
-    } catch (const DatabaseError&) {
-        return true;
-    }
-    return false;
 }
 
 void TFormAltLan2::repoeDigitado() {

@@ -6,7 +6,6 @@
 class DateEdit;
 class DbEdit;
 class DbGrid;
-class QLineEdit;
 class QPushButton;
 class QToolButton;
 
@@ -58,8 +57,6 @@ protected:
 private:
     void montaTela();
     void habilitaCampos(bool habilita);
-    // Whether the box holds typed text the row refused (shown when it was left).
-    bool valorRecusado(QLineEdit* caixa);
     // Puts the typed values, kept in the row in memory, back as a pending change.
     void repoeDigitado();
 
