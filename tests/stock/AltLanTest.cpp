@@ -407,3 +407,28 @@ TEST_F(AltLanTest, CorrecaoSobreADeOutraEstacaoDeixaOEstoqueIgualAoLivro) {
         estoqueIgualAoLivro();
     }
 }
+
+// Another workstation's stock entry of the same product holds the product's
+// row while "&Confirma" runs: the confirmation waits for it and runs again
+// from the start, and the correction typed here is still what it writes.
+TEST_F(AltLanTest, CorrecaoRefeitaAposEsperarOEstoqueDeOutraEstacao) {
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    refazLivro(17);
+    corrige([&](TFormAltLan2& e) {
+        altera(e, 0, QStringLiteral("7"), QString());
+        const auto outra = escritaPresaAteAEspera(servidor, [](Connection& c) {
+            Query::run(c, QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, ENTRADA) VALUES "
+                                         "(GEN_ID(ESTFIC, 1), '1', '2025-01-25', 1)"));
+            Query::run(c, QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL + 1 WHERE "
+                                         "CODIGO = '1'"));
+        });
+        pressionaEnter(e.BotaoConfirma);
+        outra->termina();
+        EXPECT_EQ(outra->erro(), QString());
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_FALSE(e.alterando());
+    });
+    EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QStringLiteral("7/0 0/2 4/0 5/0 1/0"));
+    estoqueIgualAoLivro();
+}
