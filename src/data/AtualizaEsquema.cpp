@@ -5,8 +5,8 @@
 #include "platform/db/Query.h"
 
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
+
+#include <functional>
 
 namespace {
 
@@ -54,6 +54,42 @@ bool falha(QString* erro, const QString& texto) {
     return false;
 }
 
+QString textoDoBanco(const DatabaseError& e) {
+    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
+}
+
+bool colunaExiste(Connection& conexao, const QString& tabela, const QString& coluna) {
+    Query q(conexao);
+    q.setSql(QStringLiteral("SELECT 1 AS ACHOU FROM RDB$RELATION_FIELDS "
+                            "WHERE RDB$RELATION_NAME = :TABELA AND RDB$FIELD_NAME = :COLUNA"));
+    q.setParam(QStringLiteral("TABELA"), tabela);
+    q.setParam(QStringLiteral("COLUNA"), coluna);
+    q.open();
+    return !q.isEmpty();
+}
+
+bool indiceExiste(Connection& conexao, const QString& nome) {
+    Query q(conexao);
+    q.setSql(QStringLiteral("SELECT 1 AS ACHOU FROM RDB$INDICES WHERE RDB$INDEX_NAME = :NOME"));
+    q.setParam(QStringLiteral("NOME"), nome);
+    q.open();
+    return !q.isEmpty();
+}
+
+// Runs a statement of the upkeep. Workstations started at the same moment
+// all find the column or index missing and all make it: the engine refuses
+// every one but the first (a duplicate in its catalogue, or "already exists"),
+// and for the others the work is done all the same. So a refusal counts as
+// done when `feito` finds it there now.
+void faz(Connection& conexao, const QString& sql, const std::function<bool()>& feito) {
+    try {
+        Query::run(conexao, sql);
+    } catch (const DatabaseError&) {
+        if (!feito())
+            throw;
+    }
+}
+
 } // namespace
 
 bool AtualizaEsquema(Connection& conexao, QString* erro) {
@@ -64,26 +100,16 @@ bool AtualizaEsquema(Connection& conexao, QString* erro) {
         const QString tabela = QString::fromLatin1(nova.tabela);
         const QString coluna = QString::fromLatin1(nova.coluna);
 
-        bool existe = false;
         try {
-            Query Atualiza(conexao);
-            Atualiza.setSql(QStringLiteral("select * from rdb$relation_fields  where "
-                                           "RDB$RELATION_FIELDS.rdb$relation_name = :TABELA AND  "
-                                           "RDB$RELATION_FIELDS.RDB$FIELD_NAME = :COLUNA"));
-            Atualiza.setParam(QStringLiteral("TABELA"), tabela);
-            Atualiza.setParam(QStringLiteral("COLUNA"), coluna);
-            Atualiza.open();
-            existe = !Atualiza.isEmpty();
+            const auto existe = [&] { return colunaExiste(conexao, tabela, coluna); };
+            if (!existe())
+                faz(conexao,
+                    QStringLiteral("ALTER TABLE %1 ADD %2 %3")
+                        .arg(tabela, coluna, QString::fromLatin1(nova.tipo)),
+                    existe);
         } catch (const DatabaseError& e) {
-            return falha(erro, e.databaseText().isEmpty() ? e.text() : e.databaseText());
+            return falha(erro, textoDoBanco(e));
         }
-        if (existe)
-            continue;
-
-        QSqlQuery Atualiza2(conexao.db());
-        if (!Atualiza2.exec(QStringLiteral("ALTER TABLE %1 ADD %2 %3")
-                                .arg(tabela, coluna, QString::fromLatin1(nova.tipo))))
-            return falha(erro, Atualiza2.lastError().text());
     }
 
     // The indexes already there, in one read of the catalogue.
@@ -108,14 +134,14 @@ bool AtualizaEsquema(Connection& conexao, QString* erro) {
             const QString nome = QString::fromLatin1(indice.nome);
             if (feitos.contains(nome))
                 continue;
-            Query::run(conexao,
-                       QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                           .arg(indice.descendente ? QStringLiteral("DESCENDING ") : QString(),
-                                nome, QString::fromLatin1(indice.tabela),
-                                QString::fromLatin1(indice.colunas)));
+            faz(conexao,
+                QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                    .arg(indice.descendente ? QStringLiteral("DESCENDING ") : QString(), nome,
+                         QString::fromLatin1(indice.tabela), QString::fromLatin1(indice.colunas)),
+                [&] { return indiceExiste(conexao, nome); });
         }
     } catch (const DatabaseError& e) {
-        return falha(erro, e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        return falha(erro, textoDoBanco(e));
     }
     return true;
 }

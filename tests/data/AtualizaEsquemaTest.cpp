@@ -4,6 +4,7 @@
 #include "data/AtualizaEsquema.h"
 #include "platform/db/Connection.h"
 #include "support/BancoTeste.h"
+#include "support/EstacoesNoServidor.h"
 
 #include <QFile>
 
@@ -88,6 +89,27 @@ TEST_F(AtualizaEsquemaTest, AcrescentaOsIndicesQueFaltam) {
     for (const auto& indice : depois)
         EXPECT_EQ(indice.value("TIPO").toInt(), 1) << indice.value("NOME").toString().toStdString();
     EXPECT_EQ(depois.first().value("NOME").toString(), QStringLiteral("IX_CLIENTES_CODIGO_DESC"));
+}
+
+// Workstations started at the same moment on a database that lacks a column:
+// the other one's column comes first and this one's upkeep, made to wait for
+// it, finds the column made meanwhile, counts it as done and reaches its login.
+TEST_F(AtualizaEsquemaTest, DuasAtualizacoesAoMesmoTempoTerminamAsDuas) {
+    EstacoesNoServidor servidor(pastaRaiz(), salao());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    LinhaPresa outra(servidor.banco(), QStringLiteral("ALTER TABLE MESA ADD RETORNO VARCHAR(1)"));
+    bool feita = false;
+    QString erro;
+    {
+        Estacao esta(servidor.banco(), [&](Connection& c) { feita = AtualizaEsquema(c, &erro); });
+        if (!servidor.esperaEmEspera(1))
+            ADD_FAILURE() << "a atualização não esperou pela outra estação";
+        outra.confirma();
+        esta.termina();
+        EXPECT_EQ(esta.erro(), QString());
+    }
+    EXPECT_TRUE(feita) << erro.toStdString();
+    EXPECT_EQ(tipoDoRetorno(), QStringLiteral("VARCHAR(1)"));
 }
 
 // The period indexes of the listings and the ledger cards' (CODIGO, DATA):

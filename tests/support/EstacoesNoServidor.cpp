@@ -47,12 +47,20 @@ bool EstacoesNoServidor::esperaEmEspera(int quantas) const {
         Query q(olhar);
         // The engine counts a statement's waits for a record another
         // transaction holds as it starts each one: a running statement with a
-        // wait is waiting, however slowly the machine runs.
-        q.setSql(
-            QStringLiteral("SELECT COUNT(*) AS N FROM MON$STATEMENTS S "
-                           "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = S.MON$STAT_ID "
-                           "WHERE S.MON$STATE = 1 AND S.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                           "AND R.MON$RECORD_WAITS > 0"));
+        // wait is waiting, however slowly the machine runs. A change of the
+        // schema waits in its commit, where no statement runs: then the
+        // attachment, busy with no statement, has the wait.
+        q.setSql(QStringLiteral(
+            "SELECT (SELECT COUNT(*) FROM MON$STATEMENTS S "
+            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = S.MON$STAT_ID "
+            "WHERE S.MON$STATE = 1 AND S.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+            "AND R.MON$RECORD_WAITS > 0) + "
+            "(SELECT COUNT(*) FROM MON$ATTACHMENTS A "
+            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+            "WHERE A.MON$STATE = 1 AND A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+            "AND R.MON$RECORD_WAITS > 0 AND NOT EXISTS (SELECT 1 FROM MON$STATEMENTS S "
+            "WHERE S.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID AND S.MON$STATE = 1)) "
+            "AS N FROM RDB$DATABASE"));
         q.open();
         if (q.fieldByName(QStringLiteral("N")).asInteger() >= quantas)
             return true;
