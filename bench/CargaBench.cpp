@@ -13,10 +13,17 @@
 //
 //   build/bench/carga_bench fechador [sales per workstation] [workstations]
 //
+// With "pagar", selling while a register saves and two payables registers
+// edit and settle the same titles (CargaPagar.h), for `seconds` (60 by default)
+// with 4 selling workstations by default:
+//
+//   build/bench/carga_bench pagar [seconds] [selling workstations]
+//
 // The server must answer on 127.0.0.1 (scripts/start-server). Figures go into
 // docs/PERFORMANCE.md. Exit status 1 when a closing was refused or a rule broken.
 
 #include "CargaDeFechamentos.h"
+#include "CargaPagar.h"
 #include "cash/Caixa.h"
 #include "counter/GravaVenda.h"
 #include "platform/db/Connection.h"
@@ -24,6 +31,7 @@
 #include "platform/db/Query.h"
 #include "receivables/LancamentoConta.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -195,8 +203,17 @@ bool abreSalaoDaCarga(Connection& conexao, const QString& banco) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A payables register of the "pagar" run: a workstation of its own.
+    if (argc == 5 && qstrcmp(argv[1], "janela-pagar") == 0) {
+        QApplication app(argc, argv);
+        return janelaDePagar(QString::fromLocal8Bit(argv[2]),
+                             QString::fromLatin1(argv[3]).toDouble(), QString::fromLatin1(argv[4]));
+    }
     QCoreApplication app(argc, argv);
     QStringList argumentos = app.arguments().mid(1);
+    const bool pagar = argumentos.value(0) == QLatin1String("pagar");
+    if (pagar)
+        argumentos.removeFirst();
     const bool fechador = argumentos.value(0) == QLatin1String("fechador");
     if (fechador)
         argumentos.removeFirst();
@@ -218,6 +235,13 @@ int main(int argc, char** argv) {
         return 1;
     QFile::setPermissions(pasta.path(), QFile::permissions(pasta.path()) | QFile::ExeOther |
                                             QFile::ExeGroup | QFile::ReadOther | QFile::ReadGroup);
+
+    if (pagar) {
+        const double segundos = argumentos.isEmpty() ? 60 : argumentos[0].toDouble();
+        const int vendedores = argumentos.size() > 1 ? argumentos[1].toInt() : 4;
+        return rodaCargaComPagar(bancoNovo(pasta, modelo, QStringLiteral("pagar.fdb")), segundos,
+                                 vendedores);
+    }
 
     if (fechador) {
         const int estacoes = argumentos.size() > 1 ? argumentos[1].toInt() : 4;

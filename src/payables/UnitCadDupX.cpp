@@ -16,6 +16,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/system/Calculator.h"
 #include "platform/ui/CaptionKeys.h"
 #include "platform/ui/DateEdit.h"
@@ -53,14 +54,13 @@ QVariant nulo(QMetaType::Type tipo) {
     return QVariant(QMetaType(tipo));
 }
 
-// Runs the writes of one unit of work in one transaction: all of them or none.
-template <class Escrita> void numaTransacao(const QString& oQue, Escrita&& escrita) {
-    Transaction transacao(LOGON->Logon);
-    if (!transacao.isActive())
-        throw DatabaseError(oQue, transacao.lastError());
-    escrita();
-    if (!transacao.commit())
-        throw DatabaseError(oQue, transacao.lastError());
+// The title as stored, read again and held by the open unit of work until it
+// ends; nothing when it is gone (deleted at another workstation).
+std::optional<QVariantMap> travaTitulo(qint64 id) {
+    return lockRow(LOGON->Logon,
+                   QStringLiteral("SELECT ") + kColunas +
+                       QStringLiteral(" FROM PAGARQ WHERE ID = :ID WITH LOCK"),
+                   {{QStringLiteral("ID"), id}});
 }
 
 // A new title whose number is already stored: nothing is written.
@@ -72,19 +72,51 @@ struct BaixadaEmOutraEstacao {
     QDate baixa; // as stored now; null when the settlement was reversed
 };
 
-// The title's settlement date read again and held by the open transaction:
-// when it is no longer the one the operator saw, nothing may be written on it.
-void conferaBaixa(qint64 id, const QDate& mostrada) {
-    Query trava(LOGON->Logon);
-    trava.setSql(QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE ID = :ID WITH LOCK"));
-    trava.setParam(QStringLiteral("ID"), id);
-    retryWhileConflicting(LOGON->Logon, [&] { trava.open(); });
-    if (trava.isEmpty())
-        return; // deleted meanwhile: the write itself says so
-    const Field& baixa = trava.fieldByName(QStringLiteral("BAIXA"));
-    const QDate agora = baixa.isNull() ? QDate() : baixa.asDate();
+// An edit of columns another workstation changed since the title was shown:
+// nothing is written.
+struct AlteradaEmOutraEstacao {};
+
+QDate dataDe(const QVariant& valor) {
+    return valor.isNull() ? QDate() : valor.toDate();
+}
+
+// When the settlement date stored now is no longer the one the operator saw,
+// nothing may be written on the title.
+void conferaBaixa(const QVariantMap& gravado, const QDate& mostrada) {
+    const QDate agora = dataDe(gravado.value(QStringLiteral("BAIXA")));
     if (agora != mostrada)
         throw BaixadaEmOutraEstacao{agora};
+}
+
+// Whether two values of one column are the same: money to the cent, an empty
+// text as no value.
+bool mesmoValor(const QVariant& a, const QVariant& b) {
+    const auto vazio = [](const QVariant& v) {
+        return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+    };
+    if (vazio(a) || vazio(b))
+        return vazio(a) && vazio(b);
+    if (a.typeId() == QMetaType::QDate || b.typeId() == QMetaType::QDate)
+        return a.toDate() == b.toDate();
+    bool numeroA = false;
+    bool numeroB = false;
+    const double x = a.toDouble(&numeroA);
+    const double y = b.toDouble(&numeroB);
+    if (numeroA && numeroB && a.typeId() != QMetaType::QString)
+        return qRound64(x * 100) == qRound64(y * 100);
+    return a.toString() == b.toString();
+}
+
+// The title's settlement date as stored now; nothing when the title is gone.
+std::optional<QDate> baixaGravada(qint64 id) {
+    Query consulta(LOGON->Logon);
+    consulta.setSql(QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE ID = :ID"));
+    consulta.setParam(QStringLiteral("ID"), id);
+    consulta.open();
+    if (consulta.isEmpty())
+        return std::nullopt;
+    const Field& baixa = consulta.fieldByName(QStringLiteral("BAIXA"));
+    return baixa.isNull() ? QDate() : baixa.asDate();
 }
 
 QString baixaMudou(const QString& duplicata, const QDate& agora) {
@@ -100,6 +132,12 @@ QString baixaMudou(const QString& duplicata, const QDate& agora) {
 QString tituloExcluido(const QString& duplicata) {
     return QStringLiteral("A duplicata %1 não existe mais no arquivo: foi excluída em outra "
                           "estação.")
+        .arg(duplicata.trimmed());
+}
+
+QString alteradaMudou(const QString& duplicata) {
+    return QStringLiteral("A duplicata %1 foi alterada em outra estação: nada foi gravado. "
+                          "A tela mostra agora a duplicata como está gravada.")
         .arg(duplicata.trimmed());
 }
 
@@ -125,6 +163,14 @@ struct TFormCadDupX::Valores {
     std::optional<double> valor;
     std::optional<double> juros;
 };
+
+QDate TFormCadDupX::Titulo::baixa() const {
+    return dataDe(lido.value(QStringLiteral("BAIXA")));
+}
+
+void TFormCadDupX::Titulo::poeBaixa(const QDate& data) {
+    lido.insert(QStringLiteral("BAIXA"), data.isValid() ? QVariant(data) : nulo(QMetaType::QDate));
+}
 
 TFormCadDupX::TFormCadDupX(QWidget* parent) : QDialog(parent) {
     montaTela();
@@ -308,6 +354,10 @@ void TFormCadDupX::montaTela() {
         PainelAjuda->hide();
         EditDuplicata->setFocus();
     });
+    // No default button: Enter in a box moves on, and presses only the
+    // button it was sent to.
+    for (QPushButton* botao : findChildren<QPushButton*>())
+        botao->setAutoDefault(false);
     resize(640, 350);
 }
 
@@ -413,11 +463,8 @@ bool TFormCadDupX::carregaTitulo(const QString& condicao, const QVariant& valor)
     Titulo titulo;
     titulo.id = campo("ID").asInteger();
     titulo.duplicata = campo("DUPLICATA").asString();
-    if (!campo("CODIGO").isNull())
-        titulo.codigo = campo("CODIGO").asInteger();
-    if (!campo("BAIXA").isNull())
-        titulo.baixa = campo("BAIXA").asDate();
-    m_atual = titulo;
+    for (const QString& coluna : kColunas.split(QStringLiteral(", ")))
+        titulo.lido.insert(coluna, consulta.fieldByName(coluna).value());
     m_numeroNovo.clear();
 
     EditDuplicata->setText(titulo.duplicata);
@@ -430,9 +477,25 @@ bool TFormCadDupX::carregaTitulo(const QString& condicao, const QVariant& valor)
     MaskEmissao->setDate(campo("EMISSAO").asDate());
     MaskVencimento->setDate(campo("VENCIMENTO").asDate());
     MaskBaixa->setDate(campo("BAIXA").asDate());
+    for (const auto& [coluna, caixa] : caixasDasColunas())
+        titulo.mostrado.insert(coluna, caixa->text());
+    m_atual = titulo;
     // A title found is the one the next confirmation edits.
     NovoTitulo = QStringLiteral("N");
     return true;
+}
+
+QList<std::pair<QString, QLineEdit*>> TFormCadDupX::caixasDasColunas() const {
+    return {{QStringLiteral("DUPLICATA"), EditDuplicata},
+            {QStringLiteral("CODIGO"), EditCodigo},
+            {QStringLiteral("NOME"), EditFornecedor},
+            {QStringLiteral("EMISSAO"), MaskEmissao},
+            {QStringLiteral("VENCIMENTO"), MaskVencimento},
+            {QStringLiteral("BAIXA"), MaskBaixa},
+            {QStringLiteral("TIPO"), EditTipo},
+            {QStringLiteral("BANCO"), EditBanco},
+            {QStringLiteral("VALOR"), EditValor},
+            {QStringLiteral("JUROS"), EditJuros}};
 }
 
 bool TFormCadDupX::localizaTitulo(const QString& numero) {
@@ -559,9 +622,40 @@ bool TFormCadDupX::tituloNaCaixa() {
 // ---------------------------------------------------------------- writing
 
 void TFormCadDupX::BaixarClick() {
+    // A title settled already may be settled again (after "Limpar Baixa" that
+    // is how it is done), but never without a word: another workstation may
+    // have settled it since it was shown.
+    if (m_atual && m_atual->duplicata.trimmed() == EditDuplicata->text().trimmed()) {
+        std::optional<QDate> gravada;
+        try {
+            gravada = baixaGravada(m_atual->id);
+        } catch (const DatabaseError& erro) {
+            showErrorBox(erro.text());
+            return;
+        }
+        if (gravada && gravada->isValid()) {
+            if (Mensagem(kAtencao,
+                         QStringLiteral("A duplicata %1 já foi baixada em %2. Baixar novamente?")
+                             .arg(m_atual->duplicata.trimmed(), formataData(*gravada)),
+                         QStringLiteral("2")) != QLatin1String("S"))
+                return;
+            // The operator settles again knowing the stored date: the
+            // confirmation checks against it, and the box shows it to be
+            // typed over unless a date was typed there already.
+            const QString baixa = QStringLiteral("BAIXA");
+            if (MaskBaixa->text() == m_atual->mostrado.value(baixa)) {
+                MaskBaixa->setDate(*gravada);
+                m_atual->mostrado.insert(baixa, MaskBaixa->text());
+            }
+            m_atual->poeBaixa(*gravada);
+        }
+    }
     NovoTitulo = QStringLiteral("N");
     BaixaPendente = QStringLiteral("S");
     MaskBaixa->setFocus();
+    // A date already in the box is typed over.
+    if (!MaskBaixa->isBlank())
+        MaskBaixa->selectAll();
 }
 
 std::optional<TFormCadDupX::Valores> TFormCadDupX::leCaixas() {
@@ -632,6 +726,8 @@ void TFormCadDupX::ConfirmarClick() {
         NovoTitulo = QStringLiteral("S");
     if (NovoTitulo != QLatin1String("S") && !tituloNaCaixa())
         return;
+    // The reversal and the title written by one F7 wait within one budget.
+    const WaitBudget espera;
     // F7 typed in the reversal box, which is not left by it: the reversal is
     // written first, as leaving the box does, and the confirmation keeps it.
     if (EditEstorno->hasFocus() && !gravaEstorno())
@@ -639,6 +735,12 @@ void TFormCadDupX::ConfirmarClick() {
     const std::optional<Valores> valores = leCaixas();
     if (!valores)
         return;
+    // A debt of no amount is no debt: a new title needs its value.
+    if (NovoTitulo == QLatin1String("S") && !valores->valor) {
+        avisa(QStringLiteral("O campo \"Valor\" precisa de um valor"));
+        EditValor->setFocus();
+        return;
+    }
     if (BaixaPendente == QLatin1String("S") && !valores->baixa) {
         avisa(QStringLiteral("|     Informe a data da baixa     |"));
         MaskBaixa->setFocus();
@@ -656,14 +758,23 @@ void TFormCadDupX::ConfirmarClick() {
         return;
     } catch (const BaixadaEmOutraEstacao& agora) {
         avisa(baixaMudou(m_atual->duplicata, agora.baixa));
-        // The title as it is stored now, for the operator to see.
-        BaixaPendente = QStringLiteral("N");
-        withErrorBox([this] { carregaTitulo(QStringLiteral("ID = :CHAVE"), m_atual->id); });
+        mostraGravado();
+        return;
+    } catch (const AlteradaEmOutraEstacao&) {
+        avisa(alteradaMudou(m_atual->duplicata));
+        mostraGravado();
         return;
     }
     NovoTitulo = QStringLiteral("N");
     BaixaPendente = QStringLiteral("N");
     limpaCaixas();
+}
+
+// After a refusal for another workstation's change: the title as stored now,
+// for the operator to see and decide again.
+void TFormCadDupX::mostraGravado() {
+    BaixaPendente = QStringLiteral("N");
+    withErrorBox([this] { carregaTitulo(QStringLiteral("ID = :CHAVE"), m_atual->id); });
 }
 
 void TFormCadDupX::gravaTitulo(const Valores& v) {
@@ -693,6 +804,16 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
         poe(QStringLiteral("JUROS"), *v.juros);
     poe(QStringLiteral("BANCO"), v.banco);
 
+    // On a title shown, only the columns whose boxes the operator changed are
+    // written: another workstation's change of the others stays.
+    QStringList alteradas;
+    if (m_atual && NovoTitulo != QLatin1String("S")) {
+        for (const auto& [coluna, caixa] : caixasDasColunas()) {
+            if (parametros.contains(coluna) && caixa->text() != m_atual->mostrado.value(coluna))
+                alteradas << coluna;
+        }
+    }
+
     const auto lancamento = [](const QString& dc, const QVariantMap& linha, const QVariant& data) {
         Query::run(LOGON->Logon,
                    QStringLiteral("INSERT INTO PAGFIC (ID, DUPLICATA, CODIGO, DATA, VENCIMENTO, "
@@ -711,7 +832,7 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
                     {QStringLiteral("DC"), dc}});
     };
 
-    numaTransacao(QStringLiteral("Gravar a duplicata"), [&] {
+    runTransaction(LOGON->Logon, [&] {
         qint64 id = 0;
         if (NovoTitulo == QLatin1String("S")) {
             // Two workstations registering one number take turns here: the
@@ -741,21 +862,27 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
         } else {
             id = m_atual->id;
             // The title is read again and held: settled meanwhile at another
-            // workstation, it is not settled a second time.
-            if (BaixaPendente == QLatin1String("S"))
-                conferaBaixa(id, m_atual->baixa);
-            QStringList atribuicoes;
-            for (const QString& coluna : colunas)
-                atribuicoes << coluna + QStringLiteral(" = :") + coluna;
-            QVariantMap comId = parametros;
-            comId.insert(QStringLiteral("ID"), id);
-            Query comando(LOGON->Logon);
-            comando.setSql(QStringLiteral("UPDATE PAGARQ SET ") +
-                           atribuicoes.join(QStringLiteral(", ")) +
-                           QStringLiteral(" WHERE ID = :ID"));
-            comando.setParams(comId);
-            if (comando.execute() == 0)
+            // workstation, it is not settled a second time; a column the
+            // operator changed that was changed there too is not written over.
+            const std::optional<QVariantMap> gravado = travaTitulo(id);
+            if (!gravado)
                 throw DatabaseError(tituloExcluido(m_atual->duplicata));
+            if (BaixaPendente == QLatin1String("S"))
+                conferaBaixa(*gravado, m_atual->baixa());
+            QStringList atribuicoes;
+            QVariantMap valores{{QStringLiteral("ID"), id}};
+            for (const QString& coluna : alteradas) {
+                if (!mesmoValor(gravado->value(coluna), m_atual->lido.value(coluna)))
+                    throw AlteradaEmOutraEstacao{};
+                atribuicoes << coluna + QStringLiteral(" = :") + coluna;
+                valores.insert(coluna, parametros.value(coluna));
+            }
+            if (!atribuicoes.isEmpty())
+                Query::run(LOGON->Logon,
+                           QStringLiteral("UPDATE PAGARQ SET ") +
+                               atribuicoes.join(QStringLiteral(", ")) +
+                               QStringLiteral(" WHERE ID = :ID"),
+                           valores);
         }
         if (BaixaPendente == QLatin1String("S")) {
             // The "C" row carries the title as stored now.
@@ -779,14 +906,9 @@ void TFormCadDupX::LimparBaixaClick() {
     if (!tituloNaCaixa())
         return;
     withErrorBox([this] {
-        Query consulta(LOGON->Logon);
-        consulta.setSql(QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE ID = :ID"));
-        consulta.setParam(QStringLiteral("ID"), m_atual->id);
-        consulta.open();
         // The date shown is the one the reversal may replace.
-        m_atual->baixa =
-            consulta.isEmpty() ? QDate() : consulta.fieldByName(QStringLiteral("BAIXA")).asDate();
-        EditEstorno->setDate(m_atual->baixa);
+        m_atual->poeBaixa(baixaGravada(m_atual->id).value_or(QDate()));
+        EditEstorno->setDate(m_atual->baixa());
     });
     EditEstorno->show();
     EditEstorno->setFocus();
@@ -808,8 +930,11 @@ bool TFormCadDupX::gravaEstorno() {
         }
     }
     try {
-        numaTransacao(QStringLiteral("Extornar a baixa"), [&] {
-            conferaBaixa(m_atual->id, m_atual->baixa);
+        runTransaction(LOGON->Logon, [&] {
+            const std::optional<QVariantMap> gravado = travaTitulo(m_atual->id);
+            if (!gravado)
+                throw DatabaseError(tituloExcluido(m_atual->duplicata));
+            conferaBaixa(*gravado, m_atual->baixa());
             Query::run(
                 LOGON->Logon, QStringLiteral("UPDATE PAGARQ SET BAIXA = :BAIXA WHERE ID = :ID"),
                 {{QStringLiteral("BAIXA"), baixa ? QVariant(*baixa) : nulo(QMetaType::QDate)},
@@ -821,12 +946,12 @@ bool TFormCadDupX::gravaEstorno() {
     } catch (const BaixadaEmOutraEstacao& agora) {
         // The box shows the date as stored now, for the operator to decide again.
         avisa(baixaMudou(m_atual->duplicata, agora.baixa));
-        m_atual->baixa = agora.baixa;
+        m_atual->poeBaixa(agora.baixa);
         EditEstorno->setDate(agora.baixa);
         MaskBaixa->setDate(agora.baixa);
         return false;
     }
-    m_atual->baixa = baixa.value_or(QDate());
+    m_atual->poeBaixa(baixa.value_or(QDate()));
     MaskBaixa->clear();
     return true;
 }
@@ -845,18 +970,22 @@ void TFormCadDupX::ExcluirClick() {
                  QStringLiteral("1")) != QLatin1String("S"))
         return;
     withErrorBox([&] {
-        numaTransacao(QStringLiteral("Excluir a duplicata"), [&] {
+        runTransaction(LOGON->Logon, [&] {
             // Deleted meanwhile at another workstation (and perhaps registered
             // again there), the title's number may name another title's rows.
-            if (Query::run(LOGON->Logon, QStringLiteral("DELETE FROM PAGARQ WHERE ID = :ID"),
-                           {{QStringLiteral("ID"), titulo.id}}) == 0)
+            const std::optional<QVariantMap> gravado = travaTitulo(titulo.id);
+            if (!gravado)
                 throw DatabaseError(tituloExcluido(titulo.duplicata));
-            // The title's own ledger rows: its supplier and its number.
-            Query::run(LOGON->Logon,
-                       QStringLiteral("DELETE FROM PAGFIC WHERE COALESCE(CODIGO, 0) = :CODIGO "
-                                      "AND TRIM(DUPLICATA) = :DUPLICATA"),
-                       {{QStringLiteral("CODIGO"), titulo.codigo.value_or(0)},
-                        {QStringLiteral("DUPLICATA"), titulo.duplicata.trimmed()}});
+            Query::run(LOGON->Logon, QStringLiteral("DELETE FROM PAGARQ WHERE ID = :ID"),
+                       {{QStringLiteral("ID"), titulo.id}});
+            // The title's own ledger rows: its supplier and its number, as stored.
+            Query::run(
+                LOGON->Logon,
+                QStringLiteral("DELETE FROM PAGFIC WHERE COALESCE(CODIGO, 0) = :CODIGO "
+                               "AND TRIM(DUPLICATA) = :DUPLICATA"),
+                {{QStringLiteral("CODIGO"), gravado->value(QStringLiteral("CODIGO")).toLongLong()},
+                 {QStringLiteral("DUPLICATA"),
+                  gravado->value(QStringLiteral("DUPLICATA")).toString().trimmed()}});
         });
     });
 }

@@ -2,7 +2,9 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QHash>
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -27,8 +29,12 @@ class QPushButton;
 // after F6, then settled at once) while the box holds it. A new number is
 // checked and inserted under a lock, and a settlement re-reads its title under
 // a lock: a title registered or settled meanwhile at another workstation is
-// refused with a message. A box left empty keeps the stored value; a box that holds no
-// valid number or date is named in a message and nothing is written.
+// refused with a message. An edit writes only the columns whose boxes the
+// operator changed, after reading the title again under a lock: another
+// workstation's change of other columns survives, and one of the same columns
+// refuses the edit with a message, the boxes showing the title as stored. A box
+// left empty keeps the stored value; a box that holds no valid number or date
+// is named in a message and nothing is written.
 //
 // While it is open the register's keys are the program's: F2 the calculator,
 // F3 the calendar, and, while it is the active window, F6 to F9 its buttons.
@@ -89,8 +95,14 @@ private:
     struct Titulo {
         qint64 id = 0;
         QString duplicata;
-        std::optional<qint64> codigo;
-        QDate baixa; // the settlement date as shown; null when open
+        // The columns as stored when the title was shown (or as the window
+        // wrote them since): what another workstation may have changed.
+        QVariantMap lido;
+        // What each column's box showed then: a box whose text differs holds
+        // a change of the operator's.
+        QHash<QString, QString> mostrado;
+        QDate baixa() const;
+        void poeBaixa(const QDate& data);
     };
     // What the boxes hold for a write: a column is set only when its box does.
     struct Valores;
@@ -106,8 +118,11 @@ private:
     // Writes the settlement date of the reversal box to the current title;
     // false when it could not (the message has been shown).
     bool gravaEstorno();
+    // The boxes that show a column of the title, by column.
+    QList<std::pair<QString, QLineEdit*>> caixasDasColunas() const;
     std::optional<Valores> leCaixas();
     void gravaTitulo(const Valores& valores);
+    void mostraGravado();
     void limpaCaixas();
 
     std::optional<Titulo> m_atual;

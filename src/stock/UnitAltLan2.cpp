@@ -6,11 +6,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/EnterChain.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/FieldLink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictogram.h"
 #include "stock/GravaEstoque.h"
@@ -45,21 +47,20 @@ QPushButton* botao(const QString& legenda, const QIcon& icone, QWidget* pai) {
     return b;
 }
 
-double valorDe(const Table& tabela, const char* campo) {
-    return tabela.fieldByName(QString::fromLatin1(campo)).asFloat();
-}
+// The columns "&Alterar Lanc." opens for typing.
+const char* const kColunasDigitadas[] = {"DATA", "HISTORICO", "ENTRADA", "SAIDA"};
 
-// Entry and exit of the ledger row as stored, locked until the transaction
-// ends; nothing when the row is gone (deleted at another workstation).
-std::optional<std::pair<double, double>> linhaGravada(Connection& conexao, qint64 id) {
-    Query q(conexao);
-    q.setSql(QStringLiteral("SELECT ENTRADA, SAIDA FROM ESTFIC WHERE ID = :ID WITH LOCK"));
-    q.setParam(QStringLiteral("ID"), id);
-    q.open();
-    if (q.isEmpty())
-        return std::nullopt;
-    return std::pair{q.fieldByName(QStringLiteral("ENTRADA")).asFloat(),
-                     q.fieldByName(QStringLiteral("SAIDA")).asFloat()};
+// Whether the box holds typed text its field refused (the refusal was shown
+// as the box was left).
+bool valorRecusado(FieldLink& ligacao) {
+    if (!ligacao.isDirty() || !ligacao.writer)
+        return false;
+    try {
+        ligacao.writer();
+    } catch (const DatabaseError&) {
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -198,42 +199,72 @@ void TFormAltLan2::BotaoAlterarClick() {
     if (!lancamentos.isOpen() || lancamentos.isEmpty())
         return;
     m_alterando = true;
+    m_mostrado.clear();
+    for (const char* coluna : kColunasDigitadas)
+        m_mostrado.insert(QString::fromLatin1(coluna),
+                          lancamentos.fieldByName(QString::fromLatin1(coluna)).value());
     habilitaCampos(true);
     EditCodigo->setFocus();
 }
 
 void TFormAltLan2::BotaoConfirmaClick() {
+    // Disabling the boxes leaves the one being typed in: its text is written
+    // into the row, or refused there with the error box.
     habilitaCampos(false);
     if (!m_alterando)
         return;
     Table& lancamentos = Tabela->TabEstFic;
+    // A typed value the row refused has been shown as it was left: it is not
+    // shown again; the focus goes back to it, the alteration still pending.
+    const std::pair<QLineEdit*, FieldLink*> caixas[] = {{EditData, &EditData->link()},
+                                                        {EditHistorico, &EditHistorico->link()},
+                                                        {EditEntrada, &EditEntrada->link()},
+                                                        {EditSaida, &EditSaida->link()}};
+    for (const auto& [caixa, ligacao] : caixas) {
+        if (!valorRecusado(*ligacao))
+            continue;
+        habilitaCampos(true);
+        caixa->setFocus();
+        caixa->selectAll();
+        return;
+    }
     Connection& conexao = lancamentos.connection();
+    const qint64 id = lancamentos.fieldByName(QStringLiteral("ID")).asInteger();
+    const QString codigo = lancamentos.fieldByName(QStringLiteral("CODIGO")).asString();
     // The row on screen no longer shows what is stored: read it again.
     bool releia = false;
     try {
-        // The row and the stock it explains change together.
-        Transaction transacao(conexao);
-        if (!transacao.isActive())
-            throw DatabaseError(conexao.lastError(), conexao.lastError());
-        // The stock moves by what the row changes from what is stored, read
-        // under a lock here: values on screen may already be typed over (a
-        // second "&Alterar Lanc."), and another workstation may have corrected
-        // the row since.
-        const auto gravada =
-            linhaGravada(conexao, lancamentos.fieldByName(QStringLiteral("ID")).asInteger());
-        if (!gravada) {
-            releia = true;
-            throw DatabaseError(QStringLiteral("o lançamento foi excluído em outro terminal."));
-        }
-        const auto [entradaGravada, saidaGravada] = *gravada;
-        lancamentos.post();
-        releia = true; // a failure from here on is rolled back
-        const double diferenca = -entradaGravada + saidaGravada + valorDe(lancamentos, "ENTRADA") -
-                                 valorDe(lancamentos, "SAIDA");
-        somaEstoquePorCodigo(conexao, lancamentos.fieldByName(QStringLiteral("CODIGO")).asString(),
-                             diferenca);
-        if (!transacao.commit())
-            throw DatabaseError(conexao.lastError(), conexao.lastError());
+        // The row and the stock it explains change together, and the stock
+        // moves by exactly what this confirmation wrote: the row is read under
+        // a lock before the post and again after it. Values on screen may
+        // already be typed over (a second "&Alterar Lanc."), and another
+        // workstation may have corrected the row since it was shown.
+        runTransaction(conexao, [&] {
+            const QString linha =
+                QStringLiteral("SELECT ENTRADA, SAIDA FROM ESTFIC WHERE ID = :ID");
+            const QVariantMap chave{{QStringLiteral("ID"), id}};
+            const std::optional<QVariantMap> antes =
+                lockRow(conexao, linha + QStringLiteral(" WITH LOCK"), chave);
+            if (!antes) {
+                releia = true;
+                throw DatabaseError(QStringLiteral("o lançamento foi excluído em outro terminal."));
+            }
+            // Run again after a conflict, the row in memory still holds what
+            // was typed, but no longer as a pending change.
+            if (!lancamentos.isEditing())
+                repoeDigitado();
+            lancamentos.post();
+            releia = true; // a failure from here on is rolled back
+            Query depois(conexao);
+            depois.setSql(linha);
+            depois.setParams(chave);
+            depois.open();
+            const double diferenca = depois.fieldByName(QStringLiteral("ENTRADA")).asFloat() -
+                                     depois.fieldByName(QStringLiteral("SAIDA")).asFloat() -
+                                     (antes->value(QStringLiteral("ENTRADA")).toDouble() -
+                                      antes->value(QStringLiteral("SAIDA")).toDouble());
+            somaEstoquePorCodigo(conexao, codigo, diferenca);
+        });
     } catch (const DatabaseError& erro) {
         Mensagem(kAtencao, QStringLiteral("A correção não foi gravada: ") + erro.text(),
                  QStringLiteral("1"));
@@ -247,6 +278,27 @@ void TFormAltLan2::BotaoConfirmaClick() {
         return;
     }
     m_alterando = false;
+    // The columns another workstation corrected are shown as stored.
+    withErrorBox([&] {
+        lancamentos.refresh();
+        lancamentos.locate(QStringLiteral("ID"), id);
+    });
+}
+
+void TFormAltLan2::repoeDigitado() {
+    Table& lancamentos = Tabela->TabEstFic;
+    QList<std::pair<QString, QVariant>> alterados;
+    for (const char* coluna : kColunasDigitadas) {
+        const QString nome = QString::fromLatin1(coluna);
+        const QVariant valor = lancamentos.fieldByName(nome).value();
+        if (valor != m_mostrado.value(nome))
+            alterados.append({nome, valor});
+    }
+    if (alterados.isEmpty())
+        return;
+    lancamentos.edit();
+    for (const auto& [nome, valor] : alterados)
+        lancamentos.fieldByName(nome).setValue(valor);
 }
 
 void TFormAltLan2::BotaoExcluirClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QVariantMap>
 
 class DateEdit;
 class DbEdit;
@@ -56,6 +57,10 @@ protected:
 private:
     void montaTela();
     void habilitaCampos(bool habilita);
+    // Puts the typed values, kept in the row in memory, back as a pending change.
+    void repoeDigitado();
 
     bool m_alterando = false;
+    // The typed columns as the row showed them at "&Alterar Lanc.".
+    QVariantMap m_mostrado;
 };

@@ -2,6 +2,7 @@
 // deleting titles, each unit of work in one transaction, and its keys.
 
 #include "support/BancoComModulos.h"
+#include "support/EscritaPresa.h"
 #include "support/EstacoesNoServidor.h"
 #include "support/Mensagens.h"
 #include "support/RespondeSupervisor.h"
@@ -24,12 +25,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -239,6 +237,48 @@ TEST_F(CadDupXTest, CadaOperacaoGravaSoOQueDeve) {
          },
          {},
          {}},
+        {"titulo novo sem valor recusado, caixas mantidas",
+         [](TFormCadDupX& j) {
+             esperaMensagem(QStringLiteral("Dupolicata nao Localizada, Cadastra?"));
+             procura(j, QStringLiteral("NF201"));
+             digita(j.EditCodigo, QStringLiteral("10"));
+             pressionaEnter(j.EditCodigo);
+             esperaMensagem(QStringLiteral("O campo \"Valor\" precisa de um valor"));
+             pressionaNaJanela(j, Qt::Key_F7);
+             EXPECT_EQ(j.EditDuplicata->text(), QStringLiteral("NF201"));
+             EXPECT_EQ(j.EditCodigo->text(), QStringLiteral("10"));
+             EXPECT_EQ(j.NovoTitulo, QStringLiteral("S"));
+             EXPECT_EQ(QApplication::focusWidget(), j.EditValor);
+         },
+         {},
+         {}},
+        {"F6 num titulo ja baixado, respondido Nao",
+         [](TFormCadDupX& j) {
+             procura(j, QStringLiteral("ENER022024"));
+             esperaMensagem(QStringLiteral("A duplicata ENER022024 já foi baixada em 10/02/24. "
+                                           "Baixar novamente?"),
+                            QStringLiteral("N"));
+             pressionaNaJanela(j, Qt::Key_F6);
+             EXPECT_EQ(j.BaixaPendente, QStringLiteral("N"));
+             pressionaNaJanela(j, Qt::Key_F7);
+         },
+         {},
+         {}},
+        {"F6 num titulo ja baixado, respondido Sim, baixa de novo",
+         [](TFormCadDupX& j) {
+             procura(j, QStringLiteral("ENER022024"));
+             esperaMensagem(QStringLiteral("A duplicata ENER022024 já foi baixada em 10/02/24. "
+                                           "Baixar novamente?"));
+             pressionaNaJanela(j, Qt::Key_F6);
+             EXPECT_EQ(j.BaixaPendente, QStringLiteral("S"));
+             ASSERT_EQ(QApplication::focusWidget(), j.MaskBaixa);
+             digita(j.MaskBaixa, QStringLiteral("200224"));
+             pressionaNaJanela(j, Qt::Key_F7);
+         },
+         {"20/02/24|ITAU|20|ENER022024|01/02/24|0.00|FORNECEDOR|1|80.00|10/02/24",
+          "-|ITAU|10|NF100-A|01/03/24|0.00|FORNECEDOR|-|100.00|31/03/24",
+          "-|ITAU|10|NF100-B|01/03/24|0.00|FORNECEDOR|-|100.00|30/04/24"},
+         kRazaoInicial + QStringList{"20|20/02/24|C|ENER022024|0.00|80.00|10/02/24"}},
         {"valor que nao e numero",
          [](TFormCadDupX& j) {
              procura(j, QStringLiteral("NF100-A"));
@@ -489,6 +529,7 @@ TEST_F(CadDupXTest, NumeroJaCadastradoRecusado) {
     esperaMensagem(QStringLiteral("Dupolicata nao Localizada, Cadastra?"));
     procura(janela, QStringLiteral("NF600"));
     digita(janela.EditCodigo, QStringLiteral("20"));
+    preenche(janela.EditValor, QStringLiteral("10"));
     janela.EditDuplicata->setText(QStringLiteral("NF100-A"));
     esperaMensagem(QStringLiteral("|     Duplicata já cadastrada: NF100-A     |"));
     pressionaNaJanela(janela, Qt::Key_F7);
@@ -568,33 +609,8 @@ TEST_F(CadDupXTest, NumeroGravadoComBrancosEOMesmoTitulo) {
     EXPECT_EQ(janela.NovoTitulo, QStringLiteral("N"));
 }
 
-// Two workstations racing on one title through the server: the second one
-// runs while the first one's transaction is still open.
-class CadDupXEmDuasEstacoes : public CadDupXTest {
-protected:
-    // Another workstation's writing of `escrita`, held open until this one's
-    // statement waits for it, then committed. Returns once it is written.
-    std::unique_ptr<Estacao> outraEstacao(const EstacoesNoServidor& servidor,
-                                          std::function<void(Connection&)> escrita) {
-        m_escrita = false;
-        auto estacao =
-            std::make_unique<Estacao>(servidor.banco(), [this, &servidor, escrita](Connection& c) {
-                Transaction transacao(c);
-                {
-                    const auto escrito = qScopeGuard([this] { m_escrita = true; });
-                    escrita(c);
-                }
-                servidor.esperaEmEspera(1);
-                transacao.commit();
-            });
-        while (!m_escrita)
-            QThread::msleep(5);
-        return estacao;
-    }
-
-private:
-    std::atomic<bool> m_escrita = false;
-};
+// Two workstations racing on one title through the server.
+using CadDupXEmDuasEstacoes = CadDupXTest;
 
 TEST_F(CadDupXEmDuasEstacoes, MesmoTituloNovoGravadoUmaVez) {
     EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
@@ -608,7 +624,7 @@ TEST_F(CadDupXEmDuasEstacoes, MesmoTituloNovoGravadoUmaVez) {
 
     // The other workstation registers NF900 as this register does: the lock,
     // the check, the title and its "D" row.
-    const auto outra = outraEstacao(servidor, [](Connection& c) {
+    const auto outra = escritaPresaAteAEspera(servidor, [](Connection& c) {
         TTabela::travaGeraId(c);
         Query::run(c, QStringLiteral("INSERT INTO PAGARQ (ID, DUPLICATA, CODIGO, NOME, VALOR) "
                                      "VALUES (GEN_ID(PAGARQ, 1), 'NF900', 20, 'ENERGIA', 30)"));
@@ -627,40 +643,195 @@ TEST_F(CadDupXEmDuasEstacoes, MesmoTituloNovoGravadoUmaVez) {
     EXPECT_EQ(conta("SELECT COUNT(*) FROM PAGFIC WHERE DUPLICATA = 'NF900'"), 1);
 }
 
+// The same title settled at two workstations. In the losing order (the title
+// shown open here, settled and committed there, then F6 and F7 here) F6 asks
+// before settling again; settled there between F6 and F7, the confirmation
+// finds it under its lock and writes nothing. Either way one "C" row.
 TEST_F(CadDupXEmDuasEstacoes, MesmoTituloBaixadoUmaVez) {
     EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
     ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
-    TFormCadDupX janela;
-    mostra(janela);
-    procura(janela, QStringLiteral("NF100-A"));
-    pressionaNaJanela(janela, Qt::Key_F6);
-    digita(janela.MaskBaixa, QStringLiteral("150324"));
-
     // The other workstation settles NF100-A on 14/03/24.
-    const auto outra = outraEstacao(servidor, [](Connection& c) {
+    const auto baixaLa = [](Connection& c) {
         Query::run(c, QStringLiteral("UPDATE PAGARQ SET BAIXA = '2024-03-14' "
                                      "WHERE DUPLICATA = 'NF100-A'"));
         Query::run(c, QStringLiteral("INSERT INTO PAGFIC (ID, DUPLICATA, CODIGO, DATA, VALOR, DC) "
                                      "VALUES (GEN_ID(PAGFIC, 1), 'NF100-A', 10, '2024-03-14', "
                                      "100, 'C')"));
+    };
+    const auto confere = [&] {
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_EQ(valorSql(servidor.banco(),
+                           QStringLiteral("SELECT COUNT(*) FROM PAGFIC WHERE DUPLICATA = "
+                                          "'NF100-A' AND DC = 'C'"))
+                      .toInt(),
+                  1);
+        EXPECT_EQ(valorSql(servidor.banco(),
+                           QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE DUPLICATA = 'NF100-A'"))
+                      .toDate(),
+                  QDate(2024, 3, 14));
+    };
+    {
+        SCOPED_TRACE("baixada la antes do F6");
+        TFormCadDupX janela;
+        mostra(janela);
+        procura(janela, QStringLiteral("NF100-A"));
+        ASSERT_TRUE(janela.MaskBaixa->isBlank());
+        Estacao(servidor.banco(), [&](Connection& c) {
+            Transaction transacao(c);
+            baixaLa(c);
+            transacao.commit();
+        }).termina();
+        esperaMensagem(QStringLiteral("A duplicata NF100-A já foi baixada em 14/03/24. "
+                                      "Baixar novamente?"),
+                       QStringLiteral("N"));
+        pressionaNaJanela(janela, Qt::Key_F6);
+        digita(janela.MaskBaixa, QStringLiteral("150324"));
+        pressionaNaJanela(janela, Qt::Key_F7);
+        confere();
+    }
+    respostas().limpa();
+    sql(QStringLiteral("UPDATE PAGARQ SET BAIXA = NULL WHERE DUPLICATA = 'NF100-A'"));
+    sql(QStringLiteral("DELETE FROM PAGFIC WHERE DUPLICATA = 'NF100-A' AND DC = 'C'"));
+    {
+        SCOPED_TRACE("baixada la entre o F6 e o F7");
+        TFormCadDupX janela;
+        mostra(janela);
+        procura(janela, QStringLiteral("NF100-A"));
+        pressionaNaJanela(janela, Qt::Key_F6);
+        digita(janela.MaskBaixa, QStringLiteral("150324"));
+        const auto outra = escritaPresaAteAEspera(servidor, baixaLa);
+        esperaMensagem(QStringLiteral("A duplicata NF100-A foi baixada em outra estação em "
+                                      "14/03/24: nada foi gravado."));
+        pressionaNaJanela(janela, Qt::Key_F7);
+        outra->termina();
+        EXPECT_EQ(outra->erro(), QString());
+        EXPECT_EQ(janela.MaskBaixa->maskedText(), QStringLiteral("14/03/24"));
+        EXPECT_EQ(janela.BaixaPendente, QStringLiteral("N"));
+        confere();
+    }
+}
+
+// An edit of a title another workstation changed since it was shown here:
+// only the columns changed here are written, so the other's change of the
+// others survives; one changed at both is not written over (a message, the
+// boxes show the title as stored); a settlement's "C" row carries the stored
+// value. The other change is committed before F7, or still held by the other
+// workstation when F7 comes (the edit waits, then runs again; no error box).
+TEST_F(CadDupXEmDuasEstacoes, EdicaoNaoGravaPorCimaDaOutraEstacao) {
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    const QString valorLa = QStringLiteral("UPDATE PAGARQ SET VALOR = 150 WHERE DUPLICATA = "
+                                           "'NF100-A'");
+    const struct {
+        const char* caso;
+        std::function<void(TFormCadDupX&)> aqui; // typed here before the other's change
+        bool presaDuranteOF7;
+        const char* mensagem; // nullptr: none
+        const char* titulo;
+        const char* razaoC; // the "C" row written, or nullptr
+    } casos[] = {
+        {"juros aqui, valor la",
+         [](TFormCadDupX& j) { preenche(j.EditJuros, QStringLiteral("2")); }, false, nullptr,
+         "-|ITAU|10|NF100-A|01/03/24|2.00|FORNECEDOR|-|150.00|31/03/24", nullptr},
+        {"nada mudado aqui", [](TFormCadDupX&) {}, false, nullptr,
+         "-|ITAU|10|NF100-A|01/03/24|0.00|FORNECEDOR|-|150.00|31/03/24", nullptr},
+        {"valor aqui e la",
+         [](TFormCadDupX& j) {
+             preenche(j.EditValor, QStringLiteral("120"));
+             preenche(j.EditJuros, QStringLiteral("2"));
+         },
+         false,
+         "A duplicata NF100-A foi alterada em outra estação: nada foi gravado. A tela mostra "
+         "agora a duplicata como está gravada.",
+         "-|ITAU|10|NF100-A|01/03/24|0.00|FORNECEDOR|-|150.00|31/03/24", nullptr},
+        {"baixa aqui, valor la",
+         [](TFormCadDupX& j) {
+             pressionaNaJanela(j, Qt::Key_F6);
+             digita(j.MaskBaixa, QStringLiteral("150324"));
+         },
+         false, nullptr, "15/03/24|ITAU|10|NF100-A|01/03/24|0.00|FORNECEDOR|-|150.00|31/03/24",
+         "10|15/03/24|C|NF100-A|0.00|150.00|31/03/24"},
+        {"juros aqui, valor la com a linha presa durante o F7",
+         [](TFormCadDupX& j) { preenche(j.EditJuros, QStringLiteral("2")); }, true, nullptr,
+         "-|ITAU|10|NF100-A|01/03/24|2.00|FORNECEDOR|-|150.00|31/03/24", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        sql(QStringLiteral("UPDATE PAGARQ SET VALOR = 100, JUROS = 0, BAIXA = NULL WHERE "
+                           "DUPLICATA = 'NF100-A'"));
+        sql(QStringLiteral("DELETE FROM PAGFIC WHERE DC = 'C' AND DUPLICATA = 'NF100-A'"));
+        {
+            TFormCadDupX janela;
+            mostra(janela);
+            procura(janela, QStringLiteral("NF100-A"));
+            c.aqui(janela);
+            std::unique_ptr<Estacao> outra;
+            if (c.presaDuranteOF7)
+                outra = escritaPresaAteAEspera(servidor,
+                                               [&](Connection& con) { Query::run(con, valorLa); });
+            else
+                Estacao(servidor.banco(), [&](Connection& con) {
+                    Query::run(con, valorLa);
+                }).termina();
+            if (c.mensagem)
+                esperaMensagem(QString::fromUtf8(c.mensagem));
+            pressionaNaJanela(janela, Qt::Key_F7);
+            if (outra) {
+                outra->termina();
+                EXPECT_EQ(outra->erro(), QString());
+            }
+            EXPECT_EQ(respostas().pendentes(), 0);
+            respostas().limpa();
+            if (c.mensagem)
+                EXPECT_EQ(janela.EditValor->text(), QStringLiteral("150,00"));
+            else
+                EXPECT_TRUE(janela.EditDuplicata->text().isEmpty());
+        }
+        EXPECT_EQ(titulos().value(1), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(razao(), c.razaoC ? kRazaoInicial + QStringList{QString::fromUtf8(c.razaoC)}
+                                    : kRazaoInicial);
+    }
+}
+
+// "&Excluir" while another workstation writes the same title: the deletion
+// waits for it, then runs again from the start; no error box, and the title
+// goes with its ledger rows.
+TEST_F(CadDupXEmDuasEstacoes, ExclusaoEsperaAOutraEstacao) {
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-A"));
+    passaNoPrompt();
+    esperaMensagem(QStringLiteral("Deseja Excluir Este Titulo ?"));
+    const auto outra = escritaPresaAteAEspera(servidor, [](Connection& c) {
+        Query::run(c, QStringLiteral("UPDATE PAGARQ SET JUROS = 3 WHERE DUPLICATA = 'NF100-A'"));
     });
-    esperaMensagem(QStringLiteral("A duplicata NF100-A foi baixada em outra estação em 14/03/24: "
-                                  "nada foi gravado."));
-    pressionaNaJanela(janela, Qt::Key_F7);
+    pressionaEnter(janela.BotaoExcluir);
     outra->termina();
     EXPECT_EQ(outra->erro(), QString());
     EXPECT_EQ(respostas().pendentes(), 0);
-    EXPECT_EQ(janela.MaskBaixa->maskedText(), QStringLiteral("14/03/24"));
+    EXPECT_EQ(titulos(), (QStringList{kTitulosIniciais[0], kTitulosIniciais[2]}));
+    EXPECT_EQ(razao(), (QStringList{kRazaoInicial[1], kRazaoInicial[2], kRazaoInicial[3]}));
+}
+
+// Enter in a box moves on and never presses a button: none is drawn as the
+// default one while the focus is in the boxes.
+TEST_F(CadDupXTest, NenhumBotaoPadraoNasCaixas) {
+    TFormCadDupX janela;
+    mostra(janela);
+    procura(janela, QStringLiteral("NF100-A"));
+    for (QWidget* caixa : std::initializer_list<QWidget*>{
+             janela.EditCodigo, janela.EditFornecedor, janela.MaskEmissao, janela.MaskBaixa,
+             janela.EditTipo, janela.EditValor, janela.EditJuros}) {
+        caixa->setFocus();
+        for (QPushButton* botao : janela.findChildren<QPushButton*>())
+            EXPECT_FALSE(botao->isDefault()) << botao->text().toStdString();
+    }
+    pressionaEnter(janela.EditValor);
+    EXPECT_EQ(QApplication::focusWidget(), janela.EditJuros);
     EXPECT_EQ(janela.BaixaPendente, QStringLiteral("N"));
-    EXPECT_EQ(valorSql(servidor.banco(),
-                       QStringLiteral("SELECT COUNT(*) FROM PAGFIC WHERE DUPLICATA = 'NF100-A' "
-                                      "AND DC = 'C'"))
-                  .toInt(),
-              1);
-    EXPECT_EQ(valorSql(servidor.banco(),
-                       QStringLiteral("SELECT BAIXA FROM PAGARQ WHERE DUPLICATA = 'NF100-A'"))
-                  .toDate(),
-              QDate(2024, 3, 14));
+    EXPECT_EQ(respostas().pendentes(), 0);
 }
 
 // F7 in a window opened from the register writes nothing; F3 opens one

@@ -4,11 +4,14 @@
 
 #include "BancoEstoque.h"
 
+#include "support/EscritaPresa.h"
+#include "support/EstacoesNoServidor.h"
 #include "support/Mensagens.h"
 #include "support/RespostasModais.h"
 #include "support/Teclado.h"
 
 #include "data/UnitTabela.h"
+#include "platform/db/Query.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
@@ -43,6 +46,18 @@ protected:
     void ficha(const QString& codigo, const QDate& data, double entrada, double saida) {
         BancoEstoque::ficha(codigo, data, entrada ? QVariant(entrada) : QVariant(),
                             saida ? QVariant(saida) : QVariant(), QStringLiteral("MOV"));
+    }
+
+    // Product 1's rows as the fixture writes them, and its stock on hand.
+    void refazLivro(double estoqueDoProduto) {
+        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM ESTFIC WHERE CODIGO = '1'"));
+        ficha(QStringLiteral("1"), QDate(2025, 1, 5), 10, 0);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 9), 0, 2);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 12), 4, 0);
+        ficha(QStringLiteral("1"), QDate(2025, 1, 20), 5, 0);
+        executaSql(bancoPrincipal(),
+                   QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ? WHERE CODIGO = '1'"),
+                   {estoqueDoProduto});
     }
 
     // Entry and exit of product 1's rows, in date order, as "entry/exit".
@@ -106,6 +121,17 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), e.BotaoConfirma);
     }
 
+    // The stock on hand of product 1 equals its ledger: entries less exits.
+    void estoqueIgualAoLivro() const {
+        const QVariantMap livro =
+            linhasSql(bancoPrincipal(), QStringLiteral("SELECT SUM(COALESCE(ENTRADA, 0) - "
+                                                       "COALESCE(SAIDA, 0)) AS SALDO "
+                                                       "FROM ESTFIC WHERE CODIGO = '1'"))
+                .value(0);
+        EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")),
+                         livro.value(QStringLiteral("SALDO")).toDouble());
+    }
+
     static void clicaNaLinha(DbGrid* grade, int linha) {
         const QRect r = grade->visualRect(grade->model()->index(linha, 0));
         QMouseEvent aperta(QEvent::MouseButtonPress, r.center(),
@@ -135,14 +161,7 @@ TEST_F(AltLanTest, CorrecaoMoveOEstoquePelaDiferenca) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linha);
-        executaSql(bancoPrincipal(),
-                   QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 20 WHERE CODIGO = '1'"));
-        // Back to the fixture's rows.
-        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM ESTFIC"));
-        ficha(QStringLiteral("1"), QDate(2025, 1, 5), 10, 0);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 9), 0, 2);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 12), 4, 0);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 20), 5, 0);
+        refazLivro(20);
         corrige([&](TFormAltLan2& e) {
             altera(e, c.linha, QString::fromLatin1(c.entrada), QString::fromLatin1(c.saida));
             pressionaEnter(e.BotaoConfirma);
@@ -179,13 +198,7 @@ TEST_F(AltLanTest, EstoqueSegueOLivroEmQualquerSequencia) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.passos);
-        executaSql(bancoPrincipal(), QStringLiteral("DELETE FROM ESTFIC WHERE CODIGO = '1'"));
-        ficha(QStringLiteral("1"), QDate(2025, 1, 5), 10, 0);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 9), 0, 2);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 12), 4, 0);
-        ficha(QStringLiteral("1"), QDate(2025, 1, 20), 5, 0);
-        executaSql(bancoPrincipal(),
-                   QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = 17 WHERE CODIGO = '1'"));
+        refazLivro(17);
         corrige([&](TFormAltLan2& e) {
             const QStringList palavras = QString::fromLatin1(c.passos).split(QLatin1Char(' '));
             for (qsizetype i = 0; i < palavras.size(); ++i) {
@@ -210,13 +223,7 @@ TEST_F(AltLanTest, EstoqueSegueOLivroEmQualquerSequencia) {
             }
         });
         EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QString::fromLatin1(c.linhas));
-        const QVariantMap livro =
-            linhasSql(bancoPrincipal(), QStringLiteral("SELECT SUM(COALESCE(ENTRADA, 0) - "
-                                                       "COALESCE(SAIDA, 0)) AS SALDO "
-                                                       "FROM ESTFIC WHERE CODIGO = '1'"))
-                .value(0);
-        EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")),
-                         livro.value(QStringLiteral("SALDO")).toDouble());
+        estoqueIgualAoLivro();
     }
 }
 
@@ -346,19 +353,122 @@ TEST_F(AltLanTest, ValorQueOCampoNaoComportaRecusadoPeloNome) {
             e.PrimeiroClick();
             pressionaEnter(e.BotaoAlterar);
             QLineEdit* campo = c.entrada ? e.EditEntrada : e.EditSaida;
+            const QString mostrado = campo->text();
             campo->setFocus();
             campo->selectAll();
             digita(campo, c.digitado);
-            // Leaving the edit shows the refusal; confirming, why nothing was stored.
+            // Leaving the edit shows the refusal, once: confirming does not repeat it.
             QString aoSair;
             guardaErro(aoSair);
-            QString aoConfirmar;
-            guardaMensagem(aoConfirmar);
-            e.BotaoConfirmaClick();
+            pressionaEnter(e.BotaoConfirma);
             EXPECT_EQ(aoSair, c.recusa);
-            EXPECT_EQ(aoConfirmar, QStringLiteral("A correção não foi gravada: ") + c.recusa);
+            EXPECT_EQ(respostas().pendentes(), 0);
+            campo->setText(mostrado);
         });
         EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")), 20);
         EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QStringLiteral("10/0 0/2 4/0 5/0"));
     }
+}
+
+// A typed value the row cannot take is refused once, as its box is left; the
+// confirmation does not repeat it, and the alteration waits, on that box, for
+// a value that fits.
+TEST_F(AltLanTest, RecusaDoValorDigitadoApareceUmaVez) {
+    corrige([&](TFormAltLan2& e) {
+        QString erro;
+        guardaErro(erro);
+        altera(e, 0, QStringLiteral("abc"), QString());
+        EXPECT_FALSE(erro.isEmpty());
+        pressionaEnter(e.BotaoConfirma);
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_TRUE(e.alterando());
+        ASSERT_EQ(QApplication::focusWidget(), e.EditEntrada);
+        digita(e.EditEntrada, QStringLiteral("7"));
+        pressionaEnter(e.EditEntrada);
+        pressionaEnter(e.EditSaida);
+        pressionaEnter(e.BotaoConfirma);
+        EXPECT_FALSE(e.alterando());
+    });
+    EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QStringLiteral("7/0 0/2 4/0 5/0"));
+    EXPECT_DOUBLE_EQ(estoque(QStringLiteral("1")), 17);
+}
+
+// A correction confirmed here over another workstation's correction of the
+// same row (entry 10 to 7, stock down by 3), committed before "&Confirma" or
+// still held when it comes: the stock moves by what this confirmation wrote,
+// and stays equal to the ledger.
+TEST_F(AltLanTest, CorrecaoSobreADeOutraEstacaoDeixaOEstoqueIgualAoLivro) {
+    const struct {
+        const char* caso;
+        const char* entrada; // typed here; empty: as shown
+        const char* historico;
+        bool presaDuranteOConfirma;
+        const char* linhas;
+    } casos[] = {
+        {"nada digitado", "", "", false, "7/0 0/2 4/0 5/0"},
+        {"so o historico", "", "CORRIGIDO", false, "7/0 0/2 4/0 5/0"},
+        {"a entrada aqui tambem", "8", "", false, "8/0 0/2 4/0 5/0"},
+        {"so o historico, a linha presa durante o Confirma", "", "CORRIGIDO", true,
+         "7/0 0/2 4/0 5/0"},
+    };
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    const auto correcaoLa = [](Connection& c) {
+        Query::run(c, QStringLiteral("UPDATE ESTFIC SET ENTRADA = 7 WHERE CODIGO = '1' AND "
+                                     "ENTRADA = 10"));
+        Query::run(c, QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL - 3 WHERE "
+                                     "CODIGO = '1'"));
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        refazLivro(17);
+        corrige([&](TFormAltLan2& e) {
+            altera(e, 0, QString::fromLatin1(c.entrada), QString());
+            if (*c.historico) {
+                e.EditHistorico->setFocus();
+                e.EditHistorico->selectAll();
+                digita(e.EditHistorico, QString::fromLatin1(c.historico));
+            }
+            std::unique_ptr<Estacao> outra;
+            if (c.presaDuranteOConfirma)
+                outra = escritaPresaAteAEspera(servidor, correcaoLa);
+            else
+                Estacao(servidor.banco(), correcaoLa).termina();
+            pressionaEnter(e.BotaoConfirma);
+            if (outra) {
+                outra->termina();
+                EXPECT_EQ(outra->erro(), QString());
+            }
+            EXPECT_FALSE(e.alterando());
+            EXPECT_EQ(e.EditEntrada->text().toDouble(), c.entrada[0] ? 8 : 7)
+                << "the row as stored";
+        });
+        EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QString::fromLatin1(c.linhas));
+        estoqueIgualAoLivro();
+    }
+}
+
+// Another workstation's stock entry of the same product holds the product's
+// row while "&Confirma" runs: the confirmation waits for it and runs again
+// from the start, and the correction typed here is still what it writes.
+TEST_F(AltLanTest, CorrecaoRefeitaAposEsperarOEstoqueDeOutraEstacao) {
+    EstacoesNoServidor servidor(pastaRaiz(), bancoPrincipal());
+    ASSERT_TRUE(servidor.problema().isEmpty()) << servidor.problema().toStdString();
+    refazLivro(17);
+    corrige([&](TFormAltLan2& e) {
+        altera(e, 0, QStringLiteral("7"), QString());
+        const auto outra = escritaPresaAteAEspera(servidor, [](Connection& c) {
+            Query::run(c, QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, ENTRADA) VALUES "
+                                         "(GEN_ID(ESTFIC, 1), '1', '2025-01-25', 1)"));
+            Query::run(c, QStringLiteral("UPDATE PRODUTOS SET ESTGERAL = ESTGERAL + 1 WHERE "
+                                         "CODIGO = '1'"));
+        });
+        pressionaEnter(e.BotaoConfirma);
+        outra->termina();
+        EXPECT_EQ(outra->erro(), QString());
+        EXPECT_EQ(respostas().pendentes(), 0);
+        EXPECT_FALSE(e.alterando());
+    });
+    EXPECT_EQ(linhasDoProduto().join(QLatin1Char(' ')), QStringLiteral("7/0 0/2 4/0 5/0 1/0"));
+    estoqueIgualAoLivro();
 }
