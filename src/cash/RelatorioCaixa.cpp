@@ -1,6 +1,5 @@
 #include "cash/RelatorioCaixa.h"
 
-#include "core/Consultas.h"
 #include "core/Datas.h"
 #include "core/Globais.h"
 #include "core/Numeros.h"
@@ -14,7 +13,10 @@ namespace {
 
 const QString kCaixa = QStringLiteral("CAIXA");
 
-// A query of the cash's rows, read whole.
+// A query of the cash's rows, read whole. The statements order by "ID + 0":
+// the rows are found on the cash's index and sorted, where "ORDER BY ID" has
+// the engine walk the table's whole primary key to meet them, longer for
+// every cash the table holds.
 void abre(Query& q, const QString& sql, int caixa) {
     q.setSql(sql);
     q.setParam(kCaixa, caixa);
@@ -29,10 +31,19 @@ QString texto(const Query& q, const char* campo) {
     return q.fieldByName(QString::fromLatin1(campo)).asString();
 }
 
-// The payment methods with the sale titles of the cash summed into them. A
-// title is filed under the part of its trimmed DUPLICATA before the "-", read
-// as the method's code: a method stored with three digits (an older register,
-// a hand edit) writes "123-000045", which must not land under method 12.
+// The payment method a sale title is filed under: the part of its trimmed
+// DUPLICATA before the "-", where there is one (a method stored with three
+// digits, from an older register or a hand edit, writes "123-000045", which
+// must not land under method 12); else its first two characters (a title
+// written as "01" followed by the control number, as older installations did
+// for an amount already paid on the ticket).
+QString codigoDaForma(const QString& duplicata) {
+    const QString numero = duplicata.trimmed();
+    const qsizetype traco = numero.indexOf(u'-');
+    return traco >= 0 ? numero.left(traco) : numero.left(2);
+}
+
+// The payment methods with the sale titles of the cash summed into them.
 QList<SomaFormaPagamento> somaFormas(Connection& conexao, int caixa) {
     QList<SomaFormaPagamento> formas;
     QHash<int, int> porCodigo; // CD -> index in formas; the first row of a code takes it
@@ -53,10 +64,10 @@ QList<SomaFormaPagamento> somaFormas(Connection& conexao, int caixa) {
     Query qTitulos(conexao);
     abre(qTitulos,
          QStringLiteral("SELECT DUPLICATA, VALOR, JUROS FROM RECARQ WHERE CAIXA = :CAIXA "
-                        "ORDER BY ID"),
+                        "ORDER BY ID + 0"),
          caixa);
     for (qTitulos.first(); !qTitulos.eof(); qTitulos.next()) {
-        const QString codigo = texto(qTitulos, "DUPLICATA").trimmed().section(u'-', 0, 0);
+        const QString codigo = codigoDaForma(texto(qTitulos, "DUPLICATA"));
         bool numero = false;
         const int cd = codigo.toInt(&numero);
         int indice = -1;
@@ -82,7 +93,8 @@ QList<SomaFormaPagamento> somaFormas(Connection& conexao, int caixa) {
 double somaDescontos(Connection& conexao, int caixa) {
     Query q(conexao);
     abre(q,
-         QStringLiteral("SELECT VALOR FROM SERVICO WHERE CAIXA = :CAIXA AND TIPO = 6 ORDER BY ID"),
+         QStringLiteral(
+             "SELECT VALOR FROM SERVICO WHERE CAIXA = :CAIXA AND TIPO = 6 ORDER BY ID + 0"),
          caixa);
     double soma = 0;
     for (q.first(); !q.eof(); q.next())
@@ -93,7 +105,8 @@ double somaDescontos(Connection& conexao, int caixa) {
 QList<DespesaCaixa> leDespesas(Connection& conexao, int caixa) {
     Query q(conexao);
     abre(q,
-         QStringLiteral("SELECT HISTORICO, VALOR FROM DESPLOJA WHERE CAIXA = :CAIXA ORDER BY ID"),
+         QStringLiteral(
+             "SELECT HISTORICO, VALOR FROM DESPLOJA WHERE CAIXA = :CAIXA ORDER BY ID + 0"),
          caixa);
     QList<DespesaCaixa> despesas;
     for (q.first(); !q.eof(); q.next())
@@ -105,7 +118,7 @@ QList<RecebimentoCaixa> leRecebimentos(Connection& conexao, int caixa) {
     Query q(conexao);
     abre(q,
          QStringLiteral("SELECT DUPLICATA, VENCIMENTO, VALOR, VALOR3, JUROS FROM RECARQ "
-                        "WHERE CAIXABAIXA = :CAIXA ORDER BY ID"),
+                        "WHERE CAIXABAIXA = :CAIXA ORDER BY ID + 0"),
          caixa);
     QList<RecebimentoCaixa> recebimentos;
     for (q.first(); !q.eof(); q.next()) {
@@ -118,32 +131,25 @@ QList<RecebimentoCaixa> leRecebimentos(Connection& conexao, int caixa) {
     return recebimentos;
 }
 
-// The product names of the sale lines, each code read once.
-QString nomeDoProduto(Connection& conexao, const QString& codigo, QHash<QString, QString>& lidos) {
-    const auto lido = lidos.constFind(codigo);
-    if (lido != lidos.constEnd())
-        return *lido;
-    const QString nome =
-        nomePorCodigo(conexao, QStringLiteral("PRODUTOS"), codigo).value_or(QString());
-    lidos.insert(codigo, nome);
-    return nome;
-}
-
+// The sale lines, each with its product's name from the same statement (the
+// first product of the code, as a look-up by code finds it). "NFISCAL + 0":
+// the cash's index alone finds them; the range of the invoice number's index
+// is half the ledger.
 QList<LinhaVendaCaixa> leVendas(Connection& conexao, int caixa) {
     Query q(conexao);
     abre(q,
-         QStringLiteral("SELECT NFISCAL, CODIGO, HISTORICO, VENDEDOR, SAIDA, VALOR, COMANDA "
-                        "FROM ESTFIC WHERE CAIXA = :CAIXA AND NFISCAL > 0 ORDER BY ID + 0"),
+         QStringLiteral("SELECT E.NFISCAL, E.CODIGO, E.HISTORICO, E.VENDEDOR, E.SAIDA, E.VALOR, "
+                        "E.COMANDA, (SELECT FIRST 1 P.NOME FROM PRODUTOS P WHERE P.CODIGO = "
+                        "TRIM(E.CODIGO) ORDER BY P.ID + 0) AS PRODUTO FROM ESTFIC E "
+                        "WHERE E.CAIXA = :CAIXA AND E.NFISCAL + 0 > 0 ORDER BY E.ID + 0"),
          caixa);
-    QHash<QString, QString> nomes;
     QList<LinhaVendaCaixa> vendas;
     for (q.first(); !q.eof(); q.next()) {
         LinhaVendaCaixa linha;
         linha.nfiscal = q.fieldByName(QStringLiteral("NFISCAL")).asInteger();
         linha.codigo = texto(q, "CODIGO");
-        const QString codigo = linha.codigo.trimmed();
-        linha.produto = codigo.isEmpty() ? texto(q, "HISTORICO").left(30)
-                                         : nomeDoProduto(conexao, codigo, nomes).left(30);
+        linha.produto = linha.codigo.trimmed().isEmpty() ? texto(q, "HISTORICO").left(30)
+                                                         : texto(q, "PRODUTO").left(30);
         linha.vendedor = texto(q, "VENDEDOR");
         linha.saida = valor(q, "SAIDA");
         linha.valor = valor(q, "VALOR");
@@ -207,19 +213,16 @@ MovimentoCaixa leMovimentoCaixa(Connection& conexao, int caixa) {
     Query abertura(conexao);
     abre(abertura,
          QStringLiteral("SELECT FIRST 1 DATA, ABERTURA FROM CONTDATA WHERE CAIXA = :CAIXA "
-                        "ORDER BY ID"),
+                        "ORDER BY ID + 0"),
          caixa);
     if (!abertura.isEmpty()) {
         movimento.data = formataData(abertura.fieldByName(QStringLiteral("DATA")).asDate());
         movimento.abertura = valor(abertura, "ABERTURA");
     } else {
         // A cash reopened by number has no opening row: its ledger dates it.
-        // "ID + 0": the rows are found on the cash's index and sorted, instead
-        // of the engine walking the whole ledger in ID order to meet them.
         Query primeira(conexao);
         abre(primeira,
-             QStringLiteral(
-                 "SELECT FIRST 1 DATA FROM ESTFIC WHERE CAIXA = :CAIXA ORDER BY ID + 0"),
+             QStringLiteral("SELECT FIRST 1 DATA FROM ESTFIC WHERE CAIXA = :CAIXA ORDER BY ID + 0"),
              caixa);
         if (!primeira.isEmpty())
             movimento.data = formataData(primeira.fieldByName(QStringLiteral("DATA")).asDate());

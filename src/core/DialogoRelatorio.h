@@ -200,8 +200,10 @@ protected:
     std::shared_ptr<report::MemorySource> refazConsulta(Query& consulta, const QStringList& sql,
                                                         const QVariantMap& parametros = {});
     // Copied rows: the row set emptied, the source scanned from its first row;
-    // `copia` runs on each source row and inserts the rows that pass
-    // (acrescentaLinha). The bar moves after each row or once at the end.
+    // `copia` runs on each source row and adds the rows that pass
+    // (acrescentaLinha). The bar moves after each row or once at the end. The
+    // row set's sort field orders the rows once the copy is done; rows of
+    // equal value stay in the order they were copied.
     enum class Avanco { PorLinha, NoFim, Nenhum };
     std::shared_ptr<report::MemorySource>
     copiaLinhas(Dataset& origem, MemTable& destino,

@@ -40,25 +40,25 @@ QString entreAspas(const QString& valor) {
     return u'\'' + dobrado + u'\'';
 }
 
-namespace {
-
-void preencheEGrava(MemTable& destino,
-                    std::initializer_list<std::pair<QString, QVariant>> valores) {
+void acrescentaLinha(MemTable& destino,
+                     std::initializer_list<std::pair<QString, QVariant>> valores) {
+    destino.append();
     for (const auto& [campo, valor] : valores)
         destino.fieldByName(campo).setValue(valor);
     destino.post();
 }
 
-} // namespace
-
-void acrescentaLinha(MemTable& destino,
-                     std::initializer_list<std::pair<QString, QVariant>> valores) {
-    destino.insert();
-    preencheEGrava(destino, valores);
+CamposDaLinha::CamposDaLinha(MemTable& destino, const QStringList& nomes) : m_destino(destino) {
+    m_campos.reserve(nomes.size());
+    for (const QString& nome : nomes)
+        m_campos << &destino.fieldByName(nome);
 }
 
-void acrescentaLinhaNoFim(MemTable& destino,
-                          std::initializer_list<std::pair<QString, QVariant>> valores) {
-    destino.append();
-    preencheEGrava(destino, valores);
+void CamposDaLinha::acrescenta(std::initializer_list<QVariant> valores) const {
+    m_destino.append();
+    auto campo = m_campos.cbegin();
+    for (auto valor = valores.begin(); valor != valores.end() && campo != m_campos.cend();
+         ++valor, ++campo)
+        (*campo)->setValue(*valor);
+    m_destino.post();
 }

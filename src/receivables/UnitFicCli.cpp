@@ -178,7 +178,7 @@ std::shared_ptr<const report::ReportSource> TFormFicCli::selecionaLinhas() {
             quantidade += linhas.fieldByName(QStringLiteral("sai")).asFloat();
             linhas.edit();
         } else {
-            linhas.insert();
+            linhas.append();
         }
         linhas.fieldByName(QStringLiteral("index")).setInteger(++sequencia);
         linhas.fieldByName(QStringLiteral("Classe")).setString(classe);

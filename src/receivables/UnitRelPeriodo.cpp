@@ -52,12 +52,13 @@ std::shared_ptr<const report::ReportSource> TFormRelPeriodo::selecionaLinhas() {
     const QString inicioDoTitulo =
         tipo.startsWith(u'T') ? QString() : QStringLiteral("0") + tipo.left(1);
     const int situacao = GrupoSituacao->indice();
-    return copiaLinhas(titulos, balancete, [&](const Dataset& titulo, MemTable& destino) {
-        if (!titulo.fieldByName(QStringLiteral("DUPLICATA")).asString().startsWith(inicioDoTitulo))
+    const LinhaTitulo linha(titulos, balancete);
+    return copiaLinhas(titulos, balancete, [&](const Dataset&, MemTable&) {
+        if (!linha.duplicata().startsWith(inicioDoTitulo))
             return;
-        if (!passaSituacao(situacao, titulo.fieldByName(QStringLiteral("BAIXA")).asDate()))
+        if (!passaSituacao(situacao, linha.baixa()))
             return;
-        insereLinhaTitulo(destino, titulo);
+        linha.insere();
     });
 }
 

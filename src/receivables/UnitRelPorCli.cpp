@@ -57,9 +57,10 @@ std::shared_ptr<const report::ReportSource> TFormRelPorCli::selecionaLinhas() {
             QStringLiteral(" codigo = ") + entreAspas(codigo) + QStringLiteral(" and") + filtro;
     filtraTabela(titulos, filtro);
     const int situacao = GrupoSituacao->indice();
-    return copiaLinhas(titulos, balancete, [&](const Dataset& titulo, MemTable& destino) {
-        if (passaSituacao(situacao, titulo.fieldByName(QStringLiteral("BAIXA")).asDate()))
-            insereLinhaTitulo(destino, titulo);
+    const LinhaTitulo linha(titulos, balancete);
+    return copiaLinhas(titulos, balancete, [&](const Dataset&, MemTable&) {
+        if (passaSituacao(situacao, linha.baixa()))
+            linha.insere();
     });
 }
 

@@ -1140,9 +1140,22 @@ void Dataset::sortRows() {
     }
     if (m_sortFields.isEmpty() || m_rows.size() < 2)
         return;
-    std::stable_sort(
-        m_rows.begin(), m_rows.end(),
-        [this](const QVariantList& a, const QVariantList& b) { return compareRows(a, b) < 0; });
+    // Rows of equal value stand in key order where the dataset has a key, as
+    // they do when read by pages: a listing's order does not hang on the order
+    // the engine happened to return them in.
+    const int key = keyFieldIndex();
+    const bool byKey = key >= 0 && !m_sortFields.contains(key);
+    const FieldType keyType = byKey ? m_fields[size_t(key)]->m_type : FieldType::Unknown;
+    const auto before = [&](const QVariantList& a, const QVariantList& b) {
+        const int c = compareRows(a, b);
+        if (c != 0 || !byKey)
+            return c < 0;
+        return compareValues(a[key], b[key], keyType) < 0;
+    };
+    // Rows already in their order (read so, or copied so) are only checked.
+    if (std::is_sorted(m_rows.cbegin(), m_rows.cend(), before))
+        return;
+    std::stable_sort(m_rows.begin(), m_rows.end(), before);
 }
 
 int Dataset::sortedPosition(int row) const {

@@ -37,8 +37,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(LocateOptions)
 //   and throws DatabaseError; cancel() then drops the changes.
 // - edit() on an empty dataset starts an insert.
 // - With sort fields set, rows are kept in ascending order of them (nulls
-//   first, text by character code), a posted row moving to its place; rows
-//   with equal keys keep the order they came in.
+//   first, text by character code), a posted row moving to its place after
+//   the rows of equal value; rows of equal value stand in key order in a
+//   dataset with a key (a Table's ID), else in the order they came in.
 //
 // Errors: DatabaseError (see DatabaseError.h) from open, refresh, post,
 // remove, field writes and a filter the dataset cannot apply.
