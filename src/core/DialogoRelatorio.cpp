@@ -335,13 +335,17 @@ void DialogoRelatorio::abreTabela(Dataset& tabela) {
 
 std::shared_ptr<report::MemorySource> DialogoRelatorio::filtraTabela(Dataset& tabela,
                                                                      const QString& filtro) {
+    aplicaFiltro(tabela, filtro);
+    return linhasDe(tabela);
+}
+
+void DialogoRelatorio::aplicaFiltro(Dataset& tabela, const QString& filtro) {
     abrePelaArrumacao(tabela);
     arrumacao(tabela).filtrou = true;
     // Filtering on an already filtered table re-selects once, with the new text.
     tabela.setFilter(filtro);
     tabela.setFiltered(true);
     tabela.first();
-    return linhasDe(tabela);
 }
 
 std::shared_ptr<report::MemorySource>

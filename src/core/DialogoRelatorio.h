@@ -195,6 +195,9 @@ protected:
     void abreTabela(Dataset& tabela);
     // Filtered table: the filter text on the table (opened when closed), first row.
     std::shared_ptr<report::MemorySource> filtraTabela(Dataset& tabela, const QString& filtro);
+    // The same filter for a source the dialog goes on to copy or read: its rows
+    // are not copied for a report that will not print them.
+    void aplicaFiltro(Dataset& tabela, const QString& filtro);
     // Rebuilt query: the query's SQL replaced by the lines and opened, the
     // parameters bound (values typed by the user never go into the SQL text).
     std::shared_ptr<report::MemorySource> refazConsulta(Query& consulta, const QStringList& sql,

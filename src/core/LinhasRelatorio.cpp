@@ -24,6 +24,16 @@ std::shared_ptr<report::MemorySource> linhasDe(const Dataset& origem, const QStr
     auto linhas = std::make_shared<report::MemorySource>(nomes);
     const int total = origem.isOpen() ? origem.recordCount() : 0;
     linhas->reserve(total);
+    // Rows of stored values only, all of them taken: each is shared, not
+    // copied value by value (a year's listing is a hundred thousand rows).
+    bool inteiras = campos.isEmpty() && indices.size() == origem.fieldCount();
+    for (int i = 0; inteiras && i < indices.size(); ++i)
+        inteiras = indices[i] == i && origem.field(i).kind() == FieldKind::Data;
+    if (inteiras) {
+        for (int linha = 0; linha < total; ++linha)
+            linhas->addRow(origem.rowValues(linha));
+        return linhas;
+    }
     for (int linha = 0; linha < total; ++linha) {
         QVariantList valores;
         valores.reserve(indices.size());
@@ -51,14 +61,9 @@ void acrescentaLinha(MemTable& destino,
 CamposDaLinha::CamposDaLinha(MemTable& destino, const QStringList& nomes) : m_destino(destino) {
     m_campos.reserve(nomes.size());
     for (const QString& nome : nomes)
-        m_campos << &destino.fieldByName(nome);
+        m_campos << destino.fieldByName(nome).index();
 }
 
 void CamposDaLinha::acrescenta(std::initializer_list<QVariant> valores) const {
-    m_destino.append();
-    auto campo = m_campos.cbegin();
-    for (auto valor = valores.begin(); valor != valores.end() && campo != m_campos.cend();
-         ++valor, ++campo)
-        (*campo)->setValue(*valor);
-    m_destino.post();
+    m_destino.addRow(m_campos, QVariantList(valores));
 }

@@ -11,7 +11,6 @@
 #include <utility>
 
 class Dataset;
-class Field;
 class MemTable;
 
 // The rows a report prints, taken from the dataset a report dialog selected them
@@ -53,5 +52,5 @@ public:
 
 private:
     MemTable& m_destino;
-    QList<Field*> m_campos;
+    QList<int> m_campos;
 };

@@ -56,8 +56,9 @@ QString ListagemPagar::filtro(const QString& extra) const {
 std::shared_ptr<const report::ReportSource> ListagemPagar::selecionaLinhas() {
     Table& titulos = Tabela->TabPagArq;
     MemTable& balancete = Tabela->TabBalancete;
-    balancete.setSortFields(m_forma.campoOrdem);
-    filtraTabela(titulos, filtro(condicaoExtra()));
+    balancete.setSortFields(LinhaTitulo::ordemDaListagem(m_forma.campoOrdem));
+    ordenaTabela(titulos, LinhaTitulo::kOrdemDaCopia);
+    aplicaFiltro(titulos, filtro(condicaoExtra()));
     const int situacao = GrupoSituacao ? GrupoSituacao->indice() : 2;
     const LinhaTitulo linha(titulos, balancete);
     return copiaLinhas(titulos, balancete, [&](const Dataset&, MemTable&) {

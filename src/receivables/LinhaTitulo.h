@@ -17,10 +17,22 @@ class MemTable;
 //
 // Made once per listing, over the titles and the row set, with the fields of
 // both looked up then; each insere() adds the titles' current row.
-//   const LinhaTitulo linha(Tabela->TabRecArq, Tabela->TabBalancete);
-//   copiaLinhas(..., [&](const Dataset&, MemTable&) { if (...) linha.insere(); });
+//   ordenaTabela(titulos, LinhaTitulo::kOrdemDaCopia);
+//   balancete.setSortFields(LinhaTitulo::ordemDaListagem(QStringLiteral("Vencimento")));
+//   const LinhaTitulo linha(titulos, balancete);
+//   copiaLinhas(titulos, balancete, [&](const Dataset&, MemTable&) { ... linha.insere(); });
 class LinhaTitulo {
 public:
+    // A listing runs by its date, the titles of one day by number and then in
+    // the order they were written: they are copied in the order they were
+    // written (by ID, the order the engine mostly hands them over in, so the
+    // table's sort finds them in place) and the row set sorted once by the
+    // date and the number, keeping that order among equals.
+    static inline const QString kOrdemDaCopia = QStringLiteral("ID");
+    static QString ordemDaListagem(const QString& campoData) {
+        return campoData + QStringLiteral(";Duplicata");
+    }
+
     // Throws DatabaseError when either lacks a field of the layout.
     LinhaTitulo(const Dataset& titulos, MemTable& balancete);
 

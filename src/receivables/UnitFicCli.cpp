@@ -148,7 +148,7 @@ std::shared_ptr<const report::ReportSource> TFormFicCli::selecionaLinhas() {
     // The client's sale exits (they carry the control number) in the range; an
     // exit without a cash number is listed whatever the range.
     Table& saidas = Tabela->TabEstFic;
-    filtraTabela(saidas, QStringLiteral("Cliente = ") + entreAspas(EditCliente->text()) +
+    aplicaFiltro(saidas, QStringLiteral("Cliente = ") + entreAspas(EditCliente->text()) +
                              QStringLiteral(" and NFISCAL is not null and (CAIXA is null or "
                                             "(Caixa >= ") +
                              entreAspas(primeiro) + QStringLiteral(" and Caixa <= ") +

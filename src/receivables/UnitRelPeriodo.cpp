@@ -42,8 +42,9 @@ void TFormRelPeriodo::montaTela() {
 std::shared_ptr<const report::ReportSource> TFormRelPeriodo::selecionaLinhas() {
     Table& titulos = Tabela->TabRecArq;
     MemTable& balancete = Tabela->TabBalancete;
-    balancete.setSortFields(QStringLiteral("Vencimento"));
-    filtraTabela(titulos, QStringLiteral(" Vencimento >= ") + DataSQLCurta(texto(MaskEdit1)) +
+    balancete.setSortFields(LinhaTitulo::ordemDaListagem(QStringLiteral("Vencimento")));
+    ordenaTabela(titulos, LinhaTitulo::kOrdemDaCopia);
+    aplicaFiltro(titulos, QStringLiteral(" Vencimento >= ") + DataSQLCurta(texto(MaskEdit1)) +
                               QStringLiteral(" and vencimento <= ") +
                               DataSQLCurta(texto(MaskEdit2)));
     const QString tipo = ComboTipo->currentText();

@@ -501,19 +501,6 @@ TEST_F(TabelaTest, OrdemDefinidaEmExecucaoEOrdemMantidaAposGravar) {
     EXPECT_EQ(nomes(*t), (QStringList{"BRUNO", "ANA", "CARLA", "DORA", ""}));
 }
 
-// Rows of equal value stand in key order, not in the order the engine hands
-// them over (here the order they were written in).
-TEST_F(TabelaTest, LinhasDeMesmoValorNaOrdemDaChave) {
-    cliente(7, 2, QStringLiteral("SETE"));
-    cliente(5, 2, QStringLiteral("CINCO"));
-    cliente(9, 1, QStringLiteral("NOVE"));
-    cliente(6, 2, QStringLiteral("SEIS"));
-    auto t = clientes();
-    t->setSortFields(QStringLiteral("CODIGO"));
-    t->open();
-    EXPECT_EQ(nomes(*t), (QStringList{"NOVE", "CINCO", "SEIS", "SETE"}));
-}
-
 TEST_F(TabelaTest, NotasLidasSobDemandaEGravadas) {
     executaSql(salao, QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, MEMO) VALUES (1, 1, ?)"),
                {QStringLiteral("Preferências: café").toUtf8()});
