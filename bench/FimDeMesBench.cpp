@@ -653,9 +653,12 @@ BENCHMARK(Titulos_UmMes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(Devedores)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Faturamento_UmAno)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Ficha_UmAno)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Listagem_Recebiveis)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(Listagem_Pagar)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(Ficha_Movimentada)->Unit(benchmark::kMillisecond)->Iterations(15);
+// A month's listing is quick: more of its runs for as steady a median.
+BENCHMARK(Listagem_Recebiveis)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(61);
+BENCHMARK(Listagem_Recebiveis)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(Listagem_Pagar)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(61);
+BENCHMARK(Listagem_Pagar)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(Ficha_Movimentada)->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(Caixa_Um)->Unit(benchmark::kMillisecond)->Iterations(41);
 
 int main(int argc, char** argv) {

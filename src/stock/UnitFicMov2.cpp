@@ -79,36 +79,38 @@ void TFormFicMov2::EditCodigoExit() {
     m_saindo = false;
 }
 
-// The card in one statement: the stock before the period in two sums, each
-// a range of the (CODIGO, DATA) index (the movements before the first date,
-// and those without a date: an OR would have the engine read the product's
-// whole ledger), then the period's movements in the order they happened, so
-// that "Estoque" reads as the stock after each one.
+// The card in one statement: the stock before the period in two sums (the
+// rows without an ID), each a range of the (CODIGO, DATA) index (the
+// movements before the first date, and those without a date: an OR would have
+// the engine read the product's whole ledger), then the period's movements.
+// They are put in the order they happened as they are read (by DATA, then
+// ID; the sums, without a date, come first), so that "Estoque" reads as the
+// stock after each one: the engine hands them over mostly in that order
+// already, and its own sort of a busy product's year cost more than the read.
 const QString kFicha = QStringLiteral(
-    "SELECT 0 AS PARTE, CAST(NULL AS DATE) AS DATA, CAST(NULL AS INTEGER) AS ID, "
-    "CAST(NULL AS VARCHAR(14)) AS CODIGO, CAST(NULL AS VARCHAR(50)) AS HISTORICO, "
-    "SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) AS ENTRADA, CAST(NULL AS NUMERIC(15, 3)) AS "
-    "SAIDA, CAST(NULL AS INTEGER) AS NFISCAL FROM ESTFIC WHERE CODIGO = :CODIGO AND DATA < "
-    ":INICIO\n"
-    "UNION ALL SELECT 0, NULL, NULL, NULL, NULL, SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)), "
-    "NULL, NULL FROM ESTFIC WHERE CODIGO = :CODIGO AND DATA IS NULL\n"
-    "UNION ALL SELECT 1, DATA, ID, CODIGO, HISTORICO, ENTRADA, SAIDA, NFISCAL FROM ESTFIC "
-    "WHERE CODIGO = :CODIGO AND DATA >= :INICIO AND DATA <= :FIM\n"
-    "ORDER BY 1, 2, 3");
+    "SELECT CAST(NULL AS DATE) AS DATA, CAST(NULL AS INTEGER) AS ID, "
+    "CAST(NULL AS VARCHAR(50)) AS HISTORICO, SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) AS "
+    "ENTRADA, CAST(NULL AS NUMERIC(15, 3)) AS SAIDA, CAST(NULL AS INTEGER) AS NFISCAL FROM ESTFIC "
+    "WHERE CODIGO = :CODIGO AND DATA < :INICIO\n"
+    "UNION ALL SELECT NULL, NULL, NULL, SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)), NULL, "
+    "NULL FROM ESTFIC WHERE CODIGO = :CODIGO AND DATA IS NULL\n"
+    "UNION ALL SELECT DATA, ID, HISTORICO, ENTRADA, SAIDA, NFISCAL FROM ESTFIC "
+    "WHERE CODIGO = :CODIGO AND DATA >= :INICIO AND DATA <= :FIM");
 
 std::shared_ptr<const report::ReportSource> TFormFicMov2::selecionaLinhas() {
+    const QString codigo = EditCodigo->text().trimmed();
     QFic->close();
     QFic->setSql(kFicha);
-    QFic->setParams({{QStringLiteral("CODIGO"), EditCodigo->text().trimmed()},
+    QFic->setSortFields(QStringLiteral("DATA;ID"));
+    QFic->setParams({{QStringLiteral("CODIGO"), codigo},
                      {QStringLiteral("INICIO"), data(MaskEdit1)},
                      {QStringLiteral("FIM"), data(MaskEdit2)}});
     QFic->open();
 
-    // The rows as the report reads them: the history cut to 30 characters,
-    // the invoice number as text ("0" when there is none).
-    const int parte = QFic->fieldIndex(QStringLiteral("PARTE"));
+    // The rows as the report reads them: the product's code, the history cut
+    // to 30 characters, the invoice number as text ("0" when there is none).
     const int dia = QFic->fieldIndex(QStringLiteral("DATA"));
-    const int codigo = QFic->fieldIndex(QStringLiteral("CODIGO"));
+    const int id = QFic->fieldIndex(QStringLiteral("ID"));
     const int historico = QFic->fieldIndex(QStringLiteral("HISTORICO"));
     const int entrada = QFic->fieldIndex(QStringLiteral("ENTRADA"));
     const int saida = QFic->fieldIndex(QStringLiteral("SAIDA"));
@@ -120,14 +122,14 @@ std::shared_ptr<const report::ReportSource> TFormFicMov2::selecionaLinhas() {
     linhas->reserve(total);
     double saldoAnterior = 0;
     for (int r = 0; r < total; ++r) {
-        if (QFic->valueAt(r, parte).toInt() == 0) {
+        if (values::isNull(QFic->valueAt(r, id))) {
             saldoAnterior += QFic->valueAt(r, entrada).toDouble();
             continue;
         }
         const QVariant texto = QFic->valueAt(r, historico);
         const QVariant nota = QFic->valueAt(r, nfiscal);
         linhas->addRow(
-            {QFic->valueAt(r, codigo), QFic->valueAt(r, dia),
+            {codigo, QFic->valueAt(r, dia),
              values::isNull(texto) ? texto : QVariant(texto.toString().left(30)),
              QFic->valueAt(r, entrada), QFic->valueAt(r, saida),
              values::isNull(nota) ? QStringLiteral("0") : QString::number(nota.toLongLong())});
