@@ -9,9 +9,11 @@
 // The installation ("month-end"): 50,000 clients, 2,000 products, 20
 // professionals, 1,000,000 SERVICO rows over five years (the last month
 // 30,000 lines of professional 1), 510,000 ESTFIC rows (the exit of every
-// product line, 10,000 movements of product 000001), 250,000 RECARQ rows.
-// Made by the first run under build/bench-fimdemes (kept). Counters: each
-// step's mean time in ms and the ratio of the program to the statement.
+// product line, 10,000 movements of product 000001), 250,000 RECARQ rows;
+// then 250,000 PAGARQ rows and product 000002's 120,000 movements, 100,000
+// of them in 2025. Made by the first run under build/bench-fimdemes (kept).
+// Counters: each step's median time in ms and the ratio of the program to
+// the statement (median, lowest and highest of the iterations).
 // Figures go into docs/PERFORMANCE.md.
 
 #include "BancoDeMedida.h"
