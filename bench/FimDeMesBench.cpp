@@ -9,18 +9,22 @@
 // The installation ("month-end"): 50,000 clients, 2,000 products, 20
 // professionals, 1,000,000 SERVICO rows over five years (the last month
 // 30,000 lines of professional 1), 510,000 ESTFIC rows (the exit of every
-// product line, 10,000 movements of product 000001), 250,000 RECARQ rows.
-// Made by the first run under build/bench-fimdemes (kept). Counters: each
-// step's mean time in ms and the ratio of the program to the statement.
+// product line, 10,000 movements of product 000001), 250,000 RECARQ rows;
+// then 250,000 PAGARQ rows and product 000002's 120,000 movements, 100,000
+// of them in 2025. Made by the first run under build/bench-fimdemes (kept).
+// Counters: each step's median time in ms and the ratio of the program to
+// the statement (median, lowest and highest of the iterations).
 // Figures go into docs/PERFORMANCE.md.
 
 #include "BancoDeMedida.h"
 #include "ModulosDeMedida.h"
 
+#include "cash/RelatorioCaixa.h"
 #include "core/Globais.h"
 #include "data/AtualizaEsquema.h"
 #include "data/UnitLogon.h"
 #include "data/UnitTabela.h"
+#include "payables/UnitRelPeriodoX.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DateEdit.h"
@@ -29,12 +33,14 @@
 #include "receivables/SaldoDevedores.h"
 #include "receivables/UnitFecMes.h"
 #include "receivables/UnitRelPag.h"
+#include "receivables/UnitRelPeriodo.h"
 #include "staff/UnitComissao.h"
 #include "stock/UnitFicMov2.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -58,6 +64,16 @@ constexpr int kServicosAntigos = 970000;
 constexpr int kServicosDoMes = 30000; // the last 30 days, professional 1
 const QDate kPrimeiroDia(2021, 1, 1);
 
+// One statement run by the engine for I from `de` to `ate`.
+void porLinha(Connection& banco, int de, int ate, const QString& corpo) {
+    executa(banco.db(),
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN WHILE (I <= %2) "
+                           "DO BEGIN %3; I = I + 1; END END")
+                .arg(de)
+                .arg(ate)
+                .arg(corpo));
+}
+
 // Made once: the empty databases from sql/, then the rows by the engine.
 void preparaBanco() {
     const QString pasta = raiz() + QStringLiteral("/salao");
@@ -68,12 +84,7 @@ void preparaBanco() {
     if (!salao.connect())
         falha(QStringLiteral("conexão"), salao.lastError());
     const auto bloco = [&salao](int de, int ate, const QString& corpo) {
-        executa(salao.db(),
-                QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN WHILE (I <= %2) "
-                               "DO BEGIN %3; I = I + 1; END END")
-                    .arg(de)
-                    .arg(ate)
-                    .arg(corpo));
+        porLinha(salao, de, ate, corpo);
     };
     bloco(1, 50000,
           QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME, FAX, LIMITE) VALUES (:I, :I, "
@@ -135,6 +146,47 @@ void preparaBanco() {
     marcaBancoPronto(pasta);
 }
 
+// The rows the listings of a busy year need, added with a mark of their own so
+// that an installation made before them gets them too: 250,000 payable titles
+// over the five years (137 a day, due a month later, one in five still open,
+// numbered out of date order as suppliers number them) and product 000002's
+// ledger, 20,000 movements over the first four years (some without a date)
+// and 100,000 in the last.
+void preparaListagens() {
+    const QString pasta = raiz() + QStringLiteral("/salao");
+    const QString marca = pasta + QStringLiteral("/.listagens");
+    if (QFile::exists(marca))
+        return;
+    std::fprintf(stderr, "acrescentando as linhas das listagens ...\n");
+    Connection salao(QStringLiteral("enche-listagens"));
+    salao.setDatabase(pasta + QStringLiteral("/DUROSALAO22.FDB"));
+    if (!salao.connect())
+        falha(QStringLiteral("conexão"), salao.lastError());
+    const auto bloco = [&salao](int de, int ate, const QString& corpo) {
+        porLinha(salao, de, ate, corpo);
+    };
+    bloco(1, 250000,
+          QStringLiteral(
+              "INSERT INTO PAGARQ (ID, DUPLICATA, CODIGO, NOME, EMISSAO, VENCIMENTO, BAIXA, "
+              "VALOR, JUROS, TIPO) VALUES (:I, 'NF' || LPAD(MOD(:I * 7919, 1000000), 6, '0'), "
+              "MOD(:I, 300) + 1, 'FORNECEDOR ' || LPAD(MOD(:I, 300) + 1, 3, '0'), "
+              "DATEADD(:I / 137 DAY TO DATE '2021-01-01'), DATEADD(:I / 137 + 30 DAY TO DATE "
+              "'2021-01-01'), IIF(MOD(:I, 5) = 4, NULL, DATEADD(:I / 137 + 30 DAY TO DATE "
+              "'2021-01-01')), MOD(:I, 500) + 20.5, 0, MOD(:I, 5) + 1)"));
+    bloco(1, 120000,
+          QStringLiteral(
+              "INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, NFISCAL) VALUES "
+              "(3000000 + :I, '000002', IIF(:I <= 20000 AND MOD(:I, 5000) = 0, NULL, "
+              "DATEADD(IIF(:I <= 20000, (:I - 1) * 1461 / 20000, 1461 + (:I - 20001) * 365 / "
+              "100000) DAY TO DATE '2021-01-01')), 'MOVIMENTO DO PRODUTO 000002 NO BALCAO "
+              "' || :I, IIF(MOD(:I, 2) = 0, 3, NULL), IIF(MOD(:I, 2) = 1, 2, NULL), "
+              "IIF(MOD(:I, 3) = 0, :I, NULL))"));
+    executa(salao.db(), QStringLiteral("ALTER SEQUENCE PAGARQ RESTART WITH 250000"));
+    executa(salao.db(), QStringLiteral("ALTER SEQUENCE ESTFIC RESTART WITH 3120000"));
+    QFile pronto(marca);
+    pronto.open(QIODevice::WriteOnly);
+}
+
 // The program's data module over the installation, as the start-up leaves it.
 void usaBanco() {
     if (LOGON)
@@ -169,32 +221,47 @@ int cru(const QString& sql, const QVariantList& valores = {}) {
     return linhas;
 }
 
-// The steps of one report run one after the other in every iteration; each
-// step's mean goes into a counter, and the ratio of the first (the program)
-// to the second (the best statement).
+// The steps of one report run one after the other in every iteration, the
+// first step first in odd iterations and last in even ones, so that neither
+// always meets a cache the other warmed. Counters: each step's median in ms,
+// the median of the per-iteration ratio of the first (the program) to the
+// second (the best statement), and that ratio's lowest and highest.
 struct Passo {
     const char* nome;
     std::function<int()> roda; // the rows it gave
 };
 
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
 void intercala(benchmark::State& state, const std::vector<Passo>& passos) {
-    std::vector<double> ms(passos.size(), 0);
+    std::vector<std::vector<double>> ms(passos.size());
     std::vector<int> linhas(passos.size(), 0);
-    int voltas = 0;
+    std::vector<double> razoes;
+    size_t volta = 0;
     for (auto _ : state) {
-        for (size_t i = 0; i < passos.size(); ++i) {
+        std::vector<double> desta(passos.size(), 0);
+        for (size_t k = 0; k < passos.size(); ++k) {
+            const size_t i = volta % 2 ? passos.size() - 1 - k : k;
             QElapsedTimer relogio;
             relogio.start();
             linhas[i] = passos[i].roda();
-            ms[i] += double(relogio.nsecsElapsed()) / 1e6;
+            desta[i] = double(relogio.nsecsElapsed()) / 1e6;
+            ms[i].push_back(desta[i]);
         }
-        ++voltas;
+        razoes.push_back(desta[0] / desta[1]);
+        ++volta;
     }
     for (size_t i = 0; i < passos.size(); ++i) {
-        state.counters[std::string(passos[i].nome) + "_ms"] = ms[i] / voltas;
+        state.counters[std::string(passos[i].nome) + "_ms"] = mediana(ms[i]);
         state.counters[std::string(passos[i].nome) + "_linhas"] = linhas[i];
     }
-    state.counters["razao"] = ms[0] / ms[1];
+    state.counters["razao"] = mediana(razoes);
+    state.counters["razao_min"] = *std::min_element(razoes.begin(), razoes.end());
+    state.counters["razao_max"] = *std::max_element(razoes.begin(), razoes.end());
 }
 
 // ---------------------------------------------------------------- commission
@@ -426,6 +493,27 @@ public:
     using TFormFicMov2::selecionaLinhas;
 };
 
+// The card through its dialog beside one statement of its rows and opening
+// balance.
+std::vector<Passo> passosDaFicha(FichaAberta& janela, const QString& codigo, const QDate& inicio,
+                                 const QDate& fim) {
+    janela.EditCodigo->setText(codigo);
+    janela.MaskEdit1->setDate(inicio);
+    janela.MaskEdit2->setDate(fim);
+    return {
+        {"programa", [&janela] { return int(janela.selecionaLinhas()->rowCount()); }},
+        {"comando",
+         [codigo, inicio, fim] {
+             return cru(QStringLiteral(
+                            "SELECT CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, NFISCAL FROM ESTFIC "
+                            "WHERE CODIGO = ? AND DATA >= ? AND DATA <= ? UNION ALL SELECT NULL, "
+                            "NULL, NULL, SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)), NULL, "
+                            "NULL FROM ESTFIC WHERE CODIGO = ? AND DATA < ?"),
+                        {codigo, inicio, fim, codigo, inicio});
+         }},
+    };
+}
+
 // Argument: the year of the card, 0 (the first) to 4 (the last): the history
 // before the period grows from nothing to four years.
 void Ficha_UmAno(benchmark::State& state) {
@@ -433,34 +521,129 @@ void Ficha_UmAno(benchmark::State& state) {
     FichaAberta janela;
     const QDate inicio = kPrimeiroDia.addYears(int(state.range(0)));
     const QDate fim = inicio.addYears(1).addDays(-1);
-    janela.EditCodigo->setText(QStringLiteral("000001"));
-    janela.MaskEdit1->setDate(inicio);
-    janela.MaskEdit2->setDate(fim);
+    std::vector<Passo> passos = passosDaFicha(janela, QStringLiteral("000001"), inicio, fim);
+    // Before: the opening balance over the product's whole ledger.
+    passos.push_back(
+        {"antes", [&] {
+             return cru(QStringLiteral("SELECT SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) "
+                                       "FROM ESTFIC WHERE CODIGO = ? AND (DATA IS NULL OR "
+                                       "DATA < ?)"),
+                        {QStringLiteral("000001"), inicio}) +
+                    cru(QStringLiteral("SELECT ID, CODIGO, DATA, HISTORICO, "
+                                       "ENTRADA, SAIDA, NFISCAL FROM ESTFIC WHERE "
+                                       "CODIGO = ? AND DATA >= ? AND DATA <= ? "
+                                       "ORDER BY DATA, ID"),
+                        {QStringLiteral("000001"), inicio, fim});
+         }});
+    intercala(state, passos);
+}
+
+// ---------------------------------------------------------------- listings of a year
+
+// A period of whole months ending on 30/06/2025.
+std::pair<QDate, QDate> meses(int quantos) {
+    const QDate fim(2025, 6, 30);
+    return {fim.addDays(1).addMonths(-quantos), fim};
+}
+
+class TitulosPorVencimento : public TFormRelPeriodo {
+public:
+    using TFormRelPeriodo::selecionaLinhas;
+};
+
+class PagarPorVencimento : public TFormRelPeriodoX {
+public:
+    using TFormRelPeriodoX::selecionaLinhas;
+};
+
+// One whole run of a listing dialog, as the operator makes it: the dialog
+// made, its rows selected and copied, the dialog closed (its shared table
+// closed with it, so that the next run reads its rows again).
+template <class Dialogo> int listagem(const std::pair<QDate, QDate>& periodo) {
+    Dialogo janela;
+    janela.MaskEdit1->setDate(periodo.first);
+    janela.MaskEdit2->setDate(periodo.second);
+    janela.GrupoSituacao->defineIndice(2); // "Todos"
+    const int linhas = int(janela.selecionaLinhas()->rowCount());
+    janela.reject();
+    return linhas;
+}
+
+// Argument: the months of the period. The receivable titles by due date (the
+// listing where the copy was measured) and the payables of the "C. Pagar" tab
+// by due date, each beside the statement that reads the same rows in the
+// order the listing prints them.
+template <class Dialogo> void listagemAoLado(benchmark::State& state, const char* tabela) {
+    usaBanco();
+    const auto periodo = meses(int(state.range(0)));
+    intercala(state, {
+                         {"programa", [&] { return listagem<Dialogo>(periodo); }},
+                         {"comando",
+                          [&] {
+                              return cru(QStringLiteral("SELECT * FROM %1 WHERE VENCIMENTO "
+                                                        "BETWEEN ? AND ? ORDER BY VENCIMENTO, "
+                                                        "DUPLICATA, ID")
+                                             .arg(QString::fromLatin1(tabela)),
+                                         {periodo.first, periodo.second});
+                          }},
+                     });
+}
+
+void Listagem_Recebiveis(benchmark::State& state) {
+    listagemAoLado<TitulosPorVencimento>(state, "RECARQ");
+}
+
+void Listagem_Pagar(benchmark::State& state) {
+    listagemAoLado<PagarPorVencimento>(state, "PAGARQ");
+}
+
+// The ledger card of product 000002 over 2025: 100,000 rows in the year after
+// 20,000 before it.
+void Ficha_Movimentada(benchmark::State& state) {
+    usaBanco();
+    FichaAberta janela;
+    intercala(state, passosDaFicha(janela, QStringLiteral("000002"), QDate(2025, 1, 1),
+                                   QDate(2025, 12, 31)));
+}
+
+// The cash report of one cash of the last year, RECARQ holding 250,000 rows:
+// its whole reading beside one statement that brings the same figures (the
+// titles, the discounts, the expenses, the payments taken in the cash and the
+// sale lines with their products' names) and, after them, the titles read as
+// they were before, in key order.
+void Caixa_Um(benchmark::State& state) {
+    usaBanco();
+    const int caixa = kDias - 200;
     intercala(
         state,
         {
-            {"programa", [&] { return int(janela.selecionaLinhas()->rowCount()); }},
+            {"programa",
+             [&] {
+                 const MovimentoCaixa m = leMovimentoCaixa(conexao(), caixa);
+                 return int(m.formas.size() + m.despesas.size() + m.recebimentos.size() +
+                            m.vendas.size());
+             }},
             {"comando",
              [&] {
                  return cru(
                      QStringLiteral(
-                         "SELECT CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, NFISCAL FROM ESTFIC "
-                         "WHERE CODIGO = ? AND DATA >= ? AND DATA <= ? UNION ALL SELECT NULL, "
-                         "NULL, NULL, SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)), NULL, NULL "
-                         "FROM ESTFIC WHERE CODIGO = ? AND DATA < ?"),
-                     {QStringLiteral("000001"), inicio, fim, QStringLiteral("000001"), inicio});
+                         "SELECT 'T', DUPLICATA, VALOR + COALESCE(JUROS, 0), CAST(NULL AS "
+                         "VARCHAR(50)), ID FROM RECARQ WHERE CAIXA = ? UNION ALL SELECT 'D', "
+                         "NULL, SUM(VALOR), NULL, NULL FROM SERVICO WHERE CAIXA = ? AND TIPO = 6 "
+                         "UNION ALL SELECT 'X', HISTORICO, VALOR, NULL, ID FROM DESPLOJA WHERE "
+                         "CAIXA = ? UNION ALL SELECT 'R', DUPLICATA, IIF(COALESCE(VALOR3, 0) <> "
+                         "0, VALOR3, VALOR) + COALESCE(JUROS, 0), CAST(VENCIMENTO AS "
+                         "VARCHAR(50)), ID FROM RECARQ WHERE CAIXABAIXA = ? UNION ALL SELECT "
+                         "'V', E.CODIGO, E.SAIDA * E.VALOR, P.NOME, E.ID FROM ESTFIC E LEFT "
+                         "JOIN PRODUTOS P ON P.CODIGO = E.CODIGO WHERE E.CAIXA = ? AND "
+                         "E.NFISCAL > 0"),
+                     {caixa, caixa, caixa, caixa, caixa});
              }},
-            // Before: the opening balance over the product's whole ledger.
             {"antes",
              [&] {
-                 return cru(QStringLiteral("SELECT SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, "
-                                           "0)) FROM ESTFIC WHERE CODIGO = ? AND (DATA IS NULL "
-                                           "OR DATA < ?)"),
-                            {QStringLiteral("000001"), inicio}) +
-                        cru(QStringLiteral("SELECT ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, "
-                                           "NFISCAL FROM ESTFIC WHERE CODIGO = ? AND DATA >= ? "
-                                           "AND DATA <= ? ORDER BY DATA, ID"),
-                            {QStringLiteral("000001"), inicio, fim});
+                 return cru(QStringLiteral("SELECT DUPLICATA, VALOR, JUROS FROM RECARQ WHERE "
+                                           "CAIXA = ? ORDER BY ID"),
+                            {caixa});
              }},
         });
 }
@@ -472,6 +655,13 @@ BENCHMARK(Titulos_UmMes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(Devedores)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Faturamento_UmAno)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Ficha_UmAno)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+// A month's listing is quick: more of its runs for as steady a median.
+BENCHMARK(Listagem_Recebiveis)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(61);
+BENCHMARK(Listagem_Recebiveis)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(Listagem_Pagar)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(61);
+BENCHMARK(Listagem_Pagar)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(Ficha_Movimentada)->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(Caixa_Um)->Unit(benchmark::kMillisecond)->Iterations(41);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -479,6 +669,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     preparaBanco();
+    preparaListagens();
     if (const int erro = rodaMedidas(argc, argv))
         return erro;
     soltaModulos();

@@ -1,6 +1,5 @@
 #include "cash/RelatorioCaixa.h"
 
-#include "core/Consultas.h"
 #include "core/Datas.h"
 #include "core/Globais.h"
 #include "core/Numeros.h"
@@ -12,146 +11,98 @@
 
 namespace {
 
-const QString kCaixa = QStringLiteral("CAIXA");
+// Everything the report reads of one cash, in one statement: a part each
+// (PARTE) for the opening row, the sale titles, the receivables settled in
+// the cash, the discount rows, the expenses and the ledger rows (the sale
+// lines with their product's name, the first product of the code as a
+// look-up by code finds it), each part in the order of its ID. Every part is
+// a range of its table's cash index: "ORDER BY ID" on one part would have
+// the engine walk that table's whole primary key to meet its rows, longer
+// for every cash the table holds; "NFISCAL + 0" keeps the invoice number's
+// index, whose range is half the ledger, out of it.
+const QString kMovimento = QStringLiteral(
+    "SELECT 1 AS PARTE, ID, DATA, CAST(NULL AS VARCHAR(50)) AS TEXTO, ABERTURA AS VALOR, "
+    "CAST(NULL AS NUMERIC(15, 2)) AS JUROS, CAST(NULL AS NUMERIC(15, 2)) AS VALOR3, "
+    "CAST(NULL AS VARCHAR(14)) AS CODIGO, CAST(NULL AS VARCHAR(50)) AS PRODUTO, "
+    "CAST(NULL AS INTEGER) AS VENDEDOR, CAST(NULL AS VARCHAR(14)) AS COMANDA, "
+    "CAST(NULL AS INTEGER) AS NFISCAL, CAST(NULL AS NUMERIC(15, 3)) AS SAIDA "
+    "FROM CONTDATA WHERE CAIXA = :CAIXA\n"
+    "UNION ALL SELECT 2, ID, NULL, DUPLICATA, VALOR, JUROS, NULL, NULL, NULL, NULL, NULL, NULL, "
+    "NULL FROM RECARQ WHERE CAIXA = :CAIXA\n"
+    "UNION ALL SELECT 3, ID, VENCIMENTO, DUPLICATA, VALOR, JUROS, VALOR3, NULL, NULL, NULL, "
+    "NULL, NULL, NULL FROM RECARQ WHERE CAIXABAIXA = :CAIXA\n"
+    "UNION ALL SELECT 4, ID, NULL, NULL, VALOR, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL "
+    "FROM SERVICO WHERE CAIXA = :CAIXA AND TIPO = 6\n"
+    "UNION ALL SELECT 5, ID, NULL, HISTORICO, VALOR, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+    "NULL FROM DESPLOJA WHERE CAIXA = :CAIXA\n"
+    "UNION ALL SELECT 6, E.ID, E.DATA, E.HISTORICO, E.VALOR, NULL, NULL, E.CODIGO, "
+    "IIF(E.NFISCAL + 0 > 0, (SELECT FIRST 1 P.NOME FROM PRODUTOS P WHERE P.CODIGO = "
+    "TRIM(E.CODIGO) ORDER BY P.ID + 0), NULL), E.VENDEDOR, E.COMANDA, E.NFISCAL, E.SAIDA "
+    "FROM ESTFIC E WHERE E.CAIXA = :CAIXA\n"
+    "ORDER BY 1, 2");
 
-// A query of the cash's rows, read whole.
-void abre(Query& q, const QString& sql, int caixa) {
-    q.setSql(sql);
-    q.setParam(kCaixa, caixa);
-    q.open();
+enum Parte { Abertura = 1, Titulo, Recebimento, Desconto, Despesa, Razao };
+
+// The payment method a sale title is filed under: the part of its trimmed
+// DUPLICATA before the "-", where there is one (a method stored with three
+// digits, from an older register or a hand edit, writes "123-000045", which
+// must not land under method 12); else its first two characters (a title
+// written as "01" followed by the control number, as older installations did
+// for an amount already paid on the ticket).
+QString codigoDaForma(const QString& duplicata) {
+    const QString numero = duplicata.trimmed();
+    const qsizetype traco = numero.indexOf(u'-');
+    return traco >= 0 ? numero.left(traco) : numero.left(2);
 }
 
-double valor(const Query& q, const char* campo) {
-    return q.fieldByName(QString::fromLatin1(campo)).asFloat();
-}
-
-QString texto(const Query& q, const char* campo) {
-    return q.fieldByName(QString::fromLatin1(campo)).asString();
-}
-
-// The payment methods with the sale titles of the cash summed into them. A
-// title is filed under the part of its trimmed DUPLICATA before the "-", read
-// as the method's code: a method stored with three digits (an older register,
-// a hand edit) writes "123-000045", which must not land under method 12.
-QList<SomaFormaPagamento> somaFormas(Connection& conexao, int caixa) {
-    QList<SomaFormaPagamento> formas;
-    QHash<int, int> porCodigo; // CD -> index in formas; the first row of a code takes it
-    Query qFormas(conexao);
-    qFormas.setSql(QStringLiteral("SELECT CD, NOME FROM FORMAPAGA ORDER BY ID"));
-    qFormas.open();
-    for (qFormas.first(); !qFormas.eof(); qFormas.next()) {
-        const Field& cd = qFormas.fieldByName(QStringLiteral("CD"));
-        SomaFormaPagamento forma;
-        forma.cd = cd.isNull() ? -1 : int(cd.asInteger());
-        forma.nome = texto(qFormas, "NOME");
-        if (!cd.isNull() && !porCodigo.contains(forma.cd))
-            porCodigo.insert(forma.cd, int(formas.size()));
-        formas.append(forma);
+// The payment methods in the table's order, each with a sum of 0.
+class SomasPorForma {
+public:
+    explicit SomasPorForma(Connection& conexao) {
+        Query q(conexao);
+        q.setSql(QStringLiteral("SELECT CD, NOME FROM FORMAPAGA ORDER BY ID"));
+        q.open();
+        const Field& cd = q.fieldByName(QStringLiteral("CD"));
+        const Field& nome = q.fieldByName(QStringLiteral("NOME"));
+        for (q.first(); !q.eof(); q.next()) {
+            SomaFormaPagamento forma;
+            forma.cd = cd.isNull() ? -1 : int(cd.asInteger());
+            forma.nome = nome.asString();
+            // The first row of a code takes its titles.
+            if (!cd.isNull() && !m_porCodigo.contains(forma.cd))
+                m_porCodigo.insert(forma.cd, int(formas.size()));
+            formas.append(forma);
+        }
     }
 
-    QHash<QString, int> semForma; // code text -> index in formas
-    Query qTitulos(conexao);
-    abre(qTitulos,
-         QStringLiteral("SELECT DUPLICATA, VALOR, JUROS FROM RECARQ WHERE CAIXA = :CAIXA "
-                        "ORDER BY ID"),
-         caixa);
-    for (qTitulos.first(); !qTitulos.eof(); qTitulos.next()) {
-        const QString codigo = texto(qTitulos, "DUPLICATA").trimmed().section(u'-', 0, 0);
+    // A sale title of the cash: its amount on its method.
+    void soma(const QString& duplicata, double valor) {
+        const QString codigo = codigoDaForma(duplicata);
         bool numero = false;
         const int cd = codigo.toInt(&numero);
         int indice = -1;
-        if (numero && porCodigo.contains(cd)) {
-            indice = porCodigo.value(cd);
-        } else if (semForma.contains(codigo)) {
-            indice = semForma.value(codigo);
+        if (numero && m_porCodigo.contains(cd)) {
+            indice = m_porCodigo.value(cd);
+        } else if (m_semForma.contains(codigo)) {
+            indice = m_semForma.value(codigo);
         } else {
             // The closing writes only codes of registered methods; a title
             // with any other code still took money in this cash, so it is
             // shown apart instead of landing on some other method.
             indice = int(formas.size());
-            semForma.insert(codigo, indice);
+            m_semForma.insert(codigo, indice);
             formas.append({-1, QStringLiteral("Cod %1 s/cadastro").arg(codigo), 0});
         }
         SomaFormaPagamento& forma = formas[indice];
-        forma.valor =
-            arredondaCentavos(forma.valor + valor(qTitulos, "VALOR") + valor(qTitulos, "JUROS"));
+        forma.valor = arredondaCentavos(forma.valor + valor);
     }
-    return formas;
-}
 
-double somaDescontos(Connection& conexao, int caixa) {
-    Query q(conexao);
-    abre(q,
-         QStringLiteral("SELECT VALOR FROM SERVICO WHERE CAIXA = :CAIXA AND TIPO = 6 ORDER BY ID"),
-         caixa);
-    double soma = 0;
-    for (q.first(); !q.eof(); q.next())
-        soma = arredondaCentavos(soma + valor(q, "VALOR"));
-    return soma;
-}
+    QList<SomaFormaPagamento> formas;
 
-QList<DespesaCaixa> leDespesas(Connection& conexao, int caixa) {
-    Query q(conexao);
-    abre(q,
-         QStringLiteral("SELECT HISTORICO, VALOR FROM DESPLOJA WHERE CAIXA = :CAIXA ORDER BY ID"),
-         caixa);
-    QList<DespesaCaixa> despesas;
-    for (q.first(); !q.eof(); q.next())
-        despesas.append({texto(q, "HISTORICO"), valor(q, "VALOR")});
-    return despesas;
-}
-
-QList<RecebimentoCaixa> leRecebimentos(Connection& conexao, int caixa) {
-    Query q(conexao);
-    abre(q,
-         QStringLiteral("SELECT DUPLICATA, VENCIMENTO, VALOR, VALOR3, JUROS FROM RECARQ "
-                        "WHERE CAIXABAIXA = :CAIXA ORDER BY ID"),
-         caixa);
-    QList<RecebimentoCaixa> recebimentos;
-    for (q.first(); !q.eof(); q.next()) {
-        const double valor3 = valor(q, "VALOR3");
-        const double base = arredondaCentavos(valor3) != 0 ? valor3 : valor(q, "VALOR");
-        recebimentos.append({texto(q, "DUPLICATA"),
-                             q.fieldByName(QStringLiteral("VENCIMENTO")).asDate(),
-                             arredondaCentavos(base + valor(q, "JUROS"))});
-    }
-    return recebimentos;
-}
-
-// The product names of the sale lines, each code read once.
-QString nomeDoProduto(Connection& conexao, const QString& codigo, QHash<QString, QString>& lidos) {
-    const auto lido = lidos.constFind(codigo);
-    if (lido != lidos.constEnd())
-        return *lido;
-    const QString nome =
-        nomePorCodigo(conexao, QStringLiteral("PRODUTOS"), codigo).value_or(QString());
-    lidos.insert(codigo, nome);
-    return nome;
-}
-
-QList<LinhaVendaCaixa> leVendas(Connection& conexao, int caixa) {
-    Query q(conexao);
-    abre(q,
-         QStringLiteral("SELECT NFISCAL, CODIGO, HISTORICO, VENDEDOR, SAIDA, VALOR, COMANDA "
-                        "FROM ESTFIC WHERE CAIXA = :CAIXA AND NFISCAL > 0 ORDER BY ID + 0"),
-         caixa);
-    QHash<QString, QString> nomes;
-    QList<LinhaVendaCaixa> vendas;
-    for (q.first(); !q.eof(); q.next()) {
-        LinhaVendaCaixa linha;
-        linha.nfiscal = q.fieldByName(QStringLiteral("NFISCAL")).asInteger();
-        linha.codigo = texto(q, "CODIGO");
-        const QString codigo = linha.codigo.trimmed();
-        linha.produto = codigo.isEmpty() ? texto(q, "HISTORICO").left(30)
-                                         : nomeDoProduto(conexao, codigo, nomes).left(30);
-        linha.vendedor = texto(q, "VENDEDOR");
-        linha.saida = valor(q, "SAIDA");
-        linha.valor = valor(q, "VALOR");
-        linha.comanda = texto(q, "COMANDA");
-        vendas.append(linha);
-    }
-    return vendas;
-}
+private:
+    QHash<int, int> m_porCodigo;    // CD -> index in formas
+    QHash<QString, int> m_semForma; // code text -> index in formas
+};
 
 QString M(double v) {
     return FormataDireita(QStringLiteral("#,##0.00"), 11, v);
@@ -203,33 +154,80 @@ double MovimentoCaixa::totalGeral() const {
 MovimentoCaixa leMovimentoCaixa(Connection& conexao, int caixa) {
     MovimentoCaixa movimento;
     movimento.caixa = caixa;
+    SomasPorForma somas(conexao);
 
-    Query abertura(conexao);
-    abre(abertura,
-         QStringLiteral("SELECT FIRST 1 DATA, ABERTURA FROM CONTDATA WHERE CAIXA = :CAIXA "
-                        "ORDER BY ID"),
-         caixa);
-    if (!abertura.isEmpty()) {
-        movimento.data = formataData(abertura.fieldByName(QStringLiteral("DATA")).asDate());
-        movimento.abertura = valor(abertura, "ABERTURA");
-    } else {
-        // A cash reopened by number has no opening row: its ledger dates it.
-        // "ID + 0": the rows are found on the cash's index and sorted, instead
-        // of the engine walking the whole ledger in ID order to meet them.
-        Query primeira(conexao);
-        abre(primeira,
-             QStringLiteral(
-                 "SELECT FIRST 1 DATA FROM ESTFIC WHERE CAIXA = :CAIXA ORDER BY ID + 0"),
-             caixa);
-        if (!primeira.isEmpty())
-            movimento.data = formataData(primeira.fieldByName(QStringLiteral("DATA")).asDate());
+    Query q(conexao);
+    q.setSql(kMovimento);
+    q.setParam(QStringLiteral("CAIXA"), caixa);
+    q.open();
+    const auto campo = [&q](const char* nome) -> const Field& {
+        return q.fieldByName(QString::fromLatin1(nome));
+    };
+    const Field& parte = campo("PARTE");
+    const Field& data = campo("DATA");
+    const Field& texto = campo("TEXTO");
+    const Field& valor = campo("VALOR");
+    const Field& juros = campo("JUROS");
+    const Field& valor3 = campo("VALOR3");
+    const Field& codigo = campo("CODIGO");
+    const Field& produto = campo("PRODUTO");
+    const Field& vendedor = campo("VENDEDOR");
+    const Field& comanda = campo("COMANDA");
+    const Field& nfiscal = campo("NFISCAL");
+    const Field& saida = campo("SAIDA");
+    bool temAbertura = false;
+    bool datado = false;
+    for (q.first(); !q.eof(); q.next()) {
+        switch (parte.asInteger()) {
+        case Abertura:
+            if (!temAbertura) {
+                temAbertura = datado = true;
+                movimento.data = formataData(data.asDate());
+                movimento.abertura = valor.asFloat();
+            }
+            break;
+        case Titulo:
+            somas.soma(texto.asString(), valor.asFloat() + juros.asFloat());
+            break;
+        case Recebimento: {
+            const double base =
+                arredondaCentavos(valor3.asFloat()) != 0 ? valor3.asFloat() : valor.asFloat();
+            movimento.recebimentos.append(
+                {texto.asString(), data.asDate(), arredondaCentavos(base + juros.asFloat())});
+            break;
+        }
+        case Desconto:
+            movimento.descontos = arredondaCentavos(movimento.descontos + valor.asFloat());
+            break;
+        case Despesa:
+            movimento.despesas.append({texto.asString(), valor.asFloat()});
+            break;
+        case Razao: {
+            // A cash reopened by number has no opening row: its first ledger
+            // row dates it.
+            if (!datado) {
+                datado = true;
+                movimento.data = formataData(data.asDate());
+            }
+            if (nfiscal.asInteger() <= 0)
+                break;
+            LinhaVendaCaixa linha;
+            linha.nfiscal = nfiscal.asInteger();
+            linha.codigo = codigo.asString();
+            linha.produto = linha.codigo.trimmed().isEmpty() ? texto.asString().left(30)
+                                                             : produto.asString().left(30);
+            linha.vendedor = vendedor.asString();
+            linha.saida = saida.asFloat();
+            linha.valor = valor.asFloat();
+            linha.comanda = comanda.asString();
+            movimento.vendas.append(linha);
+            break;
+        }
+        default:
+            break;
+        }
     }
-
-    movimento.formas = somaFormas(conexao, caixa);
-    movimento.descontos = somaDescontos(conexao, caixa);
-    movimento.despesas = leDespesas(conexao, caixa);
-    movimento.recebimentos = leRecebimentos(conexao, caixa);
-    movimento.vendas = leVendas(conexao, caixa);
+    movimento.formas = std::move(somas.formas);
     return movimento;
 }
 

@@ -335,13 +335,17 @@ void DialogoRelatorio::abreTabela(Dataset& tabela) {
 
 std::shared_ptr<report::MemorySource> DialogoRelatorio::filtraTabela(Dataset& tabela,
                                                                      const QString& filtro) {
+    aplicaFiltro(tabela, filtro);
+    return linhasDe(tabela);
+}
+
+void DialogoRelatorio::aplicaFiltro(Dataset& tabela, const QString& filtro) {
     abrePelaArrumacao(tabela);
     arrumacao(tabela).filtrou = true;
     // Filtering on an already filtered table re-selects once, with the new text.
     tabela.setFilter(filtro);
     tabela.setFiltered(true);
     tabela.first();
-    return linhasDe(tabela);
 }
 
 std::shared_ptr<report::MemorySource>
@@ -365,16 +369,42 @@ std::shared_ptr<report::MemorySource> DialogoRelatorio::copiaLinhas(
         destino.createDataset();
         arrumacao(destino).abriu = true;
     }
-    origem.first();
-    const int total = origem.recordCount();
-    while (!origem.eof()) {
-        copia(origem, destino);
-        if (avanco == Avanco::PorLinha)
-            mostraProgresso(origem.recNo(), total);
-        origem.next();
+    // The rows go in as they come and are put in the row set's order once, at
+    // the end: a row that took its place at each post moved every row after
+    // it, and a year of titles is a hundred thousand rows. The sort is stable,
+    // so rows of equal value keep the order they were copied in, as they did.
+    const QString ordem = destino.sortFields();
+    destino.setSortFields(QString());
+    {
+        origem.disableControls();
+        destino.disableControls();
+        const auto reabilita = qScopeGuard([&] {
+            destino.enableControls();
+            origem.enableControls();
+        });
+        try {
+            origem.first();
+            const int total = origem.recordCount();
+            while (!origem.eof()) {
+                copia(origem, destino);
+                if (avanco == Avanco::PorLinha)
+                    mostraProgresso(origem.recNo(), total);
+                origem.next();
+            }
+            if (avanco == Avanco::NoFim)
+                mostraProgresso(origem.recNo(), total);
+        } catch (...) {
+            // A row the error left half copied goes; the row set keeps its order.
+            destino.cancel();
+            try {
+                destino.setSortFields(ordem);
+            } catch (const DatabaseError&) {
+                // The copy's own error is the one told.
+            }
+            throw;
+        }
+        destino.setSortFields(ordem);
     }
-    if (avanco == Avanco::NoFim)
-        mostraProgresso(origem.recNo(), total);
     destino.first();
     return linhasDe(destino);
 }

@@ -195,13 +195,18 @@ protected:
     void abreTabela(Dataset& tabela);
     // Filtered table: the filter text on the table (opened when closed), first row.
     std::shared_ptr<report::MemorySource> filtraTabela(Dataset& tabela, const QString& filtro);
+    // The same filter for a source the dialog goes on to copy or read: its rows
+    // are not copied for a report that will not print them.
+    void aplicaFiltro(Dataset& tabela, const QString& filtro);
     // Rebuilt query: the query's SQL replaced by the lines and opened, the
     // parameters bound (values typed by the user never go into the SQL text).
     std::shared_ptr<report::MemorySource> refazConsulta(Query& consulta, const QStringList& sql,
                                                         const QVariantMap& parametros = {});
     // Copied rows: the row set emptied, the source scanned from its first row;
-    // `copia` runs on each source row and inserts the rows that pass
-    // (acrescentaLinha). The bar moves after each row or once at the end.
+    // `copia` runs on each source row and adds the rows that pass
+    // (acrescentaLinha). The bar moves after each row or once at the end. The
+    // row set's sort field orders the rows once the copy is done; rows of
+    // equal value stay in the order they were copied.
     enum class Avanco { PorLinha, NoFim, Nenhum };
     std::shared_ptr<report::MemorySource>
     copiaLinhas(Dataset& origem, MemTable& destino,

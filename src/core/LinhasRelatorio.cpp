@@ -24,6 +24,16 @@ std::shared_ptr<report::MemorySource> linhasDe(const Dataset& origem, const QStr
     auto linhas = std::make_shared<report::MemorySource>(nomes);
     const int total = origem.isOpen() ? origem.recordCount() : 0;
     linhas->reserve(total);
+    // Rows of stored values only, all of them taken: each is shared, not
+    // copied value by value (a year's listing is a hundred thousand rows).
+    bool inteiras = campos.isEmpty() && indices.size() == origem.fieldCount();
+    for (int i = 0; inteiras && i < indices.size(); ++i)
+        inteiras = indices[i] == i && origem.field(i).kind() == FieldKind::Data;
+    if (inteiras) {
+        for (int linha = 0; linha < total; ++linha)
+            linhas->addRow(origem.rowValues(linha));
+        return linhas;
+    }
     for (int linha = 0; linha < total; ++linha) {
         QVariantList valores;
         valores.reserve(indices.size());
@@ -40,25 +50,20 @@ QString entreAspas(const QString& valor) {
     return u'\'' + dobrado + u'\'';
 }
 
-namespace {
-
-void preencheEGrava(MemTable& destino,
-                    std::initializer_list<std::pair<QString, QVariant>> valores) {
+void acrescentaLinha(MemTable& destino,
+                     std::initializer_list<std::pair<QString, QVariant>> valores) {
+    destino.append();
     for (const auto& [campo, valor] : valores)
         destino.fieldByName(campo).setValue(valor);
     destino.post();
 }
 
-} // namespace
-
-void acrescentaLinha(MemTable& destino,
-                     std::initializer_list<std::pair<QString, QVariant>> valores) {
-    destino.insert();
-    preencheEGrava(destino, valores);
+CamposDaLinha::CamposDaLinha(MemTable& destino, const QStringList& nomes) : m_destino(destino) {
+    m_campos.reserve(nomes.size());
+    for (const QString& nome : nomes)
+        m_campos << destino.fieldByName(nome).index();
 }
 
-void acrescentaLinhaNoFim(MemTable& destino,
-                          std::initializer_list<std::pair<QString, QVariant>> valores) {
-    destino.append();
-    preencheEGrava(destino, valores);
+void CamposDaLinha::acrescenta(std::initializer_list<QVariant> valores) const {
+    m_destino.addRow(m_campos, QVariantList(valores));
 }

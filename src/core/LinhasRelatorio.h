@@ -32,13 +32,25 @@ std::shared_ptr<report::MemorySource> linhasDe(const Dataset& origem,
 // filter into a WHERE clause with bound values, so nothing typed reaches the SQL.
 QString entreAspas(const QString& valor);
 
-// Inserts one row into an in-memory row set and posts it (with a sort field the
-// row takes its place in that order): the step of the dialogs that copy rows.
+// Adds one row to an in-memory row set and posts it: after the last row, or
+// with a sort field in its place in that order, after the rows of equal value.
+// The step of the dialogs that copy rows.
 //   acrescentaLinha(Tabela->TabBalancete, {{"Codigo", codigo}, {"Valor", valor}});
 void acrescentaLinha(MemTable& destino,
                      std::initializer_list<std::pair<QString, QVariant>> valores);
-// As acrescentaLinha, but the row goes after the last one: for a row set
-// without a sort field whose rows must print in the order they were copied
-// (an insert puts each row before the one copied just before it).
-void acrescentaLinhaNoFim(MemTable& destino,
-                          std::initializer_list<std::pair<QString, QVariant>> valores);
+
+// The fields of a row set looked up once, for a copy of many rows: a year's
+// listing posts a hundred thousand of them, and a look-up of each field by
+// its name on every row costs as much as the rest of the copy.
+//   const CamposDaLinha linha(destino, {"Codigo", "Valor"});
+//   linha.acrescenta({codigo, valor}); // as acrescentaLinha, values in that order
+class CamposDaLinha {
+public:
+    // Throws DatabaseError for a name the row set lacks.
+    CamposDaLinha(MemTable& destino, const QStringList& nomes);
+    void acrescenta(std::initializer_list<QVariant> valores) const;
+
+private:
+    MemTable& m_destino;
+    QList<int> m_campos;
+};

@@ -56,11 +56,13 @@ QString ListagemPagar::filtro(const QString& extra) const {
 std::shared_ptr<const report::ReportSource> ListagemPagar::selecionaLinhas() {
     Table& titulos = Tabela->TabPagArq;
     MemTable& balancete = Tabela->TabBalancete;
-    balancete.setSortFields(m_forma.campoOrdem);
-    filtraTabela(titulos, filtro(condicaoExtra()));
+    balancete.setSortFields(LinhaTitulo::ordemDaListagem(m_forma.campoOrdem));
+    ordenaTabela(titulos, LinhaTitulo::kOrdemDaCopia);
+    aplicaFiltro(titulos, filtro(condicaoExtra()));
     const int situacao = GrupoSituacao ? GrupoSituacao->indice() : 2;
-    return copiaLinhas(titulos, balancete, [situacao](const Dataset& titulo, MemTable& destino) {
-        if (passaSituacao(situacao, titulo.fieldByName(QStringLiteral("BAIXA")).asDate()))
-            insereLinhaTitulo(destino, titulo);
+    const LinhaTitulo linha(titulos, balancete);
+    return copiaLinhas(titulos, balancete, [&](const Dataset&, MemTable&) {
+        if (passaSituacao(situacao, linha.baixa()))
+            linha.insere();
     });
 }

@@ -146,7 +146,7 @@ std::shared_ptr<const report::ReportSource> TFormFicCli::selecionaLinhas() {
     // The client's sale exits (they carry the control number) in the range; an
     // exit without a cash number is listed whatever the range.
     Table& saidas = Tabela->TabEstFic;
-    filtraTabela(saidas, QStringLiteral("Cliente = ") + entreAspas(EditCliente->text()) +
+    aplicaFiltro(saidas, QStringLiteral("Cliente = ") + entreAspas(EditCliente->text()) +
                              QStringLiteral(" and NFISCAL is not null and (CAIXA is null or "
                                             "(Caixa >= ") +
                              entreAspas(primeiro) + QStringLiteral(" and Caixa <= ") +
@@ -176,7 +176,7 @@ std::shared_ptr<const report::ReportSource> TFormFicCli::selecionaLinhas() {
             quantidade += linhas.fieldByName(QStringLiteral("sai")).asFloat();
             linhas.edit();
         } else {
-            linhas.insert();
+            linhas.append();
         }
         linhas.fieldByName(QStringLiteral("index")).setInteger(++sequencia);
         linhas.fieldByName(QStringLiteral("Classe")).setString(classe);

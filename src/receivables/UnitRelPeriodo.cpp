@@ -42,8 +42,9 @@ void TFormRelPeriodo::montaTela() {
 std::shared_ptr<const report::ReportSource> TFormRelPeriodo::selecionaLinhas() {
     Table& titulos = Tabela->TabRecArq;
     MemTable& balancete = Tabela->TabBalancete;
-    balancete.setSortFields(QStringLiteral("Vencimento"));
-    filtraTabela(titulos, QStringLiteral(" Vencimento >= ") + DataSQLCurta(texto(MaskEdit1)) +
+    balancete.setSortFields(LinhaTitulo::ordemDaListagem(QStringLiteral("Vencimento")));
+    ordenaTabela(titulos, LinhaTitulo::kOrdemDaCopia);
+    aplicaFiltro(titulos, QStringLiteral(" Vencimento >= ") + DataSQLCurta(texto(MaskEdit1)) +
                               QStringLiteral(" and vencimento <= ") +
                               DataSQLCurta(texto(MaskEdit2)));
     const QString tipo = ComboTipo->currentText();
@@ -52,12 +53,13 @@ std::shared_ptr<const report::ReportSource> TFormRelPeriodo::selecionaLinhas() {
     const QString inicioDoTitulo =
         tipo.startsWith(u'T') ? QString() : QStringLiteral("0") + tipo.left(1);
     const int situacao = GrupoSituacao->indice();
-    return copiaLinhas(titulos, balancete, [&](const Dataset& titulo, MemTable& destino) {
-        if (!titulo.fieldByName(QStringLiteral("DUPLICATA")).asString().startsWith(inicioDoTitulo))
+    const LinhaTitulo linha(titulos, balancete);
+    return copiaLinhas(titulos, balancete, [&](const Dataset&, MemTable&) {
+        if (!linha.duplicata().startsWith(inicioDoTitulo))
             return;
-        if (!passaSituacao(situacao, titulo.fieldByName(QStringLiteral("BAIXA")).asDate()))
+        if (!passaSituacao(situacao, linha.baixa()))
             return;
-        insereLinhaTitulo(destino, titulo);
+        linha.insere();
     });
 }
 

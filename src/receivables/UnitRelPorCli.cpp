@@ -46,7 +46,8 @@ void TFormRelPorCli::montaTela() {
 std::shared_ptr<const report::ReportSource> TFormRelPorCli::selecionaLinhas() {
     Table& titulos = Tabela->TabRecArq;
     MemTable& balancete = Tabela->TabBalancete;
-    balancete.setSortFields(QStringLiteral("Vencimento"));
+    balancete.setSortFields(LinhaTitulo::ordemDaListagem(QStringLiteral("Vencimento")));
+    ordenaTabela(titulos, LinhaTitulo::kOrdemDaCopia);
     const QString codigo = EditCodigo->text().trimmed();
     EditCodigo->setText(codigo);
     QString filtro = QStringLiteral(" vencimento >= ") + DataSQLCurta(texto(MaskEdit1)) +
@@ -55,11 +56,12 @@ std::shared_ptr<const report::ReportSource> TFormRelPorCli::selecionaLinhas() {
     if (inteiro(EditCodigo) != 0)
         filtro =
             QStringLiteral(" codigo = ") + entreAspas(codigo) + QStringLiteral(" and") + filtro;
-    filtraTabela(titulos, filtro);
+    aplicaFiltro(titulos, filtro);
     const int situacao = GrupoSituacao->indice();
-    return copiaLinhas(titulos, balancete, [&](const Dataset& titulo, MemTable& destino) {
-        if (passaSituacao(situacao, titulo.fieldByName(QStringLiteral("BAIXA")).asDate()))
-            insereLinhaTitulo(destino, titulo);
+    const LinhaTitulo linha(titulos, balancete);
+    return copiaLinhas(titulos, balancete, [&](const Dataset&, MemTable&) {
+        if (passaSituacao(situacao, linha.baixa()))
+            linha.insere();
     });
 }
 

@@ -224,7 +224,7 @@ std::shared_ptr<const report::ReportSource> TFormComissao::selecionaLinhas() {
     const QString p = codigoAtendente();
     const QString c = QString::number(p.trimmed().toLongLong());
 
-    filtraTabela(Tabela->TabVales, QStringLiteral("Codigo = ") + entreAspas(p));
+    aplicaFiltro(Tabela->TabVales, QStringLiteral("Codigo = ") + entreAspas(p));
     m_saldo = saldoDevedor(Tabela->TabVales);
 
     QString tipos;
@@ -274,7 +274,7 @@ TFormComissao::criaRelatorio(std::shared_ptr<const report::ReportSource> linhas)
 void TFormComissao::BotaoEditarClick() {
     withErrorBox([this] {
         Table& servico = Tabela->TabServico;
-        filtraTabela(servico, filtroDoPeriodo(codigoAtendente()) +
+        aplicaFiltro(servico, filtroDoPeriodo(codigoAtendente()) +
                                   QStringLiteral(" and (tipo = '1' or tipo = '7')"));
         TFormAltCom janela(this);
         exibeModal(janela);

@@ -73,7 +73,7 @@ std::shared_ptr<const report::ReportSource> TFormValeFic::selecionaLinhas() {
                 saldoAnterior += debito - credito;
             } else if (dia <= fim) {
                 // The running balance adds the lines in the order they print.
-                acrescentaLinhaNoFim(
+                acrescentaLinha(
                     destino, {{QStringLiteral("Data"), dia},
                               {QStringLiteral("hist"),
                                origem.fieldByName(QStringLiteral("HISTORICO")).asString().left(20)},

@@ -6,6 +6,8 @@
 #include "dialogs/UnitLcProd.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/db/Values.h"
+#include "platform/report/ReportSource.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/KeyboardRules.h"
 #include "platform/ui/UpperCaseEdit.h"
@@ -77,39 +79,65 @@ void TFormFicMov2::EditCodigoExit() {
     m_saindo = false;
 }
 
+// The card in one statement: the stock before the period in two sums (the
+// rows without an ID), each a range of the (CODIGO, DATA) index (the
+// movements before the first date, and those without a date: an OR would have
+// the engine read the product's whole ledger), then the period's movements.
+// They are put in the order they happened as they are read (by DATA, then
+// ID; the sums, without a date, come first), so that "Estoque" reads as the
+// stock after each one: the engine hands them over mostly in that order
+// already, and its own sort of a busy product's year cost more than the read.
+const QString kFicha = QStringLiteral(
+    "SELECT CAST(NULL AS DATE) AS DATA, CAST(NULL AS INTEGER) AS ID, "
+    "CAST(NULL AS VARCHAR(50)) AS HISTORICO, SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) AS "
+    "ENTRADA, CAST(NULL AS NUMERIC(15, 3)) AS SAIDA, CAST(NULL AS INTEGER) AS NFISCAL FROM ESTFIC "
+    "WHERE CODIGO = :CODIGO AND DATA < :INICIO\n"
+    "UNION ALL SELECT NULL, NULL, NULL, SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)), NULL, "
+    "NULL FROM ESTFIC WHERE CODIGO = :CODIGO AND DATA IS NULL\n"
+    "UNION ALL SELECT DATA, ID, HISTORICO, ENTRADA, SAIDA, NFISCAL FROM ESTFIC "
+    "WHERE CODIGO = :CODIGO AND DATA >= :INICIO AND DATA <= :FIM");
+
 std::shared_ptr<const report::ReportSource> TFormFicMov2::selecionaLinhas() {
     const QString codigo = EditCodigo->text().trimmed();
-    const QDate inicio = data(MaskEdit1);
-    const QDate fim = data(MaskEdit2);
+    QFic->close();
+    QFic->setSql(kFicha);
+    QFic->setSortFields(QStringLiteral("DATA;ID"));
+    QFic->setParams({{QStringLiteral("CODIGO"), codigo},
+                     {QStringLiteral("INICIO"), data(MaskEdit1)},
+                     {QStringLiteral("FIM"), data(MaskEdit2)}});
+    QFic->open();
 
-    // The stock before the period: every movement before the first date, and
-    // those without a date. Two sums, each a range of the (CODIGO, DATA)
-    // index: an OR would have the engine read the product's whole ledger.
-    Query anterior(LOGON->Logon);
-    anterior.setSql(QStringLiteral(
-        "SELECT COALESCE((SELECT SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) FROM ESTFIC "
-        "WHERE CODIGO = :CODIGO AND DATA < :INICIO), 0) + COALESCE((SELECT "
-        "SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) FROM ESTFIC WHERE CODIGO = :CODIGO AND "
-        "DATA IS NULL), 0) AS SALDO FROM RDB$DATABASE"));
-    anterior.setParam(QStringLiteral("CODIGO"), codigo);
-    anterior.setParam(QStringLiteral("INICIO"), inicio);
-    anterior.open();
-    m_saldoAnterior = anterior.fieldByName(QStringLiteral("SALDO")).asFloat();
-
-    // The card in the order the movements happened, so that "Estoque" reads as
-    // the stock after each one; the rows come as the report reads them (the
-    // history cut to 30 characters, no invoice number "0").
-    return refazConsulta(
-        *QFic,
-        {QStringLiteral("SELECT CODIGO AS \"Codigo\", DATA AS \"Data\", "
-                        "CAST(SUBSTRING(HISTORICO FROM 1 FOR 30) AS VARCHAR(30)) AS \"Historico\", "
-                        "ENTRADA AS \"entrada\", SAIDA AS \"saida\", "
-                        "COALESCE(CAST(NFISCAL AS VARCHAR(11)), '0') AS \"NFiscal\""),
-         QStringLiteral("FROM ESTFIC WHERE CODIGO = :CODIGO AND DATA >= :INICIO AND DATA <= :FIM"),
-         QStringLiteral("ORDER BY DATA, ID")},
-        {{QStringLiteral("CODIGO"), codigo},
-         {QStringLiteral("INICIO"), inicio},
-         {QStringLiteral("FIM"), fim}});
+    // The rows as the report reads them: the product's code, the history cut
+    // to 30 characters, the invoice number as text ("0" when there is none).
+    const int dia = QFic->fieldIndex(QStringLiteral("DATA"));
+    const int id = QFic->fieldIndex(QStringLiteral("ID"));
+    const int historico = QFic->fieldIndex(QStringLiteral("HISTORICO"));
+    const int entrada = QFic->fieldIndex(QStringLiteral("ENTRADA"));
+    const int saida = QFic->fieldIndex(QStringLiteral("SAIDA"));
+    const int nfiscal = QFic->fieldIndex(QStringLiteral("NFISCAL"));
+    auto linhas = std::make_shared<report::MemorySource>(
+        QStringList{QStringLiteral("Codigo"), QStringLiteral("Data"), QStringLiteral("Historico"),
+                    QStringLiteral("entrada"), QStringLiteral("saida"), QStringLiteral("NFiscal")});
+    const int total = QFic->recordCount();
+    linhas->reserve(total);
+    double saldoAnterior = 0;
+    for (int r = 0; r < total; ++r) {
+        if (values::isNull(QFic->valueAt(r, id))) {
+            saldoAnterior += QFic->valueAt(r, entrada).toDouble();
+            continue;
+        }
+        const QVariant texto = QFic->valueAt(r, historico);
+        const QVariant nota = QFic->valueAt(r, nfiscal);
+        linhas->addRow(
+            {codigo, QFic->valueAt(r, dia),
+             values::isNull(texto) ? texto : QVariant(texto.toString().left(30)),
+             QFic->valueAt(r, entrada), QFic->valueAt(r, saida),
+             values::isNull(nota) ? QStringLiteral("0") : QString::number(nota.toLongLong())});
+    }
+    m_saldoAnterior = saldoAnterior;
+    // The report reads its own copy: the statement's rows are not kept twice.
+    QFic->close();
+    return linhas;
 }
 
 std::unique_ptr<JanelaRelatorio>

@@ -100,6 +100,20 @@ protected:
         return linhas;
     }
 
+    void tituloNoCaixa8(const char* duplicata, double valor) {
+        executa(QStringLiteral("INSERT INTO RECARQ (ID, DUPLICATA, NFISCAL, CAIXA, VALOR) "
+                               "VALUES (GEN_ID(RECARQ, 1), ?, 45, 8, ?)"),
+                {QString::fromLatin1(duplicata), valor});
+    }
+
+    // The sums of the cash by payment-method code (-1: a code no method has).
+    static QMap<int, double> somasPorCodigo(const MovimentoCaixa& movimento) {
+        QMap<int, double> porCodigo;
+        for (const SomaFormaPagamento& forma : movimento.formas)
+            porCodigo[forma.cd] += forma.valor;
+        return porCodigo;
+    }
+
     QList<double> valoresDasFormas() const {
         QList<double> valores;
         for (const QVariantMap& linha :
@@ -166,18 +180,33 @@ TEST_F(RelatorioCaixaTest, CodigoDaFormaELidoAteOTracoDoTitulo) {
         double valor;
     } titulos[] = {{"123-000045", 35}, {"12-000046", 5}, {" 123-000047", 1.5}};
     for (const auto& t : titulos)
-        executa(QStringLiteral("INSERT INTO RECARQ (ID, DUPLICATA, NFISCAL, CAIXA, VALOR) "
-                               "VALUES (GEN_ID(RECARQ, 1), ?, 45, 8, ?)"),
-                {QString::fromLatin1(t.duplicata), t.valor});
+        tituloNoCaixa8(t.duplicata, t.valor);
 
     const MovimentoCaixa movimento = leMovimentoCaixa(LOGON->Logon, 8);
-    QMap<int, double> porCodigo;
-    for (const SomaFormaPagamento& forma : movimento.formas)
-        porCodigo[forma.cd] += forma.valor;
+    const QMap<int, double> porCodigo = somasPorCodigo(movimento);
     EXPECT_DOUBLE_EQ(porCodigo.value(12), 5);
     EXPECT_DOUBLE_EQ(porCodigo.value(123), 36.5);
     EXPECT_FALSE(porCodigo.contains(-1)) << "nenhum título fica sem forma";
     EXPECT_DOUBLE_EQ(movimento.totalVenda(), 25 + 5 + 36.5);
+}
+
+// A title number without a dash (the method's two digits and the control
+// number, as older installations wrote an amount paid on the ticket) goes
+// under its first two characters; with a dash, under what comes before it.
+TEST_F(RelatorioCaixaTest, CodigoSemTracoSaoOsDoisPrimeirosCaracteres) {
+    executa(QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR) "
+                           "VALUES (GEN_ID(FORMAPAGA, 1), 103, 'CENTO E TRES', 'S', 0)"));
+    const struct {
+        const char* duplicata;
+        double valor;
+    } titulos[] = {{"01000124", 7}, {"01-000125", 3}, {"103-000126", 4}};
+    for (const auto& t : titulos)
+        tituloNoCaixa8(t.duplicata, t.valor);
+
+    const QMap<int, double> porCodigo = somasPorCodigo(leMovimentoCaixa(LOGON->Logon, 8));
+    EXPECT_DOUBLE_EQ(porCodigo.value(1), 25 + 7 + 3);
+    EXPECT_DOUBLE_EQ(porCodigo.value(103), 4);
+    EXPECT_FALSE(porCodigo.contains(-1)) << "nenhum título fica sem forma";
 }
 
 TEST_F(RelatorioCaixaTest, FormaNegativaPeloTrocoFicaForaDaListaMasNoTotal) {

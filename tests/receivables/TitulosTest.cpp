@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 
 namespace {
@@ -146,6 +147,65 @@ TEST_F(TitulosTest, PorVencimentoTipoUmListaAFormaZeroUm) {
                            "TOTAL DO DIA 45,00 0,00", "DATA DO VENCIMENTO 06/03/24",
                            "01-000130 12 MARIA DA SILVA 06/03/24 06/03/24 06/03/24 25,00 0,00",
                            "TOTAL DO DIA 25,00 0,00", "TOTAL GERAL 70,00 0,00"}));
+}
+
+// A month's listing prints the statement's rows in due-date order, the titles
+// of one day by number and then in the order they were written (ID), whatever
+// order the table hands them over in: here the titles of 10/04 come written
+// out of that order, two of them with the same number.
+TEST_F(TitulosTest, PorVencimentoNaOrdemDoComandoMesmoDiaPorTituloEId) {
+    const struct {
+        int id;
+        const char* duplicata;
+        QDate vencimento;
+        double valor;
+    } titulos[] = {
+        {9005, "02-000300", QDate(2024, 4, 10), 11}, {9003, "02-000300", QDate(2024, 4, 10), 12},
+        {9004, "01-000301", QDate(2024, 4, 10), 13}, {9006, "03-000299", QDate(2024, 4, 30), 14},
+        {9001, "05-000298", QDate(2024, 4, 2), 15},  {9002, "01-000302", QDate(2024, 5, 1), 16},
+    };
+    for (const auto& t : titulos)
+        executa(
+            QStringLiteral("INSERT INTO RECARQ (ID, DUPLICATA, CODIGO, NOME, EMISSAO, "
+                           "VENCIMENTO, VALOR) VALUES (?, ?, 12, 'MARIA DA SILVA', ?, ?, ?)"),
+            {t.id, QString::fromLatin1(t.duplicata), QDate(2024, 3, 28), t.vencimento, t.valor});
+
+    // This report binds its dates: a date the title lacks prints nothing.
+    const auto dia = [](const QVariant& d) {
+        return d.toDate().toString(QStringLiteral("dd/MM/yy"));
+    };
+    QStringList esperadas;
+    QString diaAnterior;
+    for (const QVariantMap& t :
+         linhasSql(bancoPrincipal(),
+                   QStringLiteral("SELECT DUPLICATA, CODIGO, NOME, EMISSAO, VENCIMENTO, BAIXA, "
+                                  "VALOR FROM RECARQ WHERE VENCIMENTO BETWEEN '2024-04-01' AND "
+                                  "'2024-04-30' ORDER BY VENCIMENTO, DUPLICATA, ID"))) {
+        if (dia(t.value(QStringLiteral("VENCIMENTO"))) != diaAnterior) {
+            diaAnterior = dia(t.value(QStringLiteral("VENCIMENTO")));
+            esperadas << QStringLiteral("DATA DO VENCIMENTO ") + diaAnterior;
+        }
+        esperadas << QStringList{t.value(QStringLiteral("DUPLICATA")).toString(),
+                                 t.value(QStringLiteral("CODIGO")).toString(),
+                                 t.value(QStringLiteral("NOME")).toString(),
+                                 dia(t.value(QStringLiteral("EMISSAO"))),
+                                 diaAnterior,
+                                 dia(t.value(QStringLiteral("BAIXA"))),
+                                 QLocale().toString(t.value(QStringLiteral("VALOR")).toDouble(),
+                                                    'f', 2),
+                                 QStringLiteral("0,00")}
+                         .join(u' ')
+                         .simplified();
+    }
+    ASSERT_EQ(esperadas.size(), 8) << "três dias, cinco títulos";
+
+    TFormRelPeriodo dialogo;
+    periodo(dialogo.MaskEdit1, dialogo.MaskEdit2, QStringLiteral("010424"),
+            QStringLiteral("300424"));
+    dialogo.GrupoSituacao->defineIndice(2);
+    QStringList impressas = aPartirDe(imprimeELe(dialogo.BotaoImprimir), kCabecalho);
+    impressas.removeIf([](const QString& l) { return l.startsWith(QStringLiteral("TOTAL")); });
+    EXPECT_EQ(impressas, esperadas);
 }
 
 // A code restricts the listing to that client; a 15-character title number

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -272,6 +274,10 @@ QVariant Dataset::valueAt(int row, const QString& fieldName) const {
     return valueAt(row, fieldIndex(fieldName));
 }
 
+QVariantList Dataset::rowValues(int row) const {
+    return row >= 0 && row < m_rows.size() ? m_rows[row] : QVariantList();
+}
+
 QVariant Dataset::currentValue(int field) const {
     checkActive();
     // Rows written into rows never read: the current one is in memory.
@@ -481,6 +487,53 @@ void Dataset::replaceRows(QList<QVariantList> rows) {
     m_state = DatasetState::Browse;
     takeRows(std::move(rows));
     toFirstRow();
+}
+
+void Dataset::addRow(const QList<int>& fields, const QVariantList& values) {
+    checkActive();
+    checkBrowseMode();
+    QVariantList row(m_dataCount);
+    for (qsizetype i = 0; i < fields.size() && i < values.size(); ++i) {
+        const int f = fields[i];
+        if (f < 0 || f >= m_dataCount)
+            continue;
+        const Field& field = *m_fields[size_t(f)];
+        const auto converted = values::toFieldType(values[i], field.m_type);
+        if (!converted)
+            throw DatabaseError(
+                QStringLiteral("'%1' não é um valor válido para o campo %2")
+                    .arg(values::toText(values[i], FieldType::Unknown), field.m_name));
+        row[f] = *converted;
+        if (field.m_type == FieldType::Text && field.m_size > 0 && !values::isNull(row[f]) &&
+            row[f].toString().size() > field.m_size) {
+            if (!m_truncateText)
+                throw DatabaseError(
+                    QStringLiteral("%1: o campo %2 aceita até %3 caracteres; o valor tem %4")
+                        .arg(label(), field.m_name)
+                        .arg(field.m_size)
+                        .arg(row[f].toString().size()));
+            row[f] = row[f].toString().left(field.m_size);
+        }
+    }
+    for (int f = 0; f < m_dataCount; ++f) {
+        if (m_fields[size_t(f)]->m_required && values::isNull(row[f]))
+            throw DatabaseError(QStringLiteral("%1: o campo %2 precisa de um valor")
+                                    .arg(label(), m_fields[size_t(f)]->m_name));
+    }
+    m_rows.append(std::move(row));
+    int at = int(m_rows.size()) - 1;
+    if (!m_sortFields.isEmpty()) {
+        const int to = sortedPosition(at);
+        if (to != at) {
+            m_rows.move(at, to);
+            at = to;
+        }
+    }
+    rowsChanged();
+    m_bof = m_eof = false;
+    if (!controlsDisabled())
+        emit rowInserted(at);
+    setCurrent(at, false);
 }
 
 void Dataset::toFirstRow() {
@@ -1141,9 +1194,82 @@ void Dataset::sortRows() {
     }
     if (m_sortFields.isEmpty() || m_rows.size() < 2)
         return;
-    std::stable_sort(
-        m_rows.begin(), m_rows.end(),
-        [this](const QVariantList& a, const QVariantList& b) { return compareRows(a, b) < 0; });
+    // Each row's keys are taken out of their variants once (a date as its
+    // day number, a text as itself) and the rows ordered by them, in the
+    // order compareValues() gives: a year of a listing sorts a hundred
+    // thousand rows, and reading the variants again in every comparison
+    // was most of the sort.
+    struct Keys {
+        int field;
+        FieldType type;
+        enum { Number, Text, Other } kind;
+        std::vector<char> nulls;
+        std::vector<qint64> numbers;
+        std::vector<QString> texts;
+    };
+    const size_t n = size_t(m_rows.size());
+    std::vector<Keys> keys;
+    for (int f : std::as_const(m_sortFields)) {
+        Keys k{f, m_fields[size_t(f)]->m_type, Keys::Other, std::vector<char>(n), {}, {}};
+        switch (k.type) {
+        case FieldType::Integer:
+        case FieldType::Float:
+        case FieldType::Date:
+            k.kind = Keys::Number;
+            k.numbers.resize(n);
+            break;
+        case FieldType::Text:
+        case FieldType::Memo:
+            k.kind = Keys::Text;
+            k.texts.resize(n);
+            break;
+        default:
+            break;
+        }
+        for (size_t r = 0; r < n; ++r) {
+            const QVariant& v = m_rows.at(qsizetype(r)).at(f);
+            k.nulls[r] = values::isNull(v);
+            if (k.nulls[r] || k.kind == Keys::Other)
+                continue;
+            if (k.kind == Keys::Text)
+                k.texts[r] =
+                    v.typeId() == QMetaType::QString ? v.toString() : values::toText(v, k.type);
+            else if (k.type == FieldType::Integer)
+                k.numbers[r] = v.toLongLong();
+            else if (k.type == FieldType::Float)
+                k.numbers[r] = floatKey(v.toDouble());
+            else
+                k.numbers[r] = v.toDate().toJulianDay();
+        }
+        keys.push_back(std::move(k));
+    }
+    const auto before = [&](int a, int b) {
+        for (const Keys& k : keys) {
+            int c = 0;
+            if (k.nulls[size_t(a)] || k.nulls[size_t(b)])
+                c = k.nulls[size_t(a)] == k.nulls[size_t(b)] ? 0 : (k.nulls[size_t(a)] ? -1 : 1);
+            else if (k.kind == Keys::Number)
+                c = threeWay(k.numbers[size_t(a)], k.numbers[size_t(b)]);
+            else if (k.kind == Keys::Text)
+                c = threeWay(QString::compare(k.texts[size_t(a)], k.texts[size_t(b)]), 0);
+            else
+                c = compareValues(m_rows.at(a).at(k.field), m_rows.at(b).at(k.field), k.type);
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    };
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    // Rows already in their order (read so, or copied so) are only checked.
+    if (std::is_sorted(order.cbegin(), order.cend(), before))
+        return;
+    std::stable_sort(order.begin(), order.end(), before);
+    QList<QVariantList> sorted;
+    sorted.reserve(qsizetype(n));
+    for (int r : order)
+        sorted.append(std::move(m_rows[r]));
+    m_rows = std::move(sorted);
 }
 
 int Dataset::sortedPosition(int row) const {

@@ -37,8 +37,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(LocateOptions)
 //   and throws DatabaseError; cancel() then drops the changes.
 // - edit() on an empty dataset starts an insert.
 // - With sort fields set, rows are kept in ascending order of them (nulls
-//   first, text by character code), a posted row moving to its place; rows
-//   with equal keys keep the order they came in.
+//   first, text by character code), a posted row moving to its place after
+//   the rows of equal value; rows of equal value keep the order they came in.
 //
 // Errors: DatabaseError (see DatabaseError.h) from open, refresh, post,
 // remove, field writes and a filter the dataset cannot apply.
@@ -189,6 +189,9 @@ public:
     // Reads the rows as loaded: a pending read is not started from here.
     QVariant valueAt(int row, int field) const;
     QVariant valueAt(int row, const QString& fieldName) const;
+    // A row's stored values, one per data field, as loaded (a copy that
+    // shares them until either side changes); empty beyond the rows.
+    QVariantList rowValues(int row) const;
 
     // Controls holding typed text register a writer; post() and the moves that
     // post call every writer first, so the text lands in its field. A writer
@@ -305,6 +308,13 @@ protected:
     void setTruncateText(bool truncate) { m_truncateText = truncate; }
     // Replaces the rows of an open dataset (MemTable).
     void replaceRows(QList<QVariantList> rows);
+    // Adds a row of an open dataset at once, without insert() and post():
+    // `values` go into the data fields at the indexes `fields` (the others
+    // null), each converted to its field's type and checked as post() checks
+    // it; the row goes after the last one, or with sort fields in its place
+    // after the rows of equal value, and becomes current. Runs no event and
+    // writes nothing (in-memory row sets). Throws DatabaseError.
+    void addRow(const QList<int>& fields, const QVariantList& values);
     // Reads the rows again (a pending edit is posted first); keepPosition finds
     // the current row again by rowKey(), else the cursor goes to the first row.
     void reloadRows(bool keepPosition);

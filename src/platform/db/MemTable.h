@@ -28,6 +28,8 @@ public:
     // takes the source's values by field name (null where the source lacks one).
     // Opens the MemTable when it is closed.
     void copyFrom(const Dataset& source);
+    // A row added at once, for a copy of many rows (see Dataset::addRow).
+    using Dataset::addRow;
 
 protected:
     QList<QVariantList> loadRows() override;

@@ -18,7 +18,12 @@ void showProgress(QProgressBar& bar, int recNo, int recordCount) {
     const std::optional<int> percent = progressPercent(recNo, recordCount);
     if (!percent)
         return;
-    bar.setValue(std::clamp(*percent, bar.minimum(), bar.maximum()));
+    // A copy of a hundred thousand rows moves the bar a hundred times: it is
+    // painted when it moves, not once per row.
+    const int value = std::clamp(*percent, bar.minimum(), bar.maximum());
+    if (value == bar.value())
+        return;
+    bar.setValue(value);
     bar.repaint();
 }
 
