@@ -5,8 +5,6 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
 
 // One named connection to a Firebird database through Qt's QIBASE driver.
@@ -92,33 +90,6 @@ private:
 // database and lets the process run on without them. The handler given here is
 // called then (from the client's own thread), so that the program ends instead.
 void onEngineSignalShutdown(std::function<void()> handler);
-
-// Runs `statement`, one statement of the connection's open transaction. A
-// statement that waited for another transaction holding the same row is refused
-// when that one commits (update conflict), although the row is free then and a
-// new try, which reads what the other committed, goes through: in a read
-// committed transaction it is run again, for up to `limit`. Any other error,
-// and a conflict past the limit, is thrown. Put first in a transaction, such a
-// statement makes concurrent ones queue up behind it.
-//
-// Writers take locks through lockRow and run through runTransaction
-// (UnitOfWork.h), whose waits count against the action's budget; this one's
-// own limit does not. It goes once its last caller has moved to them.
-template <class Statement>
-auto retryWhileConflicting(const Connection& connection, Statement statement,
-                           std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    // A snapshot never sees the other's commit: a new try would only fail again.
-    const auto end = std::chrono::steady_clock::now() +
-                     (connection.readCommitted() ? limit : std::chrono::milliseconds(0));
-    for (;;) {
-        try {
-            return statement();
-        } catch (const DatabaseError& error) {
-            if (!error.isConcurrencyConflict() || std::chrono::steady_clock::now() >= end)
-                throw;
-        }
-    }
-}
 
 // Waits a random time between `milliseconds` and twice as long: after a
 // conflict, out of step with the writer that won, so as not to meet it again.
