@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -375,12 +376,22 @@ bool Cadastro::eventFilter(QObject* objeto, QEvent* evento) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
         if (isVisible() && movesBetweenControls(motivo))
             EditCodigoExit();
+    } else if (objeto == Grade && evento->type() == QEvent::FocusIn) {
+        m_teclaNaGrade = false;
     } else if (objeto == Grade &&
                (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease)) {
         // The key moves the grid first; the row it leaves current is copied.
+        // Only a key pressed in the grid counts: the release of the Tab or
+        // Shift+Tab that brought the focus here would copy a row over the
+        // method being typed in the edits.
         const bool resultado = QDialog::eventFilter(objeto, evento);
-        if (evento->type() == QEvent::KeyRelease)
+        if (evento->type() == QEvent::KeyPress) {
+            m_teclaNaGrade = true;
+        } else if (m_teclaNaGrade) {
+            if (!static_cast<QKeyEvent*>(evento)->isAutoRepeat())
+                m_teclaNaGrade = false;
             GradeClick();
+        }
         return resultado;
     }
     return QDialog::eventFilter(objeto, evento);

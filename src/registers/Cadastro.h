@@ -273,4 +273,6 @@ private:
     QString m_ordemAnterior;
     int m_paginaAnterior = 0;
     bool m_buscando = false;
+    // A key went down in the grid and has not come up yet.
+    bool m_teclaNaGrade = false;
 };

@@ -195,3 +195,27 @@ TEST_F(FormaPagamentoTest, TabSaiDaGradeSemTrocarAForma) {
     }
     janela.hide();
 }
+
+// Shift+Tab from "Confirme" back through the grid to the edits passes the
+// list: the release of the key that brought the focus into the grid chooses
+// no row, and the method being typed stays on screen to be stored.
+TEST_F(FormaPagamentoTest, ShiftTabPelaGradeNaoTrocaAFormaEmDigitacao) {
+    forma(1, QStringLiteral("DINHEIRO"), QStringLiteral("S"));
+    TFormFPaga janela;
+    mostra(janela);
+    QApplication::processEvents();
+    janela.NovoClick();
+    QLineEdit* nome = janela.campo(QStringLiteral("NOME"));
+    nome->setFocus();
+    digita(nome, QStringLiteral("CARTAO DEBITO"));
+    janela.BotaoConfirma->setFocus();
+    bool passouPelaGrade = false;
+    for (int i = 0; i < 12 && QApplication::focusWidget() != nome; ++i) {
+        pressionaNaJanela(janela, Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        passouPelaGrade = passouPelaGrade || QApplication::focusWidget() == janela.Grade;
+        EXPECT_EQ(nome->text(), QStringLiteral("CARTAO DEBITO"));
+    }
+    EXPECT_TRUE(passouPelaGrade);
+    EXPECT_EQ(janela.EditCodigo->text(), QStringLiteral("02"));
+    janela.hide();
+}
