@@ -184,11 +184,15 @@ TEST_F(AberturasTest, HandlersSemControleAbremSuasJanelas) {
         {&TFormPrincipal::TipBaixaClick, true, esperaJanela<TFormTipBaixa>()},
         {&TFormPrincipal::FicMovRecClick, true, esperaJanela<TFormFicMovRec>()},
     };
+    // Called through a reference of its own: GCC 12's vptr check, on a call
+    // through a member pointer whose object is read from a member
+    // (m_janela->*), reads a slot it fills only on the virtual branch.
+    TFormPrincipal& janela = *m_janela;
     for (const auto& h : handlers) {
         if (h.promptMaster)
             passaNoPrompt();
         h.esperaJanela();
-        (m_janela->*h.handler)();
+        (janela.*h.handler)();
         EXPECT_EQ(respostas().pendentes(), 0);
     }
     respostas().responde<TFormAcessos>([](TFormAcessos& prompt) { prompt.reject(); });
