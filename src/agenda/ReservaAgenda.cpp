@@ -2,7 +2,6 @@
 
 #include "data/UnitTabela.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/UnitOfWork.h"
 

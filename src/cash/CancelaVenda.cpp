@@ -3,7 +3,6 @@
 #include "core/Datas.h"
 #include "core/Rotinas.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/UnitOfWork.h"
 

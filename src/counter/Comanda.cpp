@@ -4,7 +4,6 @@
 #include "core/Numeros.h"
 #include "data/UnitTabela.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/db/UnitOfWork.h"

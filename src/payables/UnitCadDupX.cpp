@@ -54,15 +54,6 @@ QVariant nulo(QMetaType::Type tipo) {
     return QVariant(QMetaType(tipo));
 }
 
-// The title as stored, read again and held by the open unit of work until it
-// ends; nothing when it is gone (deleted at another workstation).
-std::optional<QVariantMap> travaTitulo(qint64 id) {
-    return lockRow(LOGON->Logon,
-                   QStringLiteral("SELECT ") + kColunas +
-                       QStringLiteral(" FROM PAGARQ WHERE ID = :ID WITH LOCK"),
-                   {{QStringLiteral("ID"), id}});
-}
-
 // A new title whose number is already stored: nothing is written.
 struct RecusaGravacao {};
 
@@ -115,8 +106,7 @@ std::optional<QDate> baixaGravada(qint64 id) {
     consulta.open();
     if (consulta.isEmpty())
         return std::nullopt;
-    const Field& baixa = consulta.fieldByName(QStringLiteral("BAIXA"));
-    return baixa.isNull() ? QDate() : baixa.asDate();
+    return dataDe(consulta.fieldByName(QStringLiteral("BAIXA")).value());
 }
 
 QString baixaMudou(const QString& duplicata, const QDate& agora) {
@@ -133,6 +123,19 @@ QString tituloExcluido(const QString& duplicata) {
     return QStringLiteral("A duplicata %1 não existe mais no arquivo: foi excluída em outra "
                           "estação.")
         .arg(duplicata.trimmed());
+}
+
+// The title as stored, read again and held by the open unit of work until it
+// ends; deleted meanwhile at another workstation, nothing is written on it.
+QVariantMap travaTitulo(qint64 id, const QString& duplicata) {
+    std::optional<QVariantMap> gravado =
+        lockRow(LOGON->Logon,
+                QStringLiteral("SELECT ") + kColunas +
+                    QStringLiteral(" FROM PAGARQ WHERE ID = :ID WITH LOCK"),
+                {{QStringLiteral("ID"), id}});
+    if (!gravado)
+        throw DatabaseError(tituloExcluido(duplicata));
+    return std::move(*gravado);
 }
 
 QString alteradaMudou(const QString& duplicata) {
@@ -864,15 +867,13 @@ void TFormCadDupX::gravaTitulo(const Valores& v) {
             // The title is read again and held: settled meanwhile at another
             // workstation, it is not settled a second time; a column the
             // operator changed that was changed there too is not written over.
-            const std::optional<QVariantMap> gravado = travaTitulo(id);
-            if (!gravado)
-                throw DatabaseError(tituloExcluido(m_atual->duplicata));
+            const QVariantMap gravado = travaTitulo(id, m_atual->duplicata);
             if (BaixaPendente == QLatin1String("S"))
-                conferaBaixa(*gravado, m_atual->baixa());
+                conferaBaixa(gravado, m_atual->baixa());
             QStringList atribuicoes;
             QVariantMap valores{{QStringLiteral("ID"), id}};
             for (const QString& coluna : alteradas) {
-                if (!mesmoValor(gravado->value(coluna), m_atual->lido.value(coluna)))
+                if (!mesmoValor(gravado.value(coluna), m_atual->lido.value(coluna)))
                     throw AlteradaEmOutraEstacao{};
                 atribuicoes << coluna + QStringLiteral(" = :") + coluna;
                 valores.insert(coluna, parametros.value(coluna));
@@ -931,10 +932,8 @@ bool TFormCadDupX::gravaEstorno() {
     }
     try {
         runTransaction(LOGON->Logon, [&] {
-            const std::optional<QVariantMap> gravado = travaTitulo(m_atual->id);
-            if (!gravado)
-                throw DatabaseError(tituloExcluido(m_atual->duplicata));
-            conferaBaixa(*gravado, m_atual->baixa());
+            const QVariantMap gravado = travaTitulo(m_atual->id, m_atual->duplicata);
+            conferaBaixa(gravado, m_atual->baixa());
             Query::run(
                 LOGON->Logon, QStringLiteral("UPDATE PAGARQ SET BAIXA = :BAIXA WHERE ID = :ID"),
                 {{QStringLiteral("BAIXA"), baixa ? QVariant(*baixa) : nulo(QMetaType::QDate)},
@@ -973,9 +972,7 @@ void TFormCadDupX::ExcluirClick() {
         runTransaction(LOGON->Logon, [&] {
             // Deleted meanwhile at another workstation (and perhaps registered
             // again there), the title's number may name another title's rows.
-            const std::optional<QVariantMap> gravado = travaTitulo(titulo.id);
-            if (!gravado)
-                throw DatabaseError(tituloExcluido(titulo.duplicata));
+            const QVariantMap gravado = travaTitulo(titulo.id, titulo.duplicata);
             Query::run(LOGON->Logon, QStringLiteral("DELETE FROM PAGARQ WHERE ID = :ID"),
                        {{QStringLiteral("ID"), titulo.id}});
             // The title's own ledger rows: its supplier and its number, as stored.
@@ -983,9 +980,9 @@ void TFormCadDupX::ExcluirClick() {
                 LOGON->Logon,
                 QStringLiteral("DELETE FROM PAGFIC WHERE COALESCE(CODIGO, 0) = :CODIGO "
                                "AND TRIM(DUPLICATA) = :DUPLICATA"),
-                {{QStringLiteral("CODIGO"), gravado->value(QStringLiteral("CODIGO")).toLongLong()},
+                {{QStringLiteral("CODIGO"), gravado.value(QStringLiteral("CODIGO")).toLongLong()},
                  {QStringLiteral("DUPLICATA"),
-                  gravado->value(QStringLiteral("DUPLICATA")).toString().trimmed()}});
+                  gravado.value(QStringLiteral("DUPLICATA")).toString().trimmed()}});
         });
     });
 }

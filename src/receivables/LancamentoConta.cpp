@@ -3,7 +3,6 @@
 #include "cash/Caixa.h"
 #include "core/Numeros.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/UnitOfWork.h"
 

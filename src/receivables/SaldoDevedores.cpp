@@ -2,7 +2,6 @@
 
 #include "core/Numeros.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/UnitOfWork.h"
 #include "receivables/ExtratoConta.h"
