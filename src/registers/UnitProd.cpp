@@ -72,11 +72,6 @@ bool gravaEstoqueInicial(const QString& codigo, double quantidade) {
         return false;
     if (!razao.isOpen())
         razao.open();
-    const auto desfazEdicao = [&] {
-        for (Table* t : {&produtos, &razao})
-            if (t->isEditing())
-                t->cancel();
-    };
     try {
         // A try that did not go through leaves no row in edit: the next one
         // (after a conflict) starts both rows again.
@@ -93,7 +88,9 @@ bool gravaEstoqueInicial(const QString& codigo, double quantidade) {
                 razao.fieldByName(QStringLiteral("ENTRADA")).setFloat(quantidade);
                 razao.post();
             } catch (...) {
-                desfazEdicao();
+                for (Table* t : {&produtos, &razao})
+                    if (t->isEditing())
+                        t->cancel();
                 throw;
             }
         });

@@ -40,7 +40,7 @@ namespace {
 // goes behind an extension arrow, out of reach of the keyboard.
 class ActionRow : public QFrame {
 public:
-    explicit ActionRow(QWidget* window) : QFrame(window), m_window(window) {
+    explicit ActionRow(QWidget* window) : QFrame(window) {
         m_layout = new QHBoxLayout(this);
         m_layout->setContentsMargins(4, 2, 4, 2);
         m_layout->setSpacing(2);
@@ -48,7 +48,7 @@ public:
 
     template <typename Receiver, typename Slot>
     QAction* addAction(const QIcon& icon, const QString& text, Receiver* receiver, Slot slot) {
-        auto* action = new QAction(icon, text, m_window);
+        auto* action = new QAction(icon, text, parentWidget());
         QObject::connect(action, &QAction::triggered, receiver, slot);
         auto* button = new QToolButton(this);
         button->setDefaultAction(action);
@@ -69,7 +69,6 @@ public:
     void finish() { m_layout->addStretch(1); }
 
 private:
-    QWidget* m_window;
     QHBoxLayout* m_layout = nullptr;
 };
 constexpr int kPagePad = 24; // grey space around the page

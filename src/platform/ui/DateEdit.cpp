@@ -155,12 +155,13 @@ void DateEdit::write() {
         return;
     }
     const QDate d = date();
-    if (!d.isValid() && m_caption.isEmpty())
+    const QString caption = m_link.caption();
+    if (!d.isValid() && caption.isEmpty())
         throw DatabaseError(QStringLiteral("'%1' não é uma data válida").arg(displayText()));
     if (!d.isValid())
         throw DatabaseError(QStringLiteral("'%1' não é uma data válida para o campo \"%2\": "
                                            "digite dia, mês e ano como dd/mm/aa")
-                                .arg(displayText(), m_caption));
+                                .arg(displayText(), caption));
     m_link.writeTyped(d);
 }
 

@@ -41,7 +41,7 @@ public:
     void bind(Dataset& dataset, const QString& fieldName);
     // The field's name as the window shows it, for the refusal of a text that
     // is no date.
-    void setCaption(const QString& caption) { m_caption = caption; }
+    void setCaption(const QString& caption) { m_link.setCaption(caption); }
     FieldLink& link() { return m_link; }
     void write();
 
@@ -62,5 +62,4 @@ private:
     FieldLink m_link;
     bool m_changingMask = false;
     bool m_longYear = false;
-    QString m_caption;
 };

@@ -152,7 +152,9 @@ QVariant FieldLink::checkedNumber(const QVariant& typed) const {
         (f->type() != FieldType::Integer && f->type() != FieldType::Float))
         return typed;
     const QString text = typed.toString();
-    const QString shown = caption().isEmpty() ? m_fieldName : caption();
+    QString shown = caption();
+    if (shown.isEmpty())
+        shown = m_fieldName;
     const std::optional<double> number = values::readTypedNumber(text);
     if (!number)
         throw DatabaseError(values::notANumber(shown, text));
