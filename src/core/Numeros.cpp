@@ -1,7 +1,6 @@
 #include "core/Numeros.h"
 
 #include "core/ErroConversao.h"
-#include "platform/db/Values.h"
 #include "platform/system/NumberFormat.h"
 
 #include <cmath>
@@ -25,39 +24,8 @@ double arredondaCasas(double valor, int casas) {
     return NumberFormat::roundHalfAway(valor, casas);
 }
 
-namespace {
-
-// The column as the data layer describes the same SQL type.
-ColunaNumerica colunaDa(const NumberRange& faixa) {
-    ColunaNumerica c;
-    c.casas = faixa.decimals;
-    c.minimo = faixa.minimum;
-    c.maximo = faixa.maximum;
-    c.inteiro = faixa.whole;
-    return c;
-}
-
-NumberRange faixaDa(const ColunaNumerica& coluna) {
-    NumberRange faixa;
-    faixa.minimum = coluna.minimo;
-    faixa.maximum = coluna.maximo;
-    faixa.decimals = coluna.casas;
-    faixa.whole = coluna.inteiro;
-    return faixa;
-}
-
-} // namespace
-
-ColunaNumerica ColunaNumerica::numeric(int precisao, int casas) {
-    return colunaDa(NumberRange::numeric(precisao, casas));
-}
-
-ColunaNumerica ColunaNumerica::integer() {
-    return colunaDa(NumberRange::integer(4));
-}
-
 qint64 NumeroDigitado::unidades(const ColunaNumerica& coluna) const {
-    return aceito() ? std::llround(valor * std::pow(10.0, coluna.casas)) : 0;
+    return aceito() ? std::llround(valor * std::pow(10.0, coluna.faixa.decimals)) : 0;
 }
 
 namespace {
@@ -73,10 +41,10 @@ NumeroDigitado recusado(SituacaoNumero situacao, QString recusa) {
 
 NumeroDigitado confereValor(const QString& campo, double valor, const ColunaNumerica& coluna) {
     // A value beyond the column is too large before it is negative.
-    if (valor < 0 && !coluna.negativo && valor >= coluna.minimo - 1)
+    if (valor < 0 && !coluna.negativo && valor >= coluna.faixa.minimum - 1)
         return recusado(SituacaoNumero::Negativo,
                         QStringLiteral("O valor de \"%1\" não pode ser negativo.").arg(campo));
-    const NumberCheck conferido = values::checkNumber(campo, valor, faixaDa(coluna));
+    const NumberCheck conferido = values::checkNumber(campo, valor, coluna.faixa);
     switch (conferido.result) {
     case NumberCheck::Result::TooLarge:
         return recusado(SituacaoNumero::GrandeDemais, conferido.refusal);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Values.h"
+
 #include <QChar>
 #include <QString>
 
@@ -38,25 +40,21 @@ inline double arredondaCentavos(double valor) {
     return arredondaCasas(valor, 2);
 }
 
-// The values a numeric column holds: NUMERIC(p,s) keeps p digits, s of them
-// after the comma; INTEGER whole numbers of 32 bits. A typed value is checked
+// The values a numeric column holds (NumberRange of the data layer: NUMERIC(p,s)
+// keeps p digits, s of them after the comma; INTEGER whole numbers of 32 bits),
+// and whether the field takes a negative value. A typed value is checked
 // against its column before anything is written, so that the engine never
 // refuses it (in English) nor cuts it into another number.
 struct ColunaNumerica {
-    int casas = 0;        // decimal places kept; more are rounded half away from zero
-    double minimo = 0;    // the smallest value the column holds
-    double maximo = 0;    // the largest
-    bool inteiro = false; // INTEGER: a value with decimals is refused, not rounded
+    NumberRange faixa;
     bool negativo = true; // whether a value below zero makes sense in the field
 
-    static ColunaNumerica numeric(int precisao, int casas);
-    static ColunaNumerica integer();
-    // The same column for a field where a negative value makes no sense.
-    ColunaNumerica semNegativo() const {
-        ColunaNumerica c = *this;
-        c.negativo = false;
-        return c;
+    static ColunaNumerica numeric(int precisao, int casas) {
+        return {NumberRange::numeric(precisao, casas)};
     }
+    static ColunaNumerica integer() { return {NumberRange::integer(4)}; }
+    // The same column for a field where a negative value makes no sense.
+    ColunaNumerica semNegativo() const { return {faixa, false}; }
 };
 
 // The columns typed values go to: money NUMERIC(15,2), quantities NUMERIC(15,3),

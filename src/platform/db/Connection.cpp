@@ -10,6 +10,7 @@
 
 #include <ibase.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <optional>

@@ -286,6 +286,17 @@ QVariant Dataset::currentValue(int field) const {
     return valueAt(m_current, field);
 }
 
+QVariant Dataset::fieldValue(const Field& f, const QVariant& value) const {
+    const auto converted = values::toFieldType(value, f.m_type);
+    if (!converted)
+        throw DatabaseError(QStringLiteral("'%1' não é um valor válido para o campo %2")
+                                .arg(values::toText(value, FieldType::Unknown), f.m_name));
+    if (m_truncateText && f.m_type == FieldType::Text && f.m_size > 0 &&
+        converted->toString().size() > f.m_size)
+        return converted->toString().left(f.m_size);
+    return *converted;
+}
+
 void Dataset::setCurrentValue(int field, const QVariant& value) {
     checkActive();
     Field& f = *m_fields[size_t(field)];
@@ -295,15 +306,7 @@ void Dataset::setCurrentValue(int field, const QVariant& value) {
     if (!isEditing())
         throw DatabaseError(
             QStringLiteral("%1: a tabela não está em edição (campo %2)").arg(label(), f.m_name));
-    const auto converted = values::toFieldType(value, f.m_type);
-    if (!converted)
-        throw DatabaseError(QStringLiteral("'%1' não é um valor válido para o campo %2")
-                                .arg(values::toText(value, FieldType::Unknown), f.m_name));
-    QVariant stored = *converted;
-    if (m_truncateText && f.m_type == FieldType::Text && f.m_size > 0 &&
-        stored.toString().size() > f.m_size)
-        stored = stored.toString().left(f.m_size);
-    m_rows[m_current][field] = stored;
+    m_rows[m_current][field] = fieldValue(f, value);
     if (m_changed.size() < m_dataCount)
         m_changed.resize(m_dataCount, false);
     m_changed[field] = true;
@@ -495,31 +498,10 @@ void Dataset::addRow(const QList<int>& fields, const QVariantList& values) {
     QVariantList row(m_dataCount);
     for (qsizetype i = 0; i < fields.size() && i < values.size(); ++i) {
         const int f = fields[i];
-        if (f < 0 || f >= m_dataCount)
-            continue;
-        const Field& field = *m_fields[size_t(f)];
-        const auto converted = values::toFieldType(values[i], field.m_type);
-        if (!converted)
-            throw DatabaseError(
-                QStringLiteral("'%1' não é um valor válido para o campo %2")
-                    .arg(values::toText(values[i], FieldType::Unknown), field.m_name));
-        row[f] = *converted;
-        if (field.m_type == FieldType::Text && field.m_size > 0 && !values::isNull(row[f]) &&
-            row[f].toString().size() > field.m_size) {
-            if (!m_truncateText)
-                throw DatabaseError(
-                    QStringLiteral("%1: o campo %2 aceita até %3 caracteres; o valor tem %4")
-                        .arg(label(), field.m_name)
-                        .arg(field.m_size)
-                        .arg(row[f].toString().size()));
-            row[f] = row[f].toString().left(field.m_size);
-        }
+        if (f >= 0 && f < m_dataCount)
+            row[f] = fieldValue(*m_fields[size_t(f)], values[i]);
     }
-    for (int f = 0; f < m_dataCount; ++f) {
-        if (m_fields[size_t(f)]->m_required && values::isNull(row[f]))
-            throw DatabaseError(QStringLiteral("%1: o campo %2 precisa de um valor")
-                                    .arg(label(), m_fields[size_t(f)]->m_name));
-    }
+    checkRow(row);
     m_rows.append(std::move(row));
     int at = int(m_rows.size()) - 1;
     if (!m_sortFields.isEmpty()) {
@@ -1415,11 +1397,7 @@ bool Dataset::isModified() const {
     return isEditing() && m_changed.contains(true);
 }
 
-void Dataset::post() {
-    if (!isEditing())
-        return;
-    updateRecord();
-    const QVariantList& row = m_rows[m_current];
+void Dataset::checkRow(const QVariantList& row) const {
     for (int i = 0; i < m_dataCount; ++i) {
         const Field& f = *m_fields[size_t(i)];
         const QVariant& v = row[i];
@@ -1439,6 +1417,13 @@ void Dataset::post() {
             throw DatabaseError(QStringLiteral("%1: o valor %2 não cabe no campo %3")
                                     .arg(label(), values::toText(v, f.m_type), f.m_name));
     }
+}
+
+void Dataset::post() {
+    if (!isEditing())
+        return;
+    updateRecord();
+    checkRow(m_rows[m_current]);
     if (beforePost)
         beforePost(*this);
     QList<int> changed;

@@ -360,6 +360,12 @@ private:
     void prepareInsert();
     bool windowIncomplete() const { return m_rowsBefore || m_rowsAfter; }
     void checkBrowseMode();
+    // A value as field `f` stores it: converted to its type, a text cut to the
+    // column where the dataset truncates; throws when it does not convert.
+    QVariant fieldValue(const Field& f, const QVariant& value) const;
+    // What post() asks of a row before it is written: required fields filled,
+    // texts and numbers within their columns; throws DatabaseError.
+    void checkRow(const QVariantList& row) const;
     void updateRecord();
     void setCurrent(int row, bool scrolled = true);
     void startInsert(int position);

@@ -87,25 +87,6 @@ int textParameterLength(const XSQLVAR& p) {
     return -1;
 }
 
-bool isWholeNumber(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isNumber(const QVariant& value) {
-    return isWholeNumber(value) || value.typeId() == QMetaType::Double ||
-           value.typeId() == QMetaType::Float;
-}
-
 // The bytes of the integer a parameter or column is held in (SMALLINT,
 // INTEGER, BIGINT, and the NUMERICs held scaled in them); 0 for any other.
 int integerBytes(const XSQLVAR& p) {
@@ -130,10 +111,10 @@ int integerBytes(const XSQLVAR& p) {
 // none, deletes none) and refuses to store it as out of range.
 QString widerType(const QVariant& value, const XSQLVAR& p) {
     const int bytes = integerBytes(p);
-    if (!bytes || !isNumber(value))
+    if (!bytes || !values::isNumber(value))
         return {};
     const QString wider = QStringLiteral("DOUBLE PRECISION");
-    if (isWholeNumber(value) && p.sqlscale >= 0) {
+    if (values::isWholeNumber(value) && p.sqlscale >= 0) {
         if (values::fits(value, NumberRange::integer(bytes)))
             return {};
         return bytes == 8 || value.typeId() == QMetaType::ULongLong ? wider
@@ -181,7 +162,7 @@ bool runStatement(QSqlQuery& query, const QString& sql, const QVariantList& valu
     // it selects what matches: nothing that the column could hold, when it is
     // longer than the column. Stored, it is still refused as too long.
     const bool anyTextOrNumber = std::any_of(values.cbegin(), values.cend(), [](const QVariant& v) {
-        return v.typeId() == QMetaType::QString || isNumber(v);
+        return v.typeId() == QMetaType::QString || values::isNumber(v);
     });
     const QList<XSQLVAR> described =
         anyTextOrNumber ? describe(query, int(values.size()), true) : QList<XSQLVAR>();

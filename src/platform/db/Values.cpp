@@ -105,31 +105,37 @@ QString notANumber(const QString& caption, const QString& text) {
     return QStringLiteral("O valor de \"%1\" não é um número: %2").arg(caption, shown);
 }
 
-bool fits(const QVariant& value, const NumberRange& range) {
-    if (!range.known() || isNull(value))
-        return true;
+bool isWholeNumber(const QVariant& value) {
     switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return checkNumber(QString(), value.toDouble(), range).fits();
-    case QMetaType::ULongLong:
-        if (value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
-            return false;
-        [[fallthrough]];
-    case QMetaType::LongLong:
     case QMetaType::Int:
     case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
     case QMetaType::Short:
-    case QMetaType::UShort: {
-        const qint64 n = value.toLongLong();
-        // Every 64-bit number fits a BIGINT; the double of its largest would not.
-        if (range.whole && range.maximum >= 9.2e18)
-            return true;
-        return checkNumber(QString(), double(n), range).fits();
-    }
-    default:
+    case QMetaType::UShort:
         return true;
+    default:
+        return false;
     }
+}
+
+bool isNumber(const QVariant& value) {
+    return isWholeNumber(value) || value.typeId() == QMetaType::Double ||
+           value.typeId() == QMetaType::Float;
+}
+
+bool fits(const QVariant& value, const NumberRange& range) {
+    if (!range.known() || isNull(value) || !isNumber(value))
+        return true;
+    if (!isWholeNumber(value))
+        return checkNumber(QString(), value.toDouble(), range).fits();
+    if (value.typeId() == QMetaType::ULongLong &&
+        value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+        return false;
+    // Every 64-bit number fits a BIGINT; the double of its largest would not.
+    if (range.whole && range.maximum >= 9.2e18)
+        return true;
+    return checkNumber(QString(), double(value.toLongLong()), range).fits();
 }
 
 std::optional<QDate> parseDate(const QString& text, const QDate& today) {

@@ -90,6 +90,11 @@ NumberCheck checkNumber(const QString& caption, double value, const NumberRange&
 // The refusal of a text that is no number, naming the field.
 QString notANumber(const QString& caption, const QString& text);
 
+// A value held as a whole number of any width, and as any number (whole or
+// floating point); a text of digits is neither.
+bool isWholeNumber(const QVariant& value);
+bool isNumber(const QVariant& value);
+
 // Whether a value a field holds (a whole number or a double) fits the range;
 // anything fits a range that is not known, and null fits every range.
 bool fits(const QVariant& value, const NumberRange& range);
