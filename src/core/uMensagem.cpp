@@ -195,3 +195,11 @@ void TFormMensagem::BotaoNaoClick() {
     m_resposta = QStringLiteral("N");
     accept();
 }
+
+bool recusaGrandeDemais(const NumeroDigitado& lido, QWidget* campo) {
+    if (lido.situacao != SituacaoNumero::GrandeDemais)
+        return false;
+    avisa(lido.recusa);
+    campo->setFocus();
+    return true;
+}

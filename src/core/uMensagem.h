@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Numeros.h"
 #include "core/Rotinas.h"
 
 #include <QDialog>
@@ -27,6 +28,11 @@ QString Mensagem(const QString& titulo, const QString& texto, const QString& tip
 inline void avisa(const QString& texto) {
     Mensagem(kAtencao, texto, QStringLiteral("1"));
 }
+
+// A value typed in `campo` that its column cannot hold (cut to fit, it would
+// name another row or another amount): the refusal is shown, naming the field,
+// and the focus goes back to it. True when the value was refused so.
+bool recusaGrandeDemais(const NumeroDigitado& lido, QWidget* campo);
 
 // "Deseja Excluir Este Registro ?" in the alert colour, the question every
 // deletion asks first; true on "Sim".

@@ -652,9 +652,7 @@ void TFormFecCom::FecharComanda() {
     if (!m_temClienteVenda) {
         const NumeroDigitado lido =
             leCampoNumerico(QStringLiteral("Cliente"), Edit12->text(), kColunaInteira);
-        if (lido.situacao == SituacaoNumero::GrandeDemais) {
-            avisa(lido.recusa);
-            Edit12->setFocus();
+        if (recusaGrandeDemais(lido, Edit12)) {
             Edit12->selectAll();
             return;
         }

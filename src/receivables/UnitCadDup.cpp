@@ -353,11 +353,8 @@ void TFormCadDup::BotaoConfirmarClick() {
     const std::optional<QDate> data = leData(EditData->maskedText());
     // A number no money column holds is named; any other bad value or date
     // has the window's own message.
-    if (valor.situacao == SituacaoNumero::GrandeDemais) {
-        avisa(valor.recusa);
-        EditValor->setFocus();
+    if (recusaGrandeDemais(valor, EditValor))
         return;
-    }
     if (!valor.aceito() || !data) {
         avisa(kErroPreenchimento);
         // The message names no field: the focus shows which, the first in screen order.
@@ -369,11 +366,8 @@ void TFormCadDup::BotaoConfirmarClick() {
     if (EditLV->text().trimmed().toUpper() == QLatin1String("S")) {
         const NumeroDigitado cupom =
             leCampoNumerico(QStringLiteral("Cupom/Serv"), EditCupom->text(), kColunaInteira);
-        if (cupom.situacao == SituacaoNumero::GrandeDemais) {
-            avisa(cupom.recusa);
-            EditCupom->setFocus();
+        if (recusaGrandeDemais(cupom, EditCupom))
             return;
-        }
     }
 
     LancamentoConta lancamento;

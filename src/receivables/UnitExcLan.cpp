@@ -71,11 +71,8 @@ void TFormExcLan::BotaoConfirmarClick() {
     const NumeroDigitado numero =
         leCampoNumerico(QStringLiteral("Lançamento"), EditLancamento->text(), kColunaInteira);
     // A number no ID holds names no entry: cut to 32 bits it would name another.
-    if (numero.situacao == SituacaoNumero::GrandeDemais) {
-        avisa(numero.recusa);
-        EditLancamento->setFocus();
+    if (recusaGrandeDemais(numero, EditLancamento))
         return;
-    }
     // Any other text that is no whole number counts as "0": nothing to delete.
     if (numero.aceito() && numero.valor != 0 && m_cliente) {
         bool terminou = false;
