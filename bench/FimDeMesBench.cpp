@@ -74,28 +74,32 @@ void porLinha(Connection& banco, int de, int ate, const QString& corpo) {
                 .arg(corpo));
 }
 
+// The connection that fills the installation's database.
+void conecta(Connection& salao, const QString& pasta) {
+    salao.setDatabase(pasta + QStringLiteral("/DUROSALAO22.FDB"));
+    if (!salao.connect())
+        falha(QStringLiteral("conexão"), salao.lastError());
+}
+
 // Made once: the empty databases from sql/, then the rows by the engine.
 void preparaBanco() {
     const QString pasta = raiz() + QStringLiteral("/salao");
     if (!criaBancoVazio(pasta))
         return;
     Connection salao(QStringLiteral("enche"));
-    salao.setDatabase(pasta + QStringLiteral("/DUROSALAO22.FDB"));
-    if (!salao.connect())
-        falha(QStringLiteral("conexão"), salao.lastError());
-    const auto bloco = [&salao](int de, int ate, const QString& corpo) {
-        porLinha(salao, de, ate, corpo);
-    };
-    bloco(1, 50000,
-          QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME, FAX, LIMITE) VALUES (:I, :I, "
-                         "'CLIENTE ' || LPAD(:I, 6, '0'), '(11) 5555-' || LPAD(MOD(:I, 10000), 4, "
-                         "'0'), NULL)"));
-    bloco(1, 2000,
-          QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CUSTO, PESO, ESTGERAL) VALUES "
-                         "(:I, LPAD(:I, 6, '0'), 'PRODUTO ' || :I, MOD(:I, 50) + 0.5, 10, 100)"));
-    bloco(1, 20,
-          QStringLiteral("INSERT INTO VENDEDOR (ID, CODIGO, NOME, ALUGUEL) VALUES (:I, :I, "
-                         "'PROFISSIONAL ' || :I, 100)"));
+    conecta(salao, pasta);
+    porLinha(
+        salao, 1, 50000,
+        QStringLiteral("INSERT INTO CLIENTES (ID, CODIGO, NOME, FAX, LIMITE) VALUES (:I, :I, "
+                       "'CLIENTE ' || LPAD(:I, 6, '0'), '(11) 5555-' || LPAD(MOD(:I, 10000), 4, "
+                       "'0'), NULL)"));
+    porLinha(
+        salao, 1, 2000,
+        QStringLiteral("INSERT INTO PRODUTOS (ID, CODIGO, NOME, CUSTO, PESO, ESTGERAL) VALUES "
+                       "(:I, LPAD(:I, 6, '0'), 'PRODUTO ' || :I, MOD(:I, 50) + 0.5, 10, 100)"));
+    porLinha(salao, 1, 20,
+             QStringLiteral("INSERT INTO VENDEDOR (ID, CODIGO, NOME, ALUGUEL) VALUES (:I, :I, "
+                            "'PROFISSIONAL ' || :I, 100)"));
     // Sale lines: a product line (with its exit) every second row, the other a
     // service; 1 paid at once, 9 by card, 7 on account, a sale row now and then.
     const QString linha = QStringLiteral(
@@ -108,33 +112,35 @@ void preparaBanco() {
         "NFISCAL, VALOR, CAIXA, CLIENTE) VALUES (:I, LPAD(MOD(:I, 2000) + 1, 6, '0'), "
         "DATEADD(%1 DAY TO DATE '2021-01-01'), 'Cli: 1   Valor: 10', DECODE(MOD(:I, 8), 0, 1, "
         "2, 2, 4, 3, 0.5), :I, 10, %1 + 1, %3)");
-    bloco(1, kServicosAntigos,
-          linha.arg(QStringLiteral("(:I / 532)"), QStringLiteral("MOD(:I, 20) + 1"),
-                    QStringLiteral("MOD(:I * 13, 50000) + 1")));
-    bloco(kServicosAntigos + 1, kServicosAntigos + kServicosDoMes,
-          linha.arg(QStringLiteral("(%1 - 30 + MOD(:I, 30))").arg(kDias), QStringLiteral("1"),
-                    QStringLiteral("MOD(:I, 50000) + 1")));
+    porLinha(salao, 1, kServicosAntigos,
+             linha.arg(QStringLiteral("(:I / 532)"), QStringLiteral("MOD(:I, 20) + 1"),
+                       QStringLiteral("MOD(:I * 13, 50000) + 1")));
+    porLinha(salao, kServicosAntigos + 1, kServicosAntigos + kServicosDoMes,
+             linha.arg(QStringLiteral("(%1 - 30 + MOD(:I, 30))").arg(kDias), QStringLiteral("1"),
+                       QStringLiteral("MOD(:I, 50000) + 1")));
     // Product 000001's own history: 2,000 movements a year, entries and exits.
-    bloco(1, 10000,
-          QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA) VALUES "
-                         "(2000000 + :I, '000001', DATEADD(:I * %1 / 10000 DAY TO DATE "
-                         "'2021-01-01'), 'MOVIMENTO', IIF(MOD(:I, 2) = 0, 3, NULL), "
-                         "IIF(MOD(:I, 2) = 1, 2, NULL))")
-              .arg(kDias));
+    porLinha(
+        salao, 1, 10000,
+        QStringLiteral("INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA) VALUES "
+                       "(2000000 + :I, '000001', DATEADD(:I * %1 / 10000 DAY TO DATE "
+                       "'2021-01-01'), 'MOVIMENTO', IIF(MOD(:I, 2) = 0, 3, NULL), "
+                       "IIF(MOD(:I, 2) = 1, 2, NULL))")
+            .arg(kDias));
     // Receivables: sale titles of six methods (one in five left on account,
     // due a month later) and, one row in ten, a current-account payment.
-    bloco(1, 250000,
-          QStringLiteral(
-              "IF (MOD(:I, 10) = 9) THEN INSERT INTO RECARQ (ID, CODIGO, NOME, EMISSAO, BAIXA, "
-              "VALOR, CAIXABAIXA) VALUES (:I, MOD(:I * 7, 50000) + 1, ':PAGAMENTO', "
-              "DATEADD(:I / 137 DAY TO DATE '2021-01-01'), DATEADD(:I / 137 DAY TO DATE "
-              "'2021-01-01'), 20, :I / 137 + 1); ELSE INSERT INTO RECARQ (ID, DUPLICATA, CODIGO, "
-              "NOME, EMISSAO, VENCIMENTO, BAIXA, VALOR, CAIXA, VENDEDOR, NFISCAL) VALUES (:I, "
-              "LPAD(MOD(:I, 6) + 1, 2, '0') || '-' || LPAD(:I, 6, '0'), MOD(:I * 7, 50000) + 1, "
-              "'CLIENTE ' || LPAD(MOD(:I * 7, 50000) + 1, 6, '0'), DATEADD(:I / 137 DAY TO DATE "
-              "'2021-01-01'), DATEADD(:I / 137 + IIF(MOD(:I, 5) = 4, 30, 0) DAY TO DATE "
-              "'2021-01-01'), IIF(MOD(:I, 5) = 4, NULL, DATEADD(:I / 137 DAY TO DATE "
-              "'2021-01-01')), MOD(:I, 200) + 10.5, :I / 137 + 1, MOD(:I, 20) + 1, :I)"));
+    porLinha(
+        salao, 1, 250000,
+        QStringLiteral(
+            "IF (MOD(:I, 10) = 9) THEN INSERT INTO RECARQ (ID, CODIGO, NOME, EMISSAO, BAIXA, "
+            "VALOR, CAIXABAIXA) VALUES (:I, MOD(:I * 7, 50000) + 1, ':PAGAMENTO', "
+            "DATEADD(:I / 137 DAY TO DATE '2021-01-01'), DATEADD(:I / 137 DAY TO DATE "
+            "'2021-01-01'), 20, :I / 137 + 1); ELSE INSERT INTO RECARQ (ID, DUPLICATA, CODIGO, "
+            "NOME, EMISSAO, VENCIMENTO, BAIXA, VALOR, CAIXA, VENDEDOR, NFISCAL) VALUES (:I, "
+            "LPAD(MOD(:I, 6) + 1, 2, '0') || '-' || LPAD(:I, 6, '0'), MOD(:I * 7, 50000) + 1, "
+            "'CLIENTE ' || LPAD(MOD(:I * 7, 50000) + 1, 6, '0'), DATEADD(:I / 137 DAY TO DATE "
+            "'2021-01-01'), DATEADD(:I / 137 + IIF(MOD(:I, 5) = 4, 30, 0) DAY TO DATE "
+            "'2021-01-01'), IIF(MOD(:I, 5) = 4, NULL, DATEADD(:I / 137 DAY TO DATE "
+            "'2021-01-01')), MOD(:I, 200) + 10.5, :I / 137 + 1, MOD(:I, 20) + 1, :I)"));
     for (const auto& [sequencia, n] :
          {std::pair{"CLIENTES", 50000}, std::pair{"PRODUTOS", 2000}, std::pair{"VENDEDOR", 20},
           std::pair{"SERVICO", kServicosAntigos + kServicosDoMes}, std::pair{"ESTFIC", 2010000},
@@ -159,28 +165,23 @@ void preparaListagens() {
         return;
     std::fprintf(stderr, "acrescentando as linhas das listagens ...\n");
     Connection salao(QStringLiteral("enche-listagens"));
-    salao.setDatabase(pasta + QStringLiteral("/DUROSALAO22.FDB"));
-    if (!salao.connect())
-        falha(QStringLiteral("conexão"), salao.lastError());
-    const auto bloco = [&salao](int de, int ate, const QString& corpo) {
-        porLinha(salao, de, ate, corpo);
-    };
-    bloco(1, 250000,
-          QStringLiteral(
-              "INSERT INTO PAGARQ (ID, DUPLICATA, CODIGO, NOME, EMISSAO, VENCIMENTO, BAIXA, "
-              "VALOR, JUROS, TIPO) VALUES (:I, 'NF' || LPAD(MOD(:I * 7919, 1000000), 6, '0'), "
-              "MOD(:I, 300) + 1, 'FORNECEDOR ' || LPAD(MOD(:I, 300) + 1, 3, '0'), "
-              "DATEADD(:I / 137 DAY TO DATE '2021-01-01'), DATEADD(:I / 137 + 30 DAY TO DATE "
-              "'2021-01-01'), IIF(MOD(:I, 5) = 4, NULL, DATEADD(:I / 137 + 30 DAY TO DATE "
-              "'2021-01-01')), MOD(:I, 500) + 20.5, 0, MOD(:I, 5) + 1)"));
-    bloco(1, 120000,
-          QStringLiteral(
-              "INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, NFISCAL) VALUES "
-              "(3000000 + :I, '000002', IIF(:I <= 20000 AND MOD(:I, 5000) = 0, NULL, "
-              "DATEADD(IIF(:I <= 20000, (:I - 1) * 1461 / 20000, 1461 + (:I - 20001) * 365 / "
-              "100000) DAY TO DATE '2021-01-01')), 'MOVIMENTO DO PRODUTO 000002 NO BALCAO "
-              "' || :I, IIF(MOD(:I, 2) = 0, 3, NULL), IIF(MOD(:I, 2) = 1, 2, NULL), "
-              "IIF(MOD(:I, 3) = 0, :I, NULL))"));
+    conecta(salao, pasta);
+    porLinha(salao, 1, 250000,
+             QStringLiteral(
+                 "INSERT INTO PAGARQ (ID, DUPLICATA, CODIGO, NOME, EMISSAO, VENCIMENTO, BAIXA, "
+                 "VALOR, JUROS, TIPO) VALUES (:I, 'NF' || LPAD(MOD(:I * 7919, 1000000), 6, '0'), "
+                 "MOD(:I, 300) + 1, 'FORNECEDOR ' || LPAD(MOD(:I, 300) + 1, 3, '0'), "
+                 "DATEADD(:I / 137 DAY TO DATE '2021-01-01'), DATEADD(:I / 137 + 30 DAY TO DATE "
+                 "'2021-01-01'), IIF(MOD(:I, 5) = 4, NULL, DATEADD(:I / 137 + 30 DAY TO DATE "
+                 "'2021-01-01')), MOD(:I, 500) + 20.5, 0, MOD(:I, 5) + 1)"));
+    porLinha(salao, 1, 120000,
+             QStringLiteral(
+                 "INSERT INTO ESTFIC (ID, CODIGO, DATA, HISTORICO, ENTRADA, SAIDA, NFISCAL) VALUES "
+                 "(3000000 + :I, '000002', IIF(:I <= 20000 AND MOD(:I, 5000) = 0, NULL, "
+                 "DATEADD(IIF(:I <= 20000, (:I - 1) * 1461 / 20000, 1461 + (:I - 20001) * 365 / "
+                 "100000) DAY TO DATE '2021-01-01')), 'MOVIMENTO DO PRODUTO 000002 NO BALCAO "
+                 "' || :I, IIF(MOD(:I, 2) = 0, 3, NULL), IIF(MOD(:I, 2) = 1, 2, NULL), "
+                 "IIF(MOD(:I, 3) = 0, :I, NULL))"));
     executa(salao.db(), QStringLiteral("ALTER SEQUENCE PAGARQ RESTART WITH 250000"));
     executa(salao.db(), QStringLiteral("ALTER SEQUENCE ESTFIC RESTART WITH 3120000"));
     QFile pronto(marca);

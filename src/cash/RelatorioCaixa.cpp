@@ -175,13 +175,14 @@ MovimentoCaixa leMovimentoCaixa(Connection& conexao, int caixa) {
     const Field& comanda = campo("COMANDA");
     const Field& nfiscal = campo("NFISCAL");
     const Field& saida = campo("SAIDA");
-    bool temAbertura = false;
+    // The parts come in their order: the opening row, when there is one,
+    // dates the cash before its ledger is read.
     bool datado = false;
     for (q.first(); !q.eof(); q.next()) {
         switch (parte.asInteger()) {
         case Abertura:
-            if (!temAbertura) {
-                temAbertura = datado = true;
+            if (!datado) {
+                datado = true;
                 movimento.data = formataData(data.asDate());
                 movimento.abertura = valor.asFloat();
             }

@@ -36,7 +36,7 @@ public:
     // Throws DatabaseError when either lacks a field of the layout.
     LinhaTitulo(const Dataset& titulos, MemTable& balancete);
 
-    // The current title's number and settlement date, for the listings' tests.
+    // The current title's number and settlement date, for the listings' conditions.
     QString duplicata() const;
     QDate baixa() const;
 

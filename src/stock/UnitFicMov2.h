@@ -16,7 +16,7 @@ public:
     explicit TFormFicMov2(QWidget* parent = nullptr);
     ~TFormFicMov2() override;
 
-    Query* QFic = nullptr; // the product's ledger rows of the period
+    Query* QFic = nullptr; // reads the card; closed once its rows are copied
     Table* TabEmpresa = nullptr;
     QLineEdit* EditCodigo = nullptr;       // "Codigo Produto", upper case
     QPushButton* BotaoLocalizar = nullptr; // "&Localizar": the product picker

@@ -100,10 +100,18 @@ protected:
         return linhas;
     }
 
-    void tituloNoCaixa8(const char* duplicata, double valor) {
-        executa(QStringLiteral("INSERT INTO RECARQ (ID, DUPLICATA, NFISCAL, CAIXA, VALOR) "
-                               "VALUES (GEN_ID(RECARQ, 1), ?, 45, 8, ?)"),
-                {QString::fromLatin1(duplicata), valor});
+    void formaDePagamento(int cd, const char* nome) {
+        executa(QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR) "
+                               "VALUES (GEN_ID(FORMAPAGA, 1), ?, ?, 'S', 0)"),
+                {cd, QString::fromLatin1(nome)});
+    }
+
+    // Sale titles of cash 8: their numbers and amounts.
+    void titulosNoCaixa8(std::initializer_list<std::pair<const char*, double>> titulos) {
+        for (const auto& [duplicata, valor] : titulos)
+            executa(QStringLiteral("INSERT INTO RECARQ (ID, DUPLICATA, NFISCAL, CAIXA, VALOR) "
+                                   "VALUES (GEN_ID(RECARQ, 1), ?, 45, 8, ?)"),
+                    {QString::fromLatin1(duplicata), valor});
     }
 
     // The sums of the cash by payment-method code (-1: a code no method has).
@@ -171,16 +179,9 @@ TEST_F(RelatorioCaixaTest, TituloSemFormaCadastradaApareceAParteESomaNoTotal) {
 
 TEST_F(RelatorioCaixaTest, CodigoDaFormaELidoAteOTracoDoTitulo) {
     // Methods stored with one and three digits beside the fixture's 01 to 04.
-    executa(QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR) "
-                           "VALUES (GEN_ID(FORMAPAGA, 1), 12, 'DOZE', 'S', 0)"));
-    executa(QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR) "
-                           "VALUES (GEN_ID(FORMAPAGA, 1), 123, 'CENTO E VINTE E TRES', 'S', 0)"));
-    const struct {
-        const char* duplicata;
-        double valor;
-    } titulos[] = {{"123-000045", 35}, {"12-000046", 5}, {" 123-000047", 1.5}};
-    for (const auto& t : titulos)
-        tituloNoCaixa8(t.duplicata, t.valor);
+    formaDePagamento(12, "DOZE");
+    formaDePagamento(123, "CENTO E VINTE E TRES");
+    titulosNoCaixa8({{"123-000045", 35}, {"12-000046", 5}, {" 123-000047", 1.5}});
 
     const MovimentoCaixa movimento = leMovimentoCaixa(LOGON->Logon, 8);
     const QMap<int, double> porCodigo = somasPorCodigo(movimento);
@@ -194,14 +195,8 @@ TEST_F(RelatorioCaixaTest, CodigoDaFormaELidoAteOTracoDoTitulo) {
 // number, as older installations wrote an amount paid on the ticket) goes
 // under its first two characters; with a dash, under what comes before it.
 TEST_F(RelatorioCaixaTest, CodigoSemTracoSaoOsDoisPrimeirosCaracteres) {
-    executa(QStringLiteral("INSERT INTO FORMAPAGA (ID, CD, NOME, BX, VALOR) "
-                           "VALUES (GEN_ID(FORMAPAGA, 1), 103, 'CENTO E TRES', 'S', 0)"));
-    const struct {
-        const char* duplicata;
-        double valor;
-    } titulos[] = {{"01000124", 7}, {"01-000125", 3}, {"103-000126", 4}};
-    for (const auto& t : titulos)
-        tituloNoCaixa8(t.duplicata, t.valor);
+    formaDePagamento(103, "CENTO E TRES");
+    titulosNoCaixa8({{"01000124", 7}, {"01-000125", 3}, {"103-000126", 4}});
 
     const QMap<int, double> porCodigo = somasPorCodigo(leMovimentoCaixa(LOGON->Logon, 8));
     EXPECT_DOUBLE_EQ(porCodigo.value(1), 25 + 7 + 3);

@@ -592,8 +592,6 @@ TEST_F(CadDupTest, BuscaTrazOCodigoEONomeEVoltaAoCodigo) {
     EXPECT_EQ(janela.clienteCarregado()->codigo, 12);
 }
 
-} // namespace
-
 // A number no ID holds names no entry: cut to 32 bits 4294967297 would delete
 // entry 1 and -4294967293 entry 3. It deletes nothing; one too large for any
 // INTEGER is refused naming the field, the dialog staying for another try.
@@ -603,6 +601,14 @@ TEST_F(CadDupTest, ExclusaoDeNumeroAlemDoInteiroNaoApagaOutraLinha) {
                    QStringLiteral("INSERT INTO RECARQ (ID, CODIGO, NOME, VALOR) "
                                   "VALUES (?, 12, 'ENTRADA', 10)"),
                    {id});
+    // The number typed over the field's text and left by Enter.
+    const auto digitaLancamento = [](TFormExcLan& dialogo, const QString& numero) {
+        mostra(dialogo);
+        dialogo.EditLancamento->setFocus();
+        dialogo.EditLancamento->selectAll();
+        digita(dialogo.EditLancamento, numero);
+        pressionaEnter(dialogo.EditLancamento);
+    };
     const QString recusa = QStringLiteral(
         "O valor de \"Lançamento\" é grande demais: o campo aceita até 2.147.483.647.");
     for (const QString& numero :
@@ -610,11 +616,7 @@ TEST_F(CadDupTest, ExclusaoDeNumeroAlemDoInteiroNaoApagaOutraLinha) {
           QStringLiteral("99999999999999999"), QString(50, u'9')}) {
         SCOPED_TRACE(numero.toStdString());
         TFormExcLan dialogo(12);
-        mostra(dialogo);
-        dialogo.EditLancamento->setFocus();
-        dialogo.EditLancamento->selectAll();
-        digita(dialogo.EditLancamento, numero);
-        pressionaEnter(dialogo.EditLancamento);
+        digitaLancamento(dialogo, numero);
         esperaMensagem(recusa, QStringLiteral("S"), kAtencao);
         pressionaEnter(dialogo.BotaoConfirmar);
         EXPECT_EQ(respostas().pendentes(), 0);
@@ -624,13 +626,11 @@ TEST_F(CadDupTest, ExclusaoDeNumeroAlemDoInteiroNaoApagaOutraLinha) {
     }
     // A number the column holds deletes its entry, as before.
     TFormExcLan dialogo(12);
-    mostra(dialogo);
-    dialogo.EditLancamento->setFocus();
-    dialogo.EditLancamento->selectAll();
-    digita(dialogo.EditLancamento, QStringLiteral("3"));
-    pressionaEnter(dialogo.EditLancamento);
+    digitaLancamento(dialogo, QStringLiteral("3"));
     pressionaEnter(dialogo.BotaoConfirmar);
     EXPECT_EQ(dialogo.result(), QDialog::Accepted);
     ASSERT_EQ(recarq().size(), 1);
     EXPECT_EQ(recarq()[0][QStringLiteral("ID")].toLongLong(), 1);
 }
+
+} // namespace
