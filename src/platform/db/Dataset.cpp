@@ -32,19 +32,37 @@ template <typename T> int threeWay(const T& x, const T& y) {
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 
+// Integer, float and date fields order by a whole number (numberKey); text
+// by the text itself (textKey). The sort of a whole row set takes these keys
+// out of each row once: both orders are the same by construction.
+bool ordersByNumber(FieldType type) {
+    return type == FieldType::Integer || type == FieldType::Float || type == FieldType::Date;
+}
+
+qint64 numberKey(const QVariant& v, FieldType type) {
+    switch (type) {
+    case FieldType::Integer:
+        return v.toLongLong();
+    case FieldType::Float:
+        return floatKey(v.toDouble());
+    default:
+        return v.toDate().toJulianDay();
+    }
+}
+
+QString textKey(const QVariant& v, FieldType type) {
+    return v.typeId() == QMetaType::QString ? v.toString() : values::toText(v, type);
+}
+
 // Orders two stored values of one field: nulls first, then by value.
 int compareValues(const QVariant& a, const QVariant& b, FieldType type) {
     const bool na = values::isNull(a);
     const bool nb = values::isNull(b);
     if (na || nb)
         return na == nb ? 0 : (na ? -1 : 1);
+    if (ordersByNumber(type))
+        return threeWay(numberKey(a, type), numberKey(b, type));
     switch (type) {
-    case FieldType::Integer:
-        return threeWay(a.toLongLong(), b.toLongLong());
-    case FieldType::Float:
-        return threeWay(floatKey(a.toDouble()), floatKey(b.toDouble()));
-    case FieldType::Date:
-        return threeWay(a.toDate().toJulianDay(), b.toDate().toJulianDay());
     case FieldType::DateTime:
         return threeWay(a.toDateTime(), b.toDateTime());
     case FieldType::Time:
@@ -52,11 +70,7 @@ int compareValues(const QVariant& a, const QVariant& b, FieldType type) {
     default:
         break;
     }
-    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
-        return threeWay(QString::compare(*static_cast<const QString*>(a.constData()),
-                                         *static_cast<const QString*>(b.constData())),
-                        0);
-    return threeWay(QString::compare(values::toText(a, type), values::toText(b, type)), 0);
+    return threeWay(QString::compare(textKey(a, type), textKey(b, type)), 0);
 }
 
 // The value in `type`, as a field's reader wants it; a value that does not
@@ -1193,20 +1207,12 @@ void Dataset::sortRows() {
     std::vector<Keys> keys;
     for (int f : std::as_const(m_sortFields)) {
         Keys k{f, m_fields[size_t(f)]->m_type, Keys::Other, std::vector<char>(n), {}, {}};
-        switch (k.type) {
-        case FieldType::Integer:
-        case FieldType::Float:
-        case FieldType::Date:
+        if (ordersByNumber(k.type)) {
             k.kind = Keys::Number;
             k.numbers.resize(n);
-            break;
-        case FieldType::Text:
-        case FieldType::Memo:
+        } else if (k.type == FieldType::Text || k.type == FieldType::Memo) {
             k.kind = Keys::Text;
             k.texts.resize(n);
-            break;
-        default:
-            break;
         }
         for (size_t r = 0; r < n; ++r) {
             const QVariant& v = m_rows.at(qsizetype(r)).at(f);
@@ -1214,14 +1220,9 @@ void Dataset::sortRows() {
             if (k.nulls[r] || k.kind == Keys::Other)
                 continue;
             if (k.kind == Keys::Text)
-                k.texts[r] =
-                    v.typeId() == QMetaType::QString ? v.toString() : values::toText(v, k.type);
-            else if (k.type == FieldType::Integer)
-                k.numbers[r] = v.toLongLong();
-            else if (k.type == FieldType::Float)
-                k.numbers[r] = floatKey(v.toDouble());
+                k.texts[r] = textKey(v, k.type);
             else
-                k.numbers[r] = v.toDate().toJulianDay();
+                k.numbers[r] = numberKey(v, k.type);
         }
         keys.push_back(std::move(k));
     }
